@@ -1,0 +1,474 @@
+#include "print/Qrchart.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProgressDialog>
+#include <QScopeGuard>
+#include <QUrl>
+#include <stdexcept>
+
+#include "tarnquist_config.h"
+
+namespace {
+
+// The report form's font sizes as character heights at 96 per inch: drawing
+// with pixel sizes keeps the text in scale with the rest of the page whatever
+// the resolution of the device.
+constexpr int k8Point = 11;
+constexpr int k10Point = 13;
+constexpr int k20Point = 27;
+
+QFont ArialFont(int pixelSize, bool bold = false) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+ChartElement Label(const QString& name, const QRectF& rect, const QString& text, const QFont& font,
+                   Qt::Alignment alignment) {
+    return {name, ChartElement::Kind::Label, rect, text, font, alignment};
+}
+
+// A label as wide as its text, anchored at its left edge, or at its right edge
+// when it is right-aligned.
+ChartElement AutoLabel(const QString& name, double anchorX, double top, double height,
+                       const QString& text, const QFont& font, Qt::Alignment alignment) {
+    const double width = QFontMetricsF(font).horizontalAdvance(text);
+    const double left = (alignment & Qt::AlignRight) ? anchorX - width : anchorX;
+    return Label(name, QRectF(left, top, width, height), text, font, alignment);
+}
+
+ChartElement Rule(const QString& name, const QRectF& rect) {
+    return {name, ChartElement::Kind::Rule, rect, {}, {}, {}};
+}
+
+ChartElement CellFrame(const QString& name, const QRectF& rect) {
+    return {name, ChartElement::Kind::CellFrame, rect, {}, {}, {}};
+}
+
+void DrawElement(QPainter& painter, const ChartElement& element) {
+    switch (element.kind) {
+        case ChartElement::Kind::Label:
+            painter.setFont(element.font);
+            painter.setPen(Qt::black);
+            painter.drawText(element.rect, element.alignment | Qt::AlignTop, element.text);
+            break;
+        case ChartElement::Kind::Rule: {
+            painter.setPen(QPen(Qt::black, 1));
+            const double y = element.rect.center().y();
+            painter.drawLine(QPointF(element.rect.left(), y), QPointF(element.rect.right(), y));
+            break;
+        }
+        case ChartElement::Kind::CellFrame:
+            painter.setPen(QPen(QColor(0xC0, 0xC0, 0xC0), 1));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(element.rect.adjusted(0.5, 0.5, -0.5, -0.5));
+            break;
+    }
+}
+
+// ---- Header texts by mode --------------------------------------------------
+
+enum class ValueFormat { Money, Rate, Term };
+
+struct HeaderValue {
+    const char* caption;
+    engine::Edit edit;
+    ValueFormat format;
+};
+
+using StepText = std::string engine::CalculatorState::*;
+
+struct ModeTexts {
+    const char* title;
+    const char* xCaption;
+    StepText xStep;
+    const char* yCaption;
+    StepText yStep;
+    std::array<HeaderValue, 3> values;
+};
+
+constexpr HeaderValue kLoanAmount{"Loan Amount:", engine::Edit::Loan, ValueFormat::Money};
+constexpr HeaderValue kInterestRate{"Interest Rate:", engine::Edit::Interest, ValueFormat::Rate};
+constexpr HeaderValue kTerm{"Term:", engine::Edit::Term, ValueFormat::Term};
+constexpr HeaderValue kPayment{"Payment:", engine::Edit::Payment, ValueFormat::Money};
+
+constexpr const char* kLoanAmounts = "Loan Amounts incremented by ";
+constexpr const char* kInterestRates = "Interest Rates incremented by ";
+constexpr const char* kPaymentAmounts = "Payment Amounts incremented by ";
+
+const std::array<ModeTexts, 4> kModeTexts{{
+    {"Chart of Monthly Payments",
+     kLoanAmounts,
+     &engine::CalculatorState::FLoanStepText,
+     kInterestRates,
+     &engine::CalculatorState::FRateStepText,
+     {kLoanAmount, kInterestRate, kTerm}},
+    {"Chart of Loan Amounts",
+     kPaymentAmounts,
+     &engine::CalculatorState::FPaymentStepText,
+     kInterestRates,
+     &engine::CalculatorState::FRateStepText,
+     {kTerm, kInterestRate, kPayment}},
+    {"Chart of Interest Rates",
+     kLoanAmounts,
+     &engine::CalculatorState::FLoanStepText,
+     kPaymentAmounts,
+     &engine::CalculatorState::FPaymentStepText,
+     {kLoanAmount, kPayment, kTerm}},
+    {"Chart of Terms in Months",
+     kLoanAmounts,
+     &engine::CalculatorState::FLoanStepText,
+     kPaymentAmounts,
+     &engine::CalculatorState::FPaymentStepText,
+     {kLoanAmount, kInterestRate, kPayment}},
+}};
+
+const ModeTexts* TextsOfMode(int mode) {
+    if (mode < 0 || mode >= static_cast<int>(kModeTexts.size())) return nullptr;
+    return &kModeTexts[static_cast<std::size_t>(mode)];
+}
+
+QString FormatValue(long double value, ValueFormat format, const engine::RegionalSettings& rs) {
+    const double v = static_cast<double>(value);
+    switch (format) {
+        case ValueFormat::Money:
+            return QString::fromStdString(engine::CurrencyText(v, 2, 10, rs));
+        case ValueFormat::Rate:
+            return QString::fromStdString(engine::ValueText(v, rs)) + QStringLiteral("%");
+        case ValueFormat::Term:
+            return QString::fromStdString(engine::ValueText(v, rs)) + QStringLiteral(" months");
+    }
+    return {};
+}
+
+// ---- Detail cells ------------------------------------------------------------
+
+struct DetailCell {
+    int frameLeft;
+    int frameWidth;
+    int labelLeft;
+};
+
+constexpr std::array<DetailCell, 8> kDetailCells{{
+    {45, 90, 49},
+    {136, 85, 137},
+    {222, 85, 223},
+    {308, 85, 309},
+    {394, 85, 396},
+    {480, 85, 482},
+    {566, 85, 568},
+    {652, 86, 654},
+}};
+
+constexpr char kNoteLine1[] =
+    "NOTE:  While effort was made to ensure the accuracy of these calculations, there is NO "
+    "WARRANTY, expressed or implied, for the accuracy or";
+constexpr char kNoteLine2[] =
+    "applicability of this information to your particular financial situation.  Please consult "
+    "your own qualified advisor before making financial decisions.";
+
+QString DefaultPdfFileName(QWidget* parent) {
+    QFileDialog dialog(parent, QObject::tr("Print to File"), QDir::homePath(),
+                       QObject::tr("PDF files (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.selectFile(QStringLiteral("Payment Chart.pdf"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+bool DefaultPrintDialog(QPrinter& printer, QWidget* parent) {
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+}  // namespace
+
+TQRPaymentChart::TQRPaymentChart(QObject* parent)
+    : QObject(parent),
+      FPrinter(std::make_unique<QPrinter>(QPrinter::HighResolution)),
+      FPrintDialogRunner(DefaultPrintDialog),
+      FFileNameChooser(DefaultPdfFileName),
+      FClock([] { return QDateTime::currentDateTime(); }) {
+    FPrinter->setFullPage(true);
+    FPrinter->setPageOrientation(QPageLayout::Portrait);
+    FPrinter->setDocName(ReportTitle());
+}
+
+TQRPaymentChart::~TQRPaymentChart() = default;
+
+QString TQRPaymentChart::ReportTitle() const {
+    return QStringLiteral("of Results");
+}
+
+void TQRPaymentChart::PrintCommand(const ChartSource& source) {
+    SetProgressCaption(QStringLiteral("Preparing Page"));
+    Preview(source);
+}
+
+void TQRPaymentChart::PrinterSetupCommand(QWidget* parent) {
+    FPrintDialogRunner(*FPrinter, parent);
+}
+
+void TQRPaymentChart::SetPreviewHook(std::function<void()> hook) {
+    FPreviewHook = std::move(hook);
+}
+void TQRPaymentChart::SetProgressCaption(const QString& caption) {
+    FProgressCaption = caption;
+}
+void TQRPaymentChart::SetPrintDialogRunner(PrintDialogRunner runner) {
+    FPrintDialogRunner = std::move(runner);
+}
+void TQRPaymentChart::SetFileNameChooser(FileNameChooser chooser) {
+    FFileNameChooser = std::move(chooser);
+}
+void TQRPaymentChart::SetClock(Clock clock) {
+    FClock = std::move(clock);
+}
+
+void TQRPaymentChart::Preview(const ChartSource& source) {
+    if (!Prepare(source)) return;
+    const auto discard = qScopeGuard([this] { DiscardPages(); });
+    if (FPreviewHook) FPreviewHook();
+}
+
+void TQRPaymentChart::DiscardPages() {
+    FPages.clear();
+}
+
+QProgressDialog& TQRPaymentChart::Progress() {
+    FProgress = std::make_unique<QProgressDialog>(QApplication::activeWindow());
+    FProgress->setWindowTitle(FProgressCaption);
+    FProgress->setWindowModality(Qt::ApplicationModal);
+    FProgress->setAutoClose(false);
+    FProgress->setAutoReset(false);
+    FProgress->setMinimumDuration(0);
+    return *FProgress;
+}
+
+bool TQRPaymentChart::ProgressCancelled() {
+    QCoreApplication::processEvents();
+    return FProgress->wasCanceled();
+}
+
+bool TQRPaymentChart::Prepare(const ChartSource& source) {
+    DiscardPages();
+    FSource = &source;
+    const auto done = qScopeGuard([this] {
+        FSource = nullptr;
+        FProgress.reset();
+    });
+    FPrinter->setPageOrientation(QPageLayout::Portrait);
+
+    QProgressDialog& progress = Progress();
+    progress.setLabelText(QStringLiteral("Preparing report ") + ReportTitle());
+    progress.setRange(0, source.RowCount());
+    progress.show();
+
+    ChartPage page;
+    RepBeforePrint();
+    TitleBeforePrint();
+    PrintTitleBand(page);
+    PageHeaderBeforePrint();
+    PrintPageHeaderBand(page);
+    for (int row = 0; !ProgressCancelled() && RepNeedData(); ++row) {
+        PrintDetailBand(page, row);
+        progress.setValue(row + 1);
+    }
+    if (progress.wasCanceled()) return false;
+    PrintPageFooterBand(page);
+    FPages.push_back(std::move(page));
+    return true;
+}
+
+void TQRPaymentChart::RepBeforePrint() {
+    lblApplicationTitle = QStringLiteral("%1, %2").arg(
+        QLatin1String(tarnquist::config::kProgramName), QLatin1String(tarnquist::config::kVersion));
+    lblURL = QUrl(QString::fromUtf8(tarnquist::config::kSiteUrl)).host();
+    FRowCounter = 0;
+}
+
+void TQRPaymentChart::TitleBeforePrint() {
+    if (const ModeTexts* texts = TextsOfMode(FSource->CalculateIndex())) {
+        lblTitle = QString::fromUtf8(texts->title);
+    }
+}
+
+void TQRPaymentChart::PageHeaderBeforePrint() {
+    const engine::RegionalSettings& rs = FSource->Regional();
+    if (const ModeTexts* texts = TextsOfMode(FSource->CalculateIndex())) {
+        const engine::CalculatorState& state = FSource->State();
+        lblX = QString::fromUtf8(texts->xCaption) + QString::fromStdString(state.*texts->xStep);
+        lblY = QString::fromUtf8(texts->yCaption) + QString::fromStdString(state.*texts->yStep);
+        const std::array<QString*, 3> captions{&lbl1, &lbl2, &lbl3};
+        const std::array<QString*, 3> values{&lblOne, &lblTwo, &lblThree};
+        for (std::size_t i = 0; i < texts->values.size(); ++i) {
+            const HeaderValue& value = texts->values[i];
+            *captions[i] = QString::fromUtf8(value.caption);
+            *values[i] = FormatValue(FSource->EditValue(value.edit), value.format, rs);
+        }
+    }
+    lblInterestPaid =
+        FormatValue(FSource->EditValue(engine::Edit::InterestPaid), ValueFormat::Money, rs);
+    lblTotalPaid = FormatValue(FSource->EditValue(engine::Edit::TotalPaid), ValueFormat::Money, rs);
+}
+
+bool TQRPaymentChart::RepNeedData() {
+    const int r = FRowCounter;
+    // Only rows the grid has are read; the answer is what tells the report to stop.
+    const bool moreData = FSource->RowCount() >= r + 1;
+    if (moreData) {
+        for (int c = 0; c < static_cast<int>(lblColumn.size()); ++c) {
+            lblColumn[static_cast<std::size_t>(c)] = FSource->CellText(c, r);
+        }
+    }
+    FRowCounter = r + 1;
+    return moreData;
+}
+
+void TQRPaymentChart::PrintTitleBand(ChartPage& page) const {
+    page.push_back(Label(QStringLiteral("lblTitle"), QRectF(45, 80, 520, 32), lblTitle,
+                         ArialFont(k20Point, true), Qt::AlignLeft));
+    page.push_back(Rule(QStringLiteral("QRShape3"), QRectF(45, 124, 695, 4)));
+}
+
+void TQRPaymentChart::PrintPageHeaderBand(ChartPage& page) const {
+    const double y = kTitleHeight;
+    const QFont caption = ArialFont(k10Point);
+    const QFont value = ArialFont(k10Point, true);
+    const std::array<int, 3> tops{17, 38, 58};
+    const std::array<std::pair<const char*, const QString*>, 3> captions{
+        {{"lbl1", &lbl1}, {"lbl2", &lbl2}, {"lbl3", &lbl3}}};
+    const std::array<std::pair<const char*, const QString*>, 3> values{
+        {{"lblOne", &lblOne}, {"lblTwo", &lblTwo}, {"lblThree", &lblThree}}};
+    for (std::size_t i = 0; i < tops.size(); ++i) {
+        page.push_back(AutoLabel(QLatin1String(captions[i].first), 199, y + tops[i], 16,
+                                 *captions[i].second, caption, Qt::AlignRight));
+        page.push_back(AutoLabel(QLatin1String(values[i].first), 204, y + tops[i], 16,
+                                 *values[i].second, value, Qt::AlignLeft));
+    }
+    page.push_back(AutoLabel(QStringLiteral("QRLabel3"), 567, y + 17, 16,
+                             QStringLiteral("Total Interest Paid:"), caption, Qt::AlignRight));
+    page.push_back(AutoLabel(QStringLiteral("lblInterestPaid"), 572, y + 17, 16, lblInterestPaid,
+                             value, Qt::AlignLeft));
+    page.push_back(AutoLabel(QStringLiteral("QRLabel1"), 568, y + 38, 16,
+                             QStringLiteral("Total Amount Paid:"), caption, Qt::AlignRight));
+    page.push_back(AutoLabel(QStringLiteral("lblTotalPaid"), 573, y + 38, 16, lblTotalPaid, value,
+                             Qt::AlignLeft));
+    page.push_back(Rule(QStringLiteral("QRShape4"), QRectF(45, y + 94, 695, 4)));
+    page.push_back(Label(QStringLiteral("lblX"), QRectF(64, y + 104, 300, 14), lblX,
+                         ArialFont(k8Point), Qt::AlignHCenter));
+    page.push_back(Label(QStringLiteral("lblY"), QRectF(424, y + 104, 300, 14), lblY,
+                         ArialFont(k8Point), Qt::AlignHCenter));
+}
+
+void TQRPaymentChart::PrintDetailBand(ChartPage& page, int rowIndex) const {
+    const double y = kTitleHeight + kPageHeaderHeight + rowIndex * kDetailHeight;
+    const QFont font = ArialFont(k8Point);
+    for (std::size_t i = 0; i < kDetailCells.size(); ++i) {
+        const DetailCell& cell = kDetailCells[i];
+        const QString number = QString::number(i + 1);
+        page.push_back(CellFrame(QStringLiteral("shpColumn") + number,
+                                 QRectF(cell.frameLeft, y, cell.frameWidth, 22)));
+        page.push_back(Label(QStringLiteral("lblColumn") + number,
+                             QRectF(cell.labelLeft, y + 4, 82, 15), lblColumn[i], font,
+                             Qt::AlignHCenter));
+    }
+}
+
+void TQRPaymentChart::PrintPageFooterBand(ChartPage& page) const {
+    const double y = PageSize().height() - kBottomMargin - kPageFooterHeight;
+    const QFont font = ArialFont(k8Point);
+    page.push_back(Rule(QStringLiteral("QRShape2"), QRectF(45, y + 2, 695, 4)));
+    page.push_back(AutoLabel(QStringLiteral("lblApplicationTitle"), 45, y + 4, 14,
+                             lblApplicationTitle, font, Qt::AlignLeft));
+    page.push_back(Label(QStringLiteral("QRSysData1"), QRectF(292, y + 4, 200, 14), PrintedAtText(),
+                         font, Qt::AlignHCenter));
+    page.push_back(
+        AutoLabel(QStringLiteral("lblURL"), 740, y + 4, 14, lblURL, font, Qt::AlignRight));
+    page.push_back(Label(QStringLiteral("QRLabel34"), QRectF(45, y + 33, 695, 14),
+                         QString::fromUtf8(kNoteLine1), font, Qt::AlignLeft));
+    page.push_back(Label(QStringLiteral("QRLabel36"), QRectF(45, y + 47, 692, 14),
+                         QString::fromUtf8(kNoteLine2), font, Qt::AlignLeft));
+}
+
+QString TQRPaymentChart::PrintedAtText() const {
+    const QDateTime now = FClock();
+    const QLocale locale = QLocale::system();
+    return QStringLiteral("Printed at ") + locale.toString(now.date(), QLocale::ShortFormat) +
+           QLatin1Char(' ') + locale.toString(now.time(), QLocale::LongFormat);
+}
+
+const ChartPage& TQRPaymentChart::Page(int pageNumber) const {
+    return FPages.at(static_cast<std::size_t>(pageNumber - 1));
+}
+
+QSizeF TQRPaymentChart::PageSize() const {
+    return FPrinter->pageLayout().fullRectPixels(96).size();
+}
+
+void TQRPaymentChart::DrawPage(QPainter& painter, int pageNumber) const {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    for (const ChartElement& element : Page(pageNumber)) DrawElement(painter, element);
+    painter.restore();
+}
+
+bool TQRPaymentChart::ChooseOutput(QWidget* parent) {
+    const bool hasTarget =
+        (FPrinter->outputFormat() == QPrinter::NativeFormat && FPrinter->isValid()) ||
+        !FPrinter->outputFileName().isEmpty();
+    if (hasTarget) return true;
+    const QString fileName = FFileNameChooser(parent);
+    if (fileName.isEmpty()) return false;
+    FPrinter->setOutputFileName(fileName);
+    FOutputFileChosenForThisPrint = true;
+    return true;
+}
+
+void TQRPaymentChart::Print() {
+    // A file asked for because there is no printer serves this print only.
+    const auto forgetFile = qScopeGuard([this] {
+        if (FOutputFileChosenForThisPrint) FPrinter->setOutputFileName({});
+        FOutputFileChosenForThisPrint = false;
+        FProgress.reset();
+    });
+    if (FPages.empty()) return;
+    FPrinter->setDocName(ReportTitle());
+    FPrinter->setCopyCount(1);
+
+    QProgressDialog& progress = Progress();
+    progress.setCancelButton(nullptr);
+    progress.setLabelText(QStringLiteral("Printing report ") + ReportTitle());
+    progress.setRange(0, PageCount());
+    progress.show();
+
+    const QString target = FPrinter->outputFileName().isEmpty()
+                               ? tr("the printer %1").arg(FPrinter->printerName())
+                               : FPrinter->outputFileName();
+    QPainter painter;
+    if (!painter.begin(FPrinter.get())) {
+        throw std::runtime_error(
+            tr("The chart could not be printed to %1.").arg(target).toStdString());
+    }
+    const double scale = FPrinter->resolution() / 96.0;
+    painter.scale(scale, scale);
+    for (int pageNumber = 1; pageNumber <= PageCount(); ++pageNumber) {
+        if (pageNumber > 1) FPrinter->newPage();
+        DrawPage(painter, pageNumber);
+        progress.setValue(pageNumber);
+    }
+    if (!painter.end()) {
+        throw std::runtime_error(
+            tr("The chart could not be printed to %1.").arg(target).toStdString());
+    }
+}

@@ -1,0 +1,134 @@
+#pragma once
+
+#include <QDateTime>
+#include <QFont>
+#include <QObject>
+#include <QRectF>
+#include <QString>
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "print/ChartSource.h"
+
+class QPainter;
+class QPrinter;
+class QProgressDialog;
+class QWidget;
+
+// One thing drawn on the chart's page, in page units: pixels at 96 per inch,
+// measured from the top-left corner of the paper.
+struct ChartElement {
+    enum class Kind { Label, Rule, CellFrame };
+
+    QString name;
+    Kind kind = Kind::Label;
+    QRectF rect;
+    QString text;
+    QFont font;
+    Qt::Alignment alignment = Qt::AlignLeft;
+};
+
+using ChartPage = std::vector<ChartElement>;
+
+// The payment chart: a one-page banded report of the spread grid. It is never
+// shown itself; it owns the printer, prepares the page from the main window's
+// grid and fields, hands it to the preview hook and prints it.
+class TQRPaymentChart : public QObject {
+    Q_OBJECT
+
+public:
+    // Band heights, page units.
+    static constexpr int kTitleHeight = 128;
+    static constexpr int kPageHeaderHeight = 129;
+    static constexpr int kDetailHeight = 24;
+    static constexpr int kPageFooterHeight = 75;
+    // The page footer sits this far above the bottom edge of the paper.
+    static constexpr int kBottomMargin = 48;
+
+    using PrintDialogRunner = std::function<bool(QPrinter& printer, QWidget* parent)>;
+    using FileNameChooser = std::function<QString(QWidget* parent)>;
+    using Clock = std::function<QDateTime()>;
+
+    explicit TQRPaymentChart(QObject* parent = nullptr);
+    ~TQRPaymentChart() override;
+
+    // The main window's print command: prepares the chart under the
+    // "Preparing Page" progress window and shows it through the preview hook.
+    void PrintCommand(const ChartSource& source);
+    // The main window's printer setup command.
+    void PrinterSetupCommand(QWidget* parent);
+
+    // Shows the prepared chart; installed by the main window, runs modally.
+    void SetPreviewHook(std::function<void()> hook);
+    void SetProgressCaption(const QString& caption);
+    // Prepares the chart and hands it to the preview hook; the prepared page
+    // is discarded when the hook returns. Nothing is shown when the user
+    // cancels the preparation.
+    void Preview(const ChartSource& source);
+    // Runs the report's handlers and fills the page; false when cancelled.
+    bool Prepare(const ChartSource& source);
+    void DiscardPages();
+
+    int PageCount() const { return static_cast<int>(FPages.size()); }
+    const ChartPage& Page(int pageNumber) const;
+    // The paper of the current printer, in page units.
+    QSizeF PageSize() const;
+    // The one drawing routine for the preview, the printer and PDF files: the
+    // painter's transform maps page units onto its device.
+    void DrawPage(QPainter& painter, int pageNumber) const;
+
+    // Makes sure there is somewhere to print: on a machine without a printer
+    // the user chooses a PDF file. False when the user cancels that choice.
+    bool ChooseOutput(QWidget* parent);
+    // Prints every prepared page on the current printer, one copy, without a
+    // print dialog. Throws std::runtime_error when the printer fails.
+    void Print();
+
+    QPrinter& Printer() { return *FPrinter; }
+
+    // Seams for the dialogs and the clock, so that tests can stand in for the user.
+    void SetPrintDialogRunner(PrintDialogRunner runner);
+    void SetFileNameChooser(FileNameChooser chooser);
+    void SetClock(Clock clock);
+
+    QString ReportTitle() const;
+
+    // The report's handlers, run in this order by each preparation.
+    void RepBeforePrint();
+    void TitleBeforePrint();
+    void PageHeaderBeforePrint();
+    bool RepNeedData();
+
+private:
+    void PrintTitleBand(ChartPage& page) const;
+    void PrintPageHeaderBand(ChartPage& page) const;
+    void PrintDetailBand(ChartPage& page, int rowIndex) const;
+    void PrintPageFooterBand(ChartPage& page) const;
+    QString PrintedAtText() const;
+    QProgressDialog& Progress();
+    bool ProgressCancelled();
+
+    std::unique_ptr<QPrinter> FPrinter;
+    std::unique_ptr<QProgressDialog> FProgress;
+    QString FProgressCaption;
+    std::function<void()> FPreviewHook;
+    PrintDialogRunner FPrintDialogRunner;
+    FileNameChooser FFileNameChooser;
+    Clock FClock;
+    bool FOutputFileChosenForThisPrint = false;
+
+    const ChartSource* FSource = nullptr;
+    int FRowCounter = 0;
+    std::vector<ChartPage> FPages;
+
+    QString lblTitle;
+    QString lbl1, lbl2, lbl3;
+    QString lblOne, lblTwo, lblThree;
+    QString lblInterestPaid, lblTotalPaid;
+    QString lblX, lblY;
+    std::array<QString, 8> lblColumn;
+    QString lblApplicationTitle;
+    QString lblURL;
+};
