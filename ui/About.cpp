@@ -1,0 +1,92 @@
+#include "About.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QSvgWidget>
+
+#include "resources/Icons.h"
+#include "tarnquist_config.h"
+#include "ui/DialogFont.h"
+#include "ui/UrlLabel.h"
+
+namespace {
+
+QLabel* PlaceLabel(QWidget* parent, const QString& text, int left, int top) {
+    auto* label = new QLabel(text, parent);
+    label->move(left, top);
+    label->adjustSize();
+    return label;
+}
+
+void SetTextColor(QLabel* label, const QColor& color) {
+    QPalette colored = label->palette();
+    colored.setColor(QPalette::WindowText, color);
+    label->setPalette(colored);
+}
+
+}  // namespace
+
+TAboutBox::TAboutBox(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    using namespace tarnquist::config;
+    setWindowTitle(QStringLiteral("About %1").arg(kProgramName));
+    setFont(DialogFont(11));
+    setFixedSize(363, 202);
+
+    Panel1 = new QFrame(this);
+    Panel1->setGeometry(4, 4, 356, 170);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setAutoFillBackground(true);
+    QPalette white = Panel1->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    Panel1->setPalette(white);
+
+    auto* picture = new QSvgWidget(ProgramIconPath(QStringLiteral("about")), Panel1);
+    picture->setGeometry(207, 11, 144, 155);
+
+    imgProgramIcon = new QLabel(Panel1);
+    imgProgramIcon->setGeometry(16, 11, 32, 32);
+    imgProgramIcon->setPixmap(ProgramIcon(QStringLiteral("tarnquist")).pixmap(32, 32));
+
+    ProductName = PlaceLabel(Panel1, kProgramName, 62, 13);
+    ProductName->setFont(DialogFont(19, QFont::Bold));
+    ProductName->adjustSize();
+
+    PlaceLabel(Panel1, QStringLiteral("Version:"), 16, 48);
+    lblVersion = PlaceLabel(Panel1, kVersion, 61, 48);
+    PlaceLabel(Panel1, QStringLiteral("Compile Date:"), 16, 63);
+    lblCompileDate = PlaceLabel(Panel1, kCompileDate, 90, 63);
+
+    lblCopyright =
+        PlaceLabel(Panel1, QStringLiteral("Copyright \u00a9 2000 %1").arg(kMakerName), 16, 78);
+    lblRights = PlaceLabel(Panel1, QStringLiteral("All rights reserved."), 16, 93);
+    SetTextColor(lblCopyright, Qt::gray);
+    SetTextColor(lblRights, Qt::gray);
+
+    lblComments = new QLabel(QStringLiteral("Pellmarrow Software creates award-winning financial "
+                                            "calculators for consumers."),
+                             Panel1);
+    lblComments->setWordWrap(true);
+    lblComments->setGeometry(16, 114, 217, lblComments->heightForWidth(217));
+
+    PlaceLabel(Panel1, QStringLiteral("Visit Pellmarrow at:"), 16, 148);
+    UrlLabel = new TUrlLabel(QUrl(QStringLiteral("%1/").arg(kSiteUrl)), Panel1);
+    UrlLabel->move(119, 148);
+    UrlLabel->adjustSize();
+    UrlLabel->setToolTip(QStringLiteral(" Click to visit Pellmarrow Software's website ..."));
+
+    btnClose = new QPushButton(QStringLiteral(" &OK"), this);
+    btnClose->setGeometry(124, 176, 115, 25);
+    btnClose->setDefault(true);
+    btnClose->setFocus();
+    connect(btnClose, &QPushButton::clicked, this, &TAboutBox::BtnCloseClick);
+}
+
+void TAboutBox::BtnCloseClick() {
+    accept();
+}
+
+// Escape and the window manager's close request both arrive here; the box has no
+// close box and is closed with its OK button only.
+void TAboutBox::reject() {}

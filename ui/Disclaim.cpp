@@ -1,0 +1,68 @@
+#include "Disclaim.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+#include "ui/DialogFont.h"
+
+namespace {
+
+QLabel* NoteLabel(QWidget* parent, const QString& text, const QRect& place) {
+    auto* label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->setGeometry(place);
+    return label;
+}
+
+}  // namespace
+
+TfrmDisclaim::TfrmDisclaim(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setWindowTitle(QStringLiteral("Disclaimer"));
+    setFont(DialogFont(11));
+    setFixedSize(224, 159);
+
+    Panel1 = new QFrame(this);
+    Panel1->setGeometry(0, 0, 224, 131);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setAutoFillBackground(true);
+    QPalette white = Panel1->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    Panel1->setPalette(white);
+
+    Label1 =
+        NoteLabel(Panel1,
+                  QStringLiteral(
+                      "NOTE:  While effort was made to ensure the accuracy of these calculations,"),
+                  QRect(11, 8, 198, 28));
+    Label2 = NoteLabel(Panel1,
+                       QStringLiteral("there is  NO WARRANTY,  expressed or implied, for the "
+                                      "accuracy or applicability of this information to your "
+                                      "particular financial question."),
+                       QRect(8, 38, 200, 56));
+    Label2->setFont(DialogFont(11, QFont::Bold));
+    QPalette red = Label2->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    Label2->setPalette(red);
+    Label3 = NoteLabel(Panel1,
+                       QStringLiteral("Please consult your own financial advisor before making "
+                                      "any financial decision."),
+                       QRect(7, 95, 205, 28));
+
+    btnClose = new QPushButton(QStringLiteral(" &OK"), this);
+    btnClose->setGeometry(55, 133, 115, 25);
+    btnClose->setToolTip(QStringLiteral("Close Disclaimer window."));
+    btnClose->setDefault(true);
+    btnClose->setFocus();
+    connect(btnClose, &QPushButton::clicked, this, &TfrmDisclaim::BtnCloseClick);
+}
+
+void TfrmDisclaim::BtnCloseClick() {
+    accept();
+}
+
+// Escape and the window manager's close request both arrive here; the window has
+// no close box and is closed with its OK button only.
+void TfrmDisclaim::reject() {}
