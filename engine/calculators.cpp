@@ -1,0 +1,234 @@
+#include "engine/calculators.h"
+
+#include <array>
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <system_error>
+
+#include "engine/errors.h"
+#include "engine/formulas.h"
+#include "engine/fpu_guard.h"
+#include "engine/increments.h"
+
+namespace engine {
+namespace {
+
+// Value of an input edit as the double a calculation works with.
+double ReadDouble(const SpreadForm& form, Edit edit) {
+    return fpu::Stored(form.Value(edit));
+}
+
+// Steps 1 and 2: the mode, and the snapshot of the four inputs in their order.
+void BeginCalculation(const SpreadForm& form, CalculatorState& state) {
+    fpu::ClearStaleFlags();
+    state.FCalcMode = form.ItemIndex(Group::Calculate);
+    state.FLoanAmount = ReadDouble(form, Edit::Loan);
+    state.FInterestRate = ReadDouble(form, Edit::Interest);
+    state.FTermMonths = ReadDouble(form, Edit::Term);
+    state.FPayment = ReadDouble(form, Edit::Payment);
+}
+
+// The term as a whole number of months: its value text must read as a 32-bit integer.
+int32_t ReadTerm(const SpreadForm& form) {
+    const long double value = form.Value(Edit::Term);
+    const std::string text = std::fabs(value) <= DBL_MAX
+                                 ? ValueText(static_cast<double>(value), form.Regional())
+                                 : std::string("not a double");
+    int32_t months = 0;
+    const char* end = text.data() + text.size();
+    const auto [last, ec] = std::from_chars(text.data(), end, months);
+    if (ec != std::errc() || last != end) {
+        throw ConversionError("'" + text + "' is not a valid integer value");
+    }
+    return months;
+}
+
+// Step 4 for one group: its step, and its text into the state when the index names one.
+double TakeIncrement(const Increment& increment, std::string& stepText) {
+    if (increment.stepText != nullptr) stepText = increment.stepText;
+    return increment.step;
+}
+
+// Rows 1 to 11 and columns 1 to 7 hold the centre plus (index - centre index)
+// steps, each rounded once from extended precision; index 0 is unused.
+struct Axes {
+    std::array<double, kRows> rows{};
+    std::array<double, kColumns> columns{};
+};
+
+double AxisValue(double centre, double step, int offset) {
+    if (offset == 0) return centre;
+    const long double distance = static_cast<long double>(step) * std::abs(offset);
+    return fpu::Stored(offset < 0 ? centre - distance : centre + distance);
+}
+
+Axes BuildAxes(double rowCentre, double rowStep, double columnCentre, double columnStep) {
+    Axes axes;
+    for (int r = 1; r < kRows; ++r) axes.rows[r] = AxisValue(rowCentre, rowStep, r - kCentreRow);
+    for (int k = 1; k < kColumns; ++k) {
+        axes.columns[k] = AxisValue(columnCentre, columnStep, k - kCentreColumn);
+    }
+    return axes;
+}
+
+std::string RateHeader(double rate, const RegionalSettings& rs) {
+    return "  " + GeneralText(rate, 5, rs) + "%";
+}
+std::string LoanHeader(double loan, const RegionalSettings& rs) {
+    return " " + CurrencyText(loan, 0, 10, rs);
+}
+std::string PaymentRowHeader(double payment, const RegionalSettings& rs) {
+    return " " + CurrencyText(payment, 2, 10, rs);
+}
+std::string PaymentColumnHeader(double payment, const RegionalSettings& rs) {
+    return "  " + CurrencyText(payment, 2, 5, rs);
+}
+
+// Steps 6 (after any corner) to 9: the headers, the body column by column with
+// the summary right after the centre cell, then the closing steps.
+// columnHeader(value) and rowHeader(value) give header texts; cell(column,
+// columnValue, rowValue) a body text.
+template <typename ColumnHeader, typename RowHeader, typename Cell, typename Summary>
+void WriteSpread(SpreadForm& form, const Axes& axes, ColumnHeader columnHeader, RowHeader rowHeader,
+                 Cell cell, Summary summary) {
+    for (int k = 1; k < kColumns; ++k) form.SetCellText(k, 0, columnHeader(axes.columns[k]));
+    for (int r = 1; r < kRows; ++r) form.SetCellText(0, r, rowHeader(axes.rows[r]));
+    for (int k = 1; k < kColumns; ++k) {
+        for (int r = 1; r < kRows; ++r) {
+            form.SetCellText(k, r, cell(k, axes.columns[k], axes.rows[r]));
+            if (k == kCentreColumn && r == kCentreRow) summary();
+        }
+    }
+    form.HighlightCentre();
+    form.AllowPrinting();
+}
+
+}  // namespace
+
+void CalcPaymentSpread(SpreadForm& form, CalculatorState& state) {
+    BeginCalculation(form, state);
+    const double loan = ReadDouble(form, Edit::Loan);
+    const int32_t months = ReadTerm(form);
+    const double rate = ReadDouble(form, Edit::Interest);
+    const double loanStep =
+        TakeIncrement(LoanIncrement(form.ItemIndex(Group::Loan)), state.FLoanStepText);
+    const double rateStep =
+        TakeIncrement(RateIncrement(form.ItemIndex(Group::Interest)), state.FRateStepText);
+    const Axes axes = BuildAxes(loan, loanStep, rate, rateStep);
+    const RegionalSettings& rs = form.Regional();
+    form.SetCellText(0, 0, " Loan / Rate");
+    WriteSpread(
+        form, axes, [&](double r) { return RateHeader(r, rs); },
+        [&](double l) { return LoanHeader(l, rs); },
+        [&](int, double r, double l) {
+            return " " + CurrencyText(MonthlyPayment(months, l, MonthlyRate(r)), 2, 10, rs);
+        },
+        [&] {
+            const double payment = MonthlyPayment(months, loan, MonthlyRate(rate));
+            const long double totalPaid = static_cast<long double>(payment) * months;
+            form.SetValue(Edit::Payment, payment);
+            form.SetValue(Edit::TotalPaid, totalPaid);
+            form.SetValue(Edit::InterestPaid, totalPaid - loan);
+        });
+}
+
+void CalcLoanSpread(SpreadForm& form, CalculatorState& state) {
+    BeginCalculation(form, state);
+    const double rate = ReadDouble(form, Edit::Interest);
+    const int32_t months = ReadTerm(form);
+    const double payment = ReadDouble(form, Edit::Payment);
+    const double paymentStep =
+        TakeIncrement(PaymentIncrement(form.ItemIndex(Group::Payments)), state.FPaymentStepText);
+    const double rateStep =
+        TakeIncrement(RateIncrement(form.ItemIndex(Group::Interest)), state.FRateStepText);
+    const Axes axes = BuildAxes(payment, paymentStep, rate, rateStep);
+    const RegionalSettings& rs = form.Regional();
+    WriteSpread(
+        form, axes, [&](double r) { return RateHeader(r, rs); },
+        [&](double p) { return PaymentRowHeader(p, rs); },
+        [&](int, double r, double p) {
+            return " " + CurrencyText(LoanAmount(months, r, p), 0, 10, rs);
+        },
+        [&] {
+            const double loan = LoanAmount(months, rate, payment);
+            const long double totalPaid = static_cast<long double>(months) * payment;
+            form.SetValue(Edit::Loan, loan);
+            form.SetValue(Edit::TotalPaid, totalPaid);
+            form.SetValue(Edit::InterestPaid, totalPaid - loan);
+        });
+}
+
+void CalcRateSpread(SpreadForm& form, CalculatorState& state) {
+    BeginCalculation(form, state);
+    const double loan = ReadDouble(form, Edit::Loan);
+    const int32_t months = ReadTerm(form);
+    const double payment = ReadDouble(form, Edit::Payment);
+    const double loanStep =
+        TakeIncrement(LoanIncrement(form.ItemIndex(Group::Loan)), state.FLoanStepText);
+    const double paymentStep =
+        TakeIncrement(PaymentIncrement(form.ItemIndex(Group::Payments)), state.FPaymentStepText);
+    const Axes axes = BuildAxes(loan, loanStep, payment, paymentStep);
+    const RegionalSettings& rs = form.Regional();
+    WriteSpread(
+        form, axes, [&](double p) { return PaymentColumnHeader(p, rs); },
+        [&](double l) { return LoanHeader(l, rs); },
+        [&](int, double p, double l) {
+            return " " + FixedText(InterestRate(months, l, p), 5, 3, rs) + "%";
+        },
+        [&] {
+            const long double totalPaid = static_cast<long double>(months) * payment;
+            form.SetValue(Edit::Interest, InterestRate(months, loan, payment));
+            form.SetValue(Edit::TotalPaid, totalPaid);
+            form.SetValue(Edit::InterestPaid, totalPaid - loan);
+        });
+}
+
+void CalcTermSpread(SpreadForm& form, CalculatorState& state) {
+    BeginCalculation(form, state);
+    const double loan = ReadDouble(form, Edit::Loan);
+    const double rate = ReadDouble(form, Edit::Interest);
+    const double payment = ReadDouble(form, Edit::Payment);
+    const double loanStep =
+        TakeIncrement(LoanIncrement(form.ItemIndex(Group::Loan)), state.FLoanStepText);
+    const double paymentStep =
+        TakeIncrement(PaymentIncrement(form.ItemIndex(Group::Payments)), state.FPaymentStepText);
+    const Axes axes = BuildAxes(loan, loanStep, payment, paymentStep);
+    const RegionalSettings& rs = form.Regional();
+    WriteSpread(
+        form, axes, [&](double p) { return PaymentColumnHeader(p, rs); },
+        [&](double l) { return LoanHeader(l, rs); },
+        [&](int column, double p, double l) {
+            const std::string term = FixedText(TermMonths(l, p, rate), 5, 2, rs);
+            return column == 1 ? term : " " + term;
+        },
+        [&] {
+            const double term = TermMonths(loan, payment, rate);
+            const long double totalPaid = static_cast<long double>(term) * payment;
+            form.SetValue(Edit::Term, term);
+            form.SetValue(Edit::TotalPaid, totalPaid);
+            form.SetValue(Edit::InterestPaid, totalPaid - loan);
+        });
+}
+
+void RunCalculator(SpreadForm& form, CalculatorState& state) {
+    switch (state.FCalcMode) {
+        case 0:
+            CalcPaymentSpread(form, state);
+            break;
+        case 1:
+            CalcLoanSpread(form, state);
+            break;
+        case 2:
+            CalcRateSpread(form, state);
+            break;
+        case 3:
+            CalcTermSpread(form, state);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace engine
