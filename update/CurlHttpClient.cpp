@@ -1,0 +1,240 @@
+#include "update/CurlHttpClient.h"
+
+#include <QLocale>
+#include <cstring>
+#include <mutex>
+
+namespace update {
+
+namespace {
+
+void InitCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+QString Seconds(std::chrono::milliseconds time) {
+    return QString::number(time.count() / 1000.0);
+}
+
+QString Bytes(qint64 count) {
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(count);
+}
+
+}  // namespace
+
+CurlHttpClient::CurlHttpClient(QObject* parent) : QObject(parent) {
+    InitCurlOnce();
+    multi_ = curl_multi_init();
+    curl_multi_setopt(multi_, CURLMOPT_SOCKETFUNCTION, &CurlHttpClient::OnSocket);
+    curl_multi_setopt(multi_, CURLMOPT_SOCKETDATA, this);
+    curl_multi_setopt(multi_, CURLMOPT_TIMERFUNCTION, &CurlHttpClient::OnTimer);
+    curl_multi_setopt(multi_, CURLMOPT_TIMERDATA, this);
+
+    curlTimer_.setSingleShot(true);
+    connect(&curlTimer_, &QTimer::timeout, this, [this] { Drive(CURL_SOCKET_TIMEOUT, 0); });
+    stallTimer_.setSingleShot(true);
+    connect(&stallTimer_, &QTimer::timeout, this, [this] {
+        End({kTransferFailedStatus, "nothing received for " + Seconds(limits_.stall) + " seconds",
+             true});
+    });
+}
+
+CurlHttpClient::~CurlHttpClient() {
+    ReleaseTransfer();
+    curl_multi_cleanup(multi_);
+}
+
+void CurlHttpClient::Get(const QString& url, const HttpLimits& limits, HttpReceiver& receiver) {
+    Abort();
+    receiver_ = &receiver;
+    limits_ = limits;
+    reasonPhrase_.clear();
+    stopReason_.clear();
+    errorText_[0] = '\0';
+    received_ = 0;
+
+    easy_ = curl_easy_init();
+    // curl adds "Accept: */*" on its own; the request carries the Host header only.
+    headers_ = curl_slist_append(nullptr, "Accept:");
+    const QByteArray address = url.toUtf8();
+    curl_easy_setopt(easy_, CURLOPT_URL, address.constData());
+    curl_easy_setopt(easy_, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_0));
+    curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_);
+    curl_easy_setopt(easy_, CURLOPT_PROXY, "");
+    curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, long(limits.maxRedirects));
+    curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT_MS, long(limits.connect.count()));
+    curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, long(limits.total.count()));
+    if (limits.maxBodyBytes > 0) {
+        curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(limits.maxBodyBytes));
+    }
+    curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, errorText_);
+    curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &CurlHttpClient::OnBody);
+    curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &CurlHttpClient::OnHeader);
+    curl_easy_setopt(easy_, CURLOPT_HEADERDATA, this);
+    curl_multi_add_handle(multi_, easy_);
+    if (limits.stall.count() > 0) stallTimer_.start(limits.stall);
+}
+
+void CurlHttpClient::Abort() {
+    if (easy_ != nullptr) End({kTransferFailedStatus, kAbortedReason, true});
+}
+
+int CurlHttpClient::OnSocket(CURL*, curl_socket_t socket, int what, void* client, void*) {
+    static_cast<CurlHttpClient*>(client)->WatchSocket(socket, what);
+    return 0;
+}
+
+int CurlHttpClient::OnTimer(CURLM*, long timeoutMs, void* client) {
+    auto* self = static_cast<CurlHttpClient*>(client);
+    if (timeoutMs < 0) {
+        self->curlTimer_.stop();
+    } else {
+        // curl must not be driven from within its own callback: even a zero
+        // time-out waits for the event loop.
+        self->curlTimer_.start(int(timeoutMs));
+    }
+    return 0;
+}
+
+size_t CurlHttpClient::OnBody(char* data, size_t size, size_t count, void* client) {
+    return static_cast<CurlHttpClient*>(client)->Body(
+        QByteArrayView(data, qsizetype(size * count)));
+}
+
+size_t CurlHttpClient::OnHeader(char* data, size_t size, size_t count, void* client) {
+    auto* self = static_cast<CurlHttpClient*>(client);
+    const QByteArrayView line(data, qsizetype(size * count));
+    // Every status line (one per redirect) renews the reason phrase: "HTTP/1.1 404 Not Found".
+    if (line.startsWith("HTTP/")) {
+        const QByteArray text = line.toByteArray().trimmed();
+        const QList<QByteArray> words = text.split(' ');
+        const qsizetype phraseAt = words.size() > 2 ? words[0].size() + words[1].size() + 2 : -1;
+        self->reasonPhrase_ = phraseAt > 0 ? QString::fromLatin1(text.mid(phraseAt)) : QString();
+    }
+    return size * count;
+}
+
+void CurlHttpClient::WatchSocket(curl_socket_t socket, int what) {
+    if (what == CURL_POLL_REMOVE) {
+        const auto found = sockets_.find(socket);
+        if (found == sockets_.end()) return;
+        // The notifier may be the one whose signal is being delivered right now.
+        for (QSocketNotifier* notifier : {found->second.read, found->second.write}) {
+            notifier->setEnabled(false);
+            notifier->deleteLater();
+        }
+        sockets_.erase(found);
+        return;
+    }
+    SocketWatch& watch = sockets_[socket];
+    if (watch.read == nullptr) {
+        watch.read = new QSocketNotifier(socket, QSocketNotifier::Read, this);
+        watch.write = new QSocketNotifier(socket, QSocketNotifier::Write, this);
+        connect(watch.read, &QSocketNotifier::activated, this,
+                [this, socket] { Drive(socket, CURL_CSELECT_IN); });
+        connect(watch.write, &QSocketNotifier::activated, this,
+                [this, socket] { Drive(socket, CURL_CSELECT_OUT); });
+    }
+    watch.read->setEnabled(what == CURL_POLL_IN || what == CURL_POLL_INOUT);
+    watch.write->setEnabled(what == CURL_POLL_OUT || what == CURL_POLL_INOUT);
+}
+
+void CurlHttpClient::Drive(curl_socket_t socket, int events) {
+    int running = 0;
+    curl_multi_socket_action(multi_, socket, events, &running);
+    CollectFinished();
+}
+
+void CurlHttpClient::CollectFinished() {
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+        if (message->msg == CURLMSG_DONE && message->easy_handle == easy_) {
+            End(ResultOf(message->data.result));
+            return;
+        }
+    }
+}
+
+size_t CurlHttpClient::Body(QByteArrayView data) {
+    long status = 0;
+    curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+    // The body of a failure answer is the server's error page, not what was asked for.
+    if (status > 200) return size_t(data.size());
+
+    received_ += data.size();
+    if (limits_.maxBodyBytes > 0 && received_ > limits_.maxBodyBytes) {
+        stopReason_ = "the answer is larger than " + Bytes(limits_.maxBodyBytes) + " bytes";
+        return 0;
+    }
+    if (limits_.stall.count() > 0) stallTimer_.start(limits_.stall);
+    curl_off_t total = -1;
+    curl_easy_getinfo(easy_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+    stopReason_ = receiver_->Received(data, received_, qint64(total));
+    return stopReason_.isEmpty() ? size_t(data.size()) : 0;
+}
+
+HttpResult CurlHttpClient::ResultOf(CURLcode code) {
+    if (code != CURLE_OK) return {kTransferFailedStatus, TransportFailure(code), true};
+    long status = 0;
+    curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+    return {int(status), status > 200 ? reasonPhrase_ : QString(), false};
+}
+
+QString CurlHttpClient::TransportFailure(CURLcode code) const {
+    switch (code) {
+        case CURLE_COULDNT_RESOLVE_HOST:
+            return QStringLiteral("can't resolve hostname to IP address");
+        case CURLE_COULDNT_CONNECT: {
+            long error = 0;
+            curl_easy_getinfo(easy_, CURLINFO_OS_ERRNO, &error);
+            return "can't connect: " + QString::fromLocal8Bit(std::strerror(int(error))) +
+                   " (Error #" + QString::number(error) + ")";
+        }
+        case CURLE_OPERATION_TIMEDOUT: {
+            curl_off_t connectTime = 0;
+            curl_easy_getinfo(easy_, CURLINFO_CONNECT_TIME_T, &connectTime);
+            if (connectTime == 0) {
+                return "no connection within " + Seconds(limits_.connect) + " seconds";
+            }
+            return "no complete answer within " + Seconds(limits_.total) + " seconds";
+        }
+        case CURLE_FILESIZE_EXCEEDED:
+            return "the answer is larger than " + Bytes(limits_.maxBodyBytes) + " bytes";
+        case CURLE_TOO_MANY_REDIRECTS:
+            return "more than " + QString::number(limits_.maxRedirects) + " redirects";
+        case CURLE_UNSUPPORTED_PROTOCOL:
+            return QStringLiteral("only http and https addresses can be fetched");
+        case CURLE_WRITE_ERROR:
+            if (!stopReason_.isEmpty()) return stopReason_;
+            break;
+        default:
+            break;
+    }
+    return QString::fromUtf8(errorText_[0] != '\0' ? errorText_ : curl_easy_strerror(code));
+}
+
+void CurlHttpClient::End(const HttpResult& result) {
+    ReleaseTransfer();
+    HttpReceiver* receiver = receiver_;
+    receiver_ = nullptr;
+    // Last: the receiver may start the next request from here.
+    if (receiver != nullptr) receiver->Finished(result);
+}
+
+void CurlHttpClient::ReleaseTransfer() {
+    stallTimer_.stop();
+    if (easy_ == nullptr) return;
+    curl_multi_remove_handle(multi_, easy_);
+    curl_easy_cleanup(easy_);
+    curl_slist_free_all(headers_);
+    easy_ = nullptr;
+    headers_ = nullptr;
+}
+
+}  // namespace update

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <curl/curl.h>
+
+#include <QObject>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <map>
+
+#include "update/HttpClient.h"
+
+namespace update {
+
+// The HTTP client over libcurl's multi interface, driven by socket notifiers
+// and a timer of the Qt event loop on the user-interface thread. It sends
+// exactly "GET <path> HTTP/1.0" with a Host header and nothing else, follows
+// redirects to http and https addresses only, and never uses a proxy.
+class CurlHttpClient : public QObject, public HttpClient {
+    Q_OBJECT
+
+public:
+    explicit CurlHttpClient(QObject* parent = nullptr);
+    ~CurlHttpClient() override;
+
+    void Get(const QString& url, const HttpLimits& limits, HttpReceiver& receiver) override;
+    void Abort() override;
+
+private:
+    struct SocketWatch {
+        QSocketNotifier* read = nullptr;
+        QSocketNotifier* write = nullptr;
+    };
+
+    static int OnSocket(CURL* easy, curl_socket_t socket, int what, void* client, void* watch);
+    static int OnTimer(CURLM* multi, long timeoutMs, void* client);
+    static size_t OnBody(char* data, size_t size, size_t count, void* client);
+    static size_t OnHeader(char* data, size_t size, size_t count, void* client);
+
+    void WatchSocket(curl_socket_t socket, int what);
+    void Drive(curl_socket_t socket, int events);
+    void CollectFinished();
+    size_t Body(QByteArrayView data);
+    void End(const HttpResult& result);
+    void ReleaseTransfer();
+    HttpResult ResultOf(CURLcode code);
+    QString TransportFailure(CURLcode code) const;
+
+    CURLM* multi_ = nullptr;
+    CURL* easy_ = nullptr;
+    curl_slist* headers_ = nullptr;
+    HttpReceiver* receiver_ = nullptr;
+    HttpLimits limits_;
+    QTimer curlTimer_;
+    QTimer stallTimer_;
+    std::map<curl_socket_t, SocketWatch> sockets_;
+    char errorText_[CURL_ERROR_SIZE] = {};
+    QString reasonPhrase_;
+    QString stopReason_;
+    qint64 received_ = 0;
+};
+
+}  // namespace update

@@ -1,0 +1,63 @@
+#include "update/QtUpdatePrompter.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QStandardPaths>
+
+#include "update/ReadMe.h"
+
+namespace {
+
+const QStringList& SaveFilters() {
+    static const QStringList filters{QStringLiteral("Application (*.EXE)"),
+                                     QStringLiteral("Zipped File (*.ZIP)"),
+                                     QStringLiteral("All Files (*.*)")};
+    return filters;
+}
+
+QString ExtensionOf(int filterIndex) {
+    return QString::fromStdString(
+        std::string(update::DefaultExtension(static_cast<update::SaveFilter>(filterIndex))));
+}
+
+}  // namespace
+
+QMessageBox::StandardButton QtUpdatePrompter::Message(QMessageBox::Icon icon,
+                                                      const QString& caption, const QString& text,
+                                                      QMessageBox::StandardButtons buttons) {
+    QMessageBox box(icon, caption, text, buttons);
+    box.exec();
+    return box.standardButton(box.clickedButton());
+}
+
+std::optional<UpdatePrompter::SaveChoice> QtUpdatePrompter::ChooseSaveFile(
+    const QString& proposedName, bool confirmOverwrite) {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+
+    QFileDialog dialog(nullptr, QString(), folder);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !confirmOverwrite);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(SaveFilters());
+    dialog.selectFile(proposedName);
+    // The dialog itself appends the filter's extension, so that replacing an
+    // existing file is confirmed under the name that is really written.
+    dialog.setDefaultSuffix(ExtensionOf(0));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& filter) {
+                         dialog.setDefaultSuffix(ExtensionOf(int(SaveFilters().indexOf(filter))));
+                     });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    const int filterIndex = int(SaveFilters().indexOf(dialog.selectedNameFilter()));
+    return SaveChoice{dialog.selectedFiles().constFirst(),
+                      static_cast<update::SaveFilter>(qMax(0, filterIndex))};
+}
+
+void QtUpdatePrompter::ShowReadMe(const QString& text, const QFont& font) {
+    TReadMe window(text, font);
+    window.exec();
+}

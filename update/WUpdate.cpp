@@ -1,0 +1,204 @@
+#include "update/WUpdate.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTimer>
+
+#include "Icons.h"
+#include "tarnquist_config.h"
+#include "update/InfoPage.h"
+#include "update/WebFileInfo.h"
+#include "update/WindowPlacement.h"
+
+namespace config = tarnquist::config;
+
+namespace {
+
+const QColor kBlack(0x00, 0x00, 0x00);
+const QColor kBlue(0x00, 0x00, 0xff);
+const QColor kRed(0xff, 0x00, 0x00);
+const QColor kSilver(0xc0, 0xc0, 0xc0);
+
+constexpr int kButtonTop = 194;
+constexpr int kButtonHeight = 25;
+
+QFont WizardFont(bool bold = false) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(11);
+    font.setBold(bold);
+    return font;
+}
+
+// A label sizes itself to its text, as it grows to the right.
+void SetLabel(QLabel& label, const QString& text, const QColor& colour) {
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label.setPalette(palette);
+    label.setText(text);
+    label.adjustSize();
+}
+
+}  // namespace
+
+TfrmUpdate::TfrmUpdate(TWebFileInfo& webFileInfo, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      WebFileInfo(webFileInfo) {
+    setWindowTitle(QString::fromUtf8(config::kMakerName) + QStringLiteral("'s Update Wizard"));
+    setFont(WizardFont());
+    setFixedSize(411, 220);
+
+    Panel1 = new QFrame(this);
+    Panel1->setGeometry(6, 6, 399, 186);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel1->setAutoFillBackground(true);
+    QPalette white = Panel1->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    Panel1->setPalette(white);
+    Bevel1 = new QFrame(Panel1);
+    Bevel1->setGeometry(1, 1, 397, 184);
+    Bevel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+
+    Image1 = new QLabel(Panel1);
+    Image1->setGeometry(238, 25, 144, 155);
+    Image1->setPixmap(ProgramIcon(QStringLiteral("wizard")).pixmap(QSize(144, 155)));
+
+    Label7 = AddLabel(QStringLiteral("Current Application"), 17, 14, kBlack);
+    Label7->setFont(WizardFont(true));
+    Label7->adjustSize();
+    Label1 = AddCaption(QStringLiteral("Application Name:"), 150, 34);
+    lblApplicationName = AddLabel(" " + QString::fromUtf8(config::kProgramName), 156, 34, kBlue);
+    Label2 = AddCaption(QStringLiteral("Developer:"), 150, 53);
+    lblDeveloper = AddLabel(" " + QString::fromUtf8(config::kMakerName), 156, 53, kBlue);
+    Label8 = AddCaption(QStringLiteral("Your Current Version:"), 150, 72);
+    lblCurrentVersion = AddLabel(QStringLiteral(" Current Version"), 157, 72, kBlue);
+    Label10 = AddCaption(QStringLiteral("Current Compile Date:"), 150, 91);
+    lblCurrentCompileDate = AddLabel(QStringLiteral(" Current Compile Date"), 157, 91, kBlue);
+    lblUpdateStatus = AddLabel(QStringLiteral("Update Status:  Unknown"), 17, 123, kBlack);
+    lblUpdateStatus->setFont(WizardFont(true));
+    lblUpdateStatus->adjustSize();
+    Label4 = AddCaption(QStringLiteral("Newest Version on Server:"), 150, 145);
+    lblVersion = AddLabel(QStringLiteral("Status Unknown"), 157, 145, kSilver);
+    Label3 = AddCaption(QStringLiteral("New Version Compile Date:"), 150, 163);
+    lblDate = AddLabel(QStringLiteral("Status Unknown"), 157, 163, kSilver);
+
+    // The read-me and download addresses are kept on the window but never shown.
+    Label5 = AddCaption(QStringLiteral("Online Information:"), 332, 95);
+    lblReadMe = AddLabel(QStringLiteral("Status Unknown"), 339, 96, kSilver);
+    Label6 = AddCaption(QStringLiteral("Download URL:"), 332, 115);
+    lblURL = AddLabel(QStringLiteral("Status Unknown"), 339, 115, kSilver);
+    lblReadMe->setFixedWidth(250);
+    lblURL->setFixedWidth(250);
+    for (QLabel* hidden : {Label5, lblReadMe, Label6, lblURL}) hidden->hide();
+
+    btnCheckForUpdate =
+        AddButton(QStringLiteral("Check for &Update"), QStringLiteral(" Check for Update ..."),
+                  QStringLiteral("update-check"), 6, 133);
+    btnRetrieveUpdate =
+        AddButton(QStringLiteral(" &Retrieve Update"), QStringLiteral(" Retrieve Update ..."),
+                  QStringLiteral("update-retrieve"), 140, 127);
+    btnClose = AddButton(QStringLiteral(" &Close Update Wizard"),
+                         QStringLiteral("Close Update Center"), QStringLiteral("close"), 268, 137);
+    btnCheckForUpdate->hide();
+    btnRetrieveUpdate->hide();
+    connect(btnCheckForUpdate, &QPushButton::clicked, this, &TfrmUpdate::CheckUpdate);
+    connect(btnRetrieveUpdate, &QPushButton::clicked, this, &TfrmUpdate::RetrieveUpdate);
+    connect(btnClose, &QPushButton::clicked, this, &TfrmUpdate::CloseUpdateCenter);
+
+    FormCreate();
+    update::CentreOnScreen(*this);
+}
+
+QLabel* TfrmUpdate::AddLabel(const QString& text, int left, int top, const QColor& colour) {
+    auto* label = new QLabel(Panel1);
+    label->move(left, top);
+    SetLabel(*label, text, colour);
+    return label;
+}
+
+QLabel* TfrmUpdate::AddCaption(const QString& text, int rightEdge, int top) {
+    QLabel* label = AddLabel(text, 0, top, kBlack);
+    label->move(rightEdge - label->width(), top);
+    return label;
+}
+
+QPushButton* TfrmUpdate::AddButton(const QString& caption, const QString& hint,
+                                   const QString& picture, int left, int width) {
+    auto* button = new QPushButton(ProgramIcon(picture), caption, this);
+    button->setGeometry(left, kButtonTop, width, kButtonHeight);
+    button->setIconSize(QSize(16, 16));
+    button->setToolTip(hint);
+    return button;
+}
+
+void TfrmUpdate::FormCreate() {
+    SetLabel(*lblCurrentVersion, QString::fromUtf8(config::kVersion), kBlue);
+    SetLabel(*lblCurrentCompileDate, QString::fromUtf8(config::kCompileDate), kBlue);
+}
+
+bool TfrmUpdate::event(QEvent* event) {
+    // Only the first activation checks: the window becomes active again after
+    // every message box it shows.
+    if (event->type() == QEvent::WindowActivate && !FActivated) {
+        FActivated = true;
+        QTimer::singleShot(0, this, &TfrmUpdate::CheckUpdate);
+    }
+    return QDialog::event(event);
+}
+
+void TfrmUpdate::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    activateWindow();
+}
+
+void TfrmUpdate::CheckUpdate() {
+    bool fetched = false;
+    {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+        fetched = WebFileInfo.FetchInfo();
+    }
+    if (!fetched) {
+        WebFileInfo.Prompter().Message(QMessageBox::NoIcon, QString::fromUtf8(config::kProgramName),
+                                       "Get Info failed due to:\n" + WebFileInfo.LastError());
+        return;
+    }
+    ShowResult();
+}
+
+void TfrmUpdate::ShowResult() {
+    SetLabel(*lblUpdateStatus, QStringLiteral("Update Information"), kRed);
+    SetLabel(*lblDate, WebFileInfo.ProductDateStr(), kBlue);
+    SetLabel(*lblVersion, WebFileInfo.ProductVersion(), kBlue);
+    SetLabel(*lblReadMe, WebFileInfo.ProductReadMe(), kBlue);
+    SetLabel(*lblURL, WebFileInfo.DownloadURL(), kBlue);
+    if (IsUpdateAvailable()) {
+        btnRetrieveUpdate->show();
+    } else {
+        SetLabel(*lblUpdateStatus, QStringLiteral("No Updated Version Available"), kRed);
+    }
+}
+
+bool TfrmUpdate::IsUpdateAvailable() const {
+    return update::IsNewerVersion(config::kVersion, lblVersion->text().toStdString());
+}
+
+void TfrmUpdate::RetrieveUpdate() {
+    if (WebFileInfo.Active()) WebFileInfo.ExecuteUpdate();
+}
+
+void TfrmUpdate::CloseUpdateCenter() {
+    close();
+}
+
+void TfrmUpdate::done(int result) {
+    QDialog::done(result);
+    FormClose();
+}
+
+void TfrmUpdate::FormClose() {
+    deleteLater();
+}

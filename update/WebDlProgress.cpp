@@ -1,0 +1,59 @@
+#include "update/WebDlProgress.h"
+
+#include <QLabel>
+#include <QLocale>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "update/WindowPlacement.h"
+
+namespace {
+
+// "1,234,567": groups of three digits apart with ",", whatever the locale.
+QString GroupedNumber(qint64 value) {
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(value);
+}
+
+}  // namespace
+
+TWebDlProgress::TWebDlProgress(const QFont& font, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      lblTitle(new QLabel(QStringLiteral("Downloading Update"), this)),
+      pbProgress(new QProgressBar(this)),
+      lblBytes(new QLabel(this)),
+      btnCancel(new QPushButton(QStringLiteral("&Cancel"), this)) {
+    setWindowTitle(QStringLiteral("Download Progress"));
+    setWindowModality(Qt::ApplicationModal);
+    setFont(font);
+    setCursor(Qt::WaitCursor);
+    btnCancel->setCursor(Qt::ArrowCursor);
+    pbProgress->setRange(0, 100);
+    pbProgress->setValue(0);
+    connect(btnCancel, &QPushButton::clicked, this, &TWebDlProgress::CancelRequested);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblTitle);
+    layout->addWidget(pbProgress);
+    layout->addWidget(lblBytes);
+    layout->addWidget(btnCancel, 0, Qt::AlignHCenter);
+    setFixedSize(320, 130);
+    update::CentreOnScreen(*this);
+}
+
+void TWebDlProgress::ShowProgress(qint64 received, qint64 total) {
+    if (total < 0) {
+        lblBytes->setText(GroupedNumber(received) + " bytes received.");
+        return;
+    }
+    lblBytes->setText(GroupedNumber(received) + " of " + GroupedNumber(total) + " bytes received.");
+    if (total > 0) {
+        const int percent = int(qMin<qint64>(100, received * 100 / total));
+        if (percent > pbProgress->value()) pbProgress->setValue(percent);
+    }
+}
+
+// Escape cancels the download like the button; the window stays until the transfer ends.
+void TWebDlProgress::reject() {
+    emit CancelRequested();
+}

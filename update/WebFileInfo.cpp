@@ -1,0 +1,252 @@
+#include "update/WebFileInfo.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFile>
+#include <QProcess>
+#include <QSaveFile>
+
+#include "tarnquist_config.h"
+#include "update/CurlHttpClient.h"
+#include "update/ModalTransfer.h"
+#include "update/QtUpdatePrompter.h"
+#include "update/Signature.h"
+#include "update/WaitWindow.h"
+#include "update/WebDlProgress.h"
+
+namespace config = tarnquist::config;
+
+namespace {
+
+const QString kProgramTitle = QString::fromUtf8(config::kProgramName);
+
+QFont DefaultUIFont() {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(11);
+    return font;
+}
+
+// A file the system can run by itself: a native program or a script.
+bool IsProgramFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray start = file.read(4);
+    return start == QByteArrayLiteral(
+                        "\x7f"
+                        "ELF") ||
+           start.startsWith("#!");
+}
+
+// The second line of a failure message.
+QString ErrorLine(const QString& lastError) {
+    return lastError.isEmpty() ? QStringLiteral("Error unknown.") : "Error: \"" + lastError + ".\"";
+}
+
+}  // namespace
+
+TWebFileInfo::TWebFileInfo(QObject* parent)
+    : QObject(parent),
+      FCurrentVersion(QString::fromUtf8(config::kVersion)),
+      FHomeURL(QString::fromUtf8(config::kSiteUrl) + QStringLiteral("/Vornix/Vornix.htm")),
+      FOptions(wfioDisplayUI | wfioDisplayReadMe | wfioRunUpdate | wfioExitDuringUpdate),
+      FUIFont(DefaultUIFont()),
+      FUpdatePublicKey(config::kUpdatePublicKey),
+      FHttpClient(std::make_unique<update::CurlHttpClient>()),
+      FPrompter(std::make_unique<QtUpdatePrompter>()),
+      FTerminate([] { QCoreApplication::exit(0); }),
+      FOpenDocument([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {}
+
+TWebFileInfo::~TWebFileInfo() = default;
+
+void TWebFileInfo::setHttpClient(std::unique_ptr<update::HttpClient> client) {
+    FHttpClient = std::move(client);
+}
+
+void TWebFileInfo::setPrompter(std::unique_ptr<UpdatePrompter> prompter) {
+    FPrompter = std::move(prompter);
+}
+
+update::HttpLimits TWebFileInfo::PageLimits() const {
+    return {FLimits.connect, FLimits.page, std::chrono::milliseconds(0), FLimits.maxPageBytes,
+            FLimits.maxRedirects};
+}
+
+update::HttpLimits TWebFileInfo::DownloadLimits() const {
+    return {FLimits.connect, std::chrono::milliseconds(0), FLimits.stall, 0, FLimits.maxRedirects};
+}
+
+bool TWebFileInfo::FetchInfo() {
+    if (FActive) return true;
+    QString address = FHomeURL;
+    for (int redirects = 0; FetchPage(address); ++redirects) {
+        if (FPage.redirect.empty()) {
+            FActive = true;
+            return true;
+        }
+        if (redirects == FLimits.maxRedirects) {
+            FPage = {};
+            FFileName.clear();
+            FLastError = "more than " + QString::number(FLimits.maxRedirects) +
+                         " redirects between information pages";
+            return false;
+        }
+        address = Text(FPage.redirect);
+    }
+    return false;
+}
+
+bool TWebFileInfo::FetchPage(const QString& address) {
+    FLastError.clear();
+    QByteArray body;
+    const update::HttpResult result =
+        FetchText(address, QStringLiteral("Checking For Update..."), body);
+    FPage = {};
+    FFileName.clear();
+    if (!result.Succeeded()) {
+        FLastError = result.reason;
+        FPrompter->Message(QMessageBox::NoIcon, kProgramTitle, QString::number(result.status));
+        return false;
+    }
+    FPage = update::ReadInfoPage(body.toStdString(), FInfoTags);
+    FFileName = update::FileNameFromUrl(FPage.downloadUrl);
+    return true;
+}
+
+update::HttpResult TWebFileInfo::FetchText(const QString& address, const QString& waitText,
+                                           QByteArray& body) {
+    std::unique_ptr<TWaitWindow> wait;
+    if (FOptions.testFlag(wfioDisplayUI)) {
+        wait = std::make_unique<TWaitWindow>(waitText, FUIFont);
+        wait->show();
+    }
+    update::ModalTransfer transfer(*FHttpClient, [&body](QByteArrayView data, qint64, qint64) {
+        body.append(data);
+        return QString();
+    });
+    return transfer.Run(address, PageLimits());
+}
+
+QMessageBox::StandardButton TWebFileInfo::AskAboutVersion(const QString& question) {
+    return FPrompter->Message(QMessageBox::Question, QStringLiteral("Update Available"),
+                              "Current version is " + FCurrentVersion + ".\nVersion " +
+                                  ProductVersion() + " is available.\n" + question,
+                              QMessageBox::Yes | QMessageBox::No);
+}
+
+void TWebFileInfo::ExecuteUpdate() {
+    if (!FetchInfo()) {
+        FPrompter->Message(
+            QMessageBox::Warning, QStringLiteral("Connection Error"),
+            "Could not retrieve version information from the Internet.\n" + ErrorLine(FLastError));
+        return;
+    }
+    if (!update::IsNewerVersion(FCurrentVersion.toStdString(), FPage.version)) {
+        FPrompter->Message(QMessageBox::Information, QStringLiteral("No Update Found"),
+                           QStringLiteral("There is no update available."));
+        return;
+    }
+    if (FOptions.testFlag(wfioDisplayReadMe) && !FPage.readMe.empty()) OfferReadMe();
+    if (AskAboutVersion(QStringLiteral("Download the update?")) != QMessageBox::Yes) return;
+
+    const auto choice = FPrompter->ChooseSaveFile(Text(update::SafeFileName(FFileName)),
+                                                  !FOptions.testFlag(wfioAlwaysOverwrite));
+    if (!choice) return;
+    const QString path =
+        Text(update::WithDefaultExtension(choice->path.toStdString(), choice->filter));
+
+    QByteArray signature;
+    if (!Download(path, signature)) {
+        FPrompter->Message(QMessageBox::Warning, QStringLiteral("Download Error"),
+                           "Error occurred while downloading update.\n" + ErrorLine(FLastError));
+        return;
+    }
+    if (!FOptions.testFlag(wfioRunUpdate)) return;
+    if (FPrompter->Message(
+            QMessageBox::Question, QStringLiteral("Install Update"),
+            "Do you want to install the update now?\nThis will close " + kProgramTitle + ".",
+            QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
+        return;
+    }
+    if (!StartDownloaded(path, signature)) {
+        FPrompter->Message(QMessageBox::Warning, QStringLiteral("Error"),
+                           QStringLiteral("Can not start program."));
+        return;
+    }
+    if (FOptions.testFlag(wfioExitDuringUpdate)) FTerminate();
+}
+
+void TWebFileInfo::OfferReadMe() {
+    if (AskAboutVersion(QStringLiteral("Would you like to view the ReadMe file?")) !=
+        QMessageBox::Yes) {
+        return;
+    }
+    QByteArray text;
+    const update::HttpResult result =
+        FetchText(ProductReadMe(), QStringLiteral("Retrieving ReadMe..."), text);
+    if (result.Succeeded()) FPrompter->ShowReadMe(QString::fromUtf8(text), FUIFont);
+}
+
+// Fetches the detached signature first, then the file. The file is written
+// beside its final name and only takes that name when it arrived whole, so a
+// failed or cancelled download leaves no partial file (and an existing file
+// stays as it was).
+bool TWebFileInfo::Download(const QString& path, QByteArray& signature) {
+    FLastError.clear();
+    std::unique_ptr<TWebDlProgress> progress;
+    if (FOptions.testFlag(wfioDisplayUI)) {
+        progress = std::make_unique<TWebDlProgress>(FUIFont);
+        connect(progress.get(), &TWebDlProgress::CancelRequested, this,
+                [this] { FHttpClient->Abort(); });
+        progress->show();
+    }
+
+    update::ModalTransfer signatureTransfer(*FHttpClient,
+                                            [&signature](QByteArrayView data, qint64, qint64) {
+                                                signature.append(data);
+                                                return QString();
+                                            });
+    const update::HttpResult signatureResult =
+        signatureTransfer.Run(DownloadURL() + ".sig", PageLimits());
+    if (!signatureResult.Succeeded()) {
+        // Without a signature the file may still be saved; it is only never started.
+        signature.clear();
+        if (signatureResult.reason == update::kAbortedReason) {
+            FLastError = signatureResult.reason;
+            return false;
+        }
+    }
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        FLastError = file.errorString();
+        return false;
+    }
+    update::ModalTransfer download(
+        *FHttpClient, [&file, &progress](QByteArrayView data, qint64 received, qint64 total) {
+            if (file.write(data.data(), data.size()) != data.size()) {
+                return "can't write the file: " + file.errorString();
+            }
+            if (progress) progress->ShowProgress(received, total);
+            return QString();
+        });
+    const update::HttpResult result = download.Run(DownloadURL(), DownloadLimits());
+    if (!result.Succeeded()) {
+        FLastError = result.reason;
+        return false;
+    }
+    if (!file.commit()) {
+        FLastError = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+// Only a file carrying the maker's valid signature is started: a program
+// directly, with the page's parameters as its arguments and no shell between;
+// any other file with the desktop's application for it.
+bool TWebFileInfo::StartDownloaded(const QString& path, const QByteArray& signature) {
+    if (!update::VerifyFileSignature(path, signature, FUpdatePublicKey)) return false;
+    if (!IsProgramFile(path)) return FOpenDocument(QUrl::fromLocalFile(path));
+    QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner | QFile::ExeUser);
+    return QProcess::startDetached(path, QProcess::splitCommand(RunParams()));
+}
