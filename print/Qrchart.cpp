@@ -11,6 +11,7 @@
 #include <QProgressDialog>
 #include <QScopeGuard>
 #include <QUrl>
+#include <cmath>
 #include <stdexcept>
 
 #include "tarnquist_config.h"
@@ -28,12 +29,27 @@ QFont ArialFont(int pixelSize, bool bold = false) {
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(pixelSize);
     font.setBold(bold);
+    // Unhinted outlines measure the same on the screen, the printer and in PDF.
+    font.setHintingPreference(QFont::PreferNoHinting);
     return font;
+}
+
+// The installed Arial substitute runs a little wider than Arial itself; a text
+// that would overrun its fixed-size label is set a hair tighter instead.
+QFont FittedFont(const QFont& font, const QString& text, double width) {
+    const double overrun = QFontMetricsF(font).horizontalAdvance(text) - width;
+    if (overrun <= 0 || text.isEmpty()) return font;
+    // Letter spacing is kept in 1/64 pixel steps.
+    const double spacing = std::ceil(overrun / text.size() * 64) / 64;
+    QFont fitted = font;
+    fitted.setLetterSpacing(QFont::AbsoluteSpacing, -spacing);
+    return fitted;
 }
 
 ChartElement Label(const QString& name, const QRectF& rect, const QString& text, const QFont& font,
                    Qt::Alignment alignment) {
-    return {name, ChartElement::Kind::Label, rect, text, font, alignment};
+    return {name,     ChartElement::Kind::Label, rect, text, FittedFont(font, text, rect.width()),
+            alignment};
 }
 
 // A label as wide as its text, anchored at its left edge, or at its right edge
