@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
@@ -118,7 +119,11 @@ void THelpViewer::Quit() {
 
 void THelpViewer::ShowTopic(const QString& anchor) {
     FCurrentTopic = anchor;
-    FBrowser->scrollToAnchor(anchor);
+    if (anchor == kContentsTopic) {
+        FBrowser->verticalScrollBar()->setValue(0);
+    } else {
+        FBrowser->scrollToAnchor(anchor);
+    }
     const auto items =
         FContents->findItems(QStringLiteral("*"), Qt::MatchWildcard | Qt::MatchRecursive);
     for (QTreeWidgetItem* item : items) {
@@ -131,6 +136,7 @@ QStringList THelpViewer::FindTopics(const QString& words) const {
     QStringList found;
     if (wanted.isEmpty()) return found;
     for (const Topic& topic : FTopics) {
+        if (topic.anchor == kContentsTopic) continue;  // it lists every title
         const bool all = std::all_of(wanted.begin(), wanted.end(), [&topic](const QString& word) {
             return topic.text.contains(word, Qt::CaseInsensitive);
         });

@@ -37,7 +37,8 @@ public:
     void ShowTopic(const QString& anchor);
     const QString& currentTopic() const { return FCurrentTopic; }
 
-    // Anchors of the topics whose text holds every word, in the file's order.
+    // Anchors of the topics whose text holds every word, in the file's order; the
+    // contents page, which lists every title, is left out.
     QStringList FindTopics(const QString& words) const;
 
     QTextBrowser* browser() const { return FBrowser; }
