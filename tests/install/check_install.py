@@ -1,0 +1,127 @@
+#!/usr/bin/env python3
+"""Installs the build into a fresh prefix and checks what a Linux desktop needs:
+the program with its help file beside it, a link in bin/, a valid desktop entry
+and the program icon in the hicolor theme (scalable and fixed sizes)."""
+
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import unittest
+import xml.etree.ElementTree as ElementTree
+
+CMAKE, BUILD_DIR, PREFIX, HELP_SOURCE = sys.argv[1:5]
+PROGRAM_FOLDER = os.path.join(PREFIX, "lib", "tarnquist")
+DESKTOP_FILE = os.path.join(PREFIX, "share", "applications", "tarnquist.desktop")
+ICON_THEME = os.path.join(PREFIX, "share", "icons", "hicolor")
+ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+
+# Keys of the freedesktop desktop entry specification (1.5) for applications.
+KNOWN_KEYS = {
+    "Type", "Version", "Name", "GenericName", "NoDisplay", "Comment", "Icon", "Hidden",
+    "OnlyShowIn", "NotShowIn", "DBusActivatable", "TryExec", "Exec", "Path", "Terminal",
+    "Actions", "MimeType", "Categories", "Implements", "Keywords", "StartupNotify",
+    "StartupWMClass", "PrefersNonDefaultGPU", "SingleMainWindow",
+}
+BOOLEAN_KEYS = {"NoDisplay", "Hidden", "DBusActivatable", "Terminal", "StartupNotify"}
+
+
+def install():
+    shutil.rmtree(PREFIX, ignore_errors=True)
+    subprocess.run([CMAKE, "--install", BUILD_DIR, "--prefix", PREFIX], check=True,
+                   stdout=subprocess.DEVNULL)
+
+
+def read_desktop_entry(path):
+    """The groups of a desktop file as {group: {key: value}}, failing on anything
+    the specification does not allow (lines outside a group, repeated keys)."""
+    groups, group = {}, None
+    with open(path, encoding="utf-8") as entry:
+        for number, line in enumerate(entry, 1):
+            line = line.rstrip("\n")
+            if not line.strip() or line.startswith("#"):
+                continue
+            if line.startswith("[") and line.endswith("]"):
+                group = line[1:-1]
+                if group in groups:
+                    raise ValueError(f"line {number}: group {group} repeated")
+                groups[group] = {}
+                continue
+            if group is None or "=" not in line:
+                raise ValueError(f"line {number}: not a key in a group: {line!r}")
+            key, value = (part.strip() for part in line.split("=", 1))
+            if key in groups[group]:
+                raise ValueError(f"line {number}: key {key} repeated")
+            groups[group][key] = value
+    return groups
+
+
+def png_size(path):
+    with open(path, "rb") as image:
+        header = image.read(24)
+    if header[:8] != b"\x89PNG\r\n\x1a\n" or header[12:16] != b"IHDR":
+        raise ValueError(f"{path} is not a PNG file")
+    return struct.unpack(">II", header[16:24])
+
+
+class InstalledTree(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        install()
+
+    def test_program_and_its_help_share_a_folder(self):
+        program = os.path.join(PROGRAM_FOLDER, "tarnquist")
+        self.assertTrue(os.path.isfile(program))
+        self.assertTrue(os.access(program, os.X_OK))
+        help_file = os.path.join(PROGRAM_FOLDER, "vornix.hlp")
+        with open(help_file, "rb") as installed, open(HELP_SOURCE, "rb") as source:
+            self.assertEqual(installed.read(), source.read())
+
+    def test_bin_links_to_the_program_in_its_folder(self):
+        link = os.path.join(PREFIX, "bin", "tarnquist")
+        self.assertTrue(os.path.islink(link))
+        self.assertEqual(os.path.realpath(link),
+                         os.path.realpath(os.path.join(PROGRAM_FOLDER, "tarnquist")))
+
+    def test_desktop_entry_starts_the_installed_program(self):
+        groups = read_desktop_entry(DESKTOP_FILE)
+        self.assertEqual(next(iter(groups)), "Desktop Entry")
+        entry = groups["Desktop Entry"]
+        self.assertEqual(set(entry) - KNOWN_KEYS, set())
+        self.assertEqual(entry["Type"], "Application")
+        self.assertEqual(entry["Name"], "Tarnquist")
+        self.assertEqual(entry["Icon"], "tarnquist")
+        self.assertEqual(entry["Terminal"], "false")
+        for key in BOOLEAN_KEYS & set(entry):
+            self.assertIn(entry[key], ("true", "false"), key)
+        categories = entry["Categories"]
+        self.assertTrue(categories.endswith(";"))
+        self.assertIn("Office", categories.split(";"))
+        self.assertIn("Finance", categories.split(";"))
+        self.assertTrue(entry["Keywords"].endswith(";"))
+        for key in ("Exec", "TryExec"):
+            program = entry[key]
+            self.assertTrue(os.path.isabs(program), key)
+            self.assertEqual(os.path.realpath(program),
+                             os.path.realpath(os.path.join(PROGRAM_FOLDER, "tarnquist")), key)
+
+    def test_desktop_entry_passes_the_reference_validator_where_installed(self):
+        validator = shutil.which("desktop-file-validate")
+        if validator is None:
+            self.skipTest("desktop-file-validate is not installed")
+        result = subprocess.run([validator, DESKTOP_FILE], capture_output=True, text=True)
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+
+    def test_icon_theme_holds_the_scalable_icon_and_every_fixed_size(self):
+        scalable = os.path.join(ICON_THEME, "scalable", "apps", "tarnquist.svg")
+        root = ElementTree.parse(scalable).getroot()
+        self.assertEqual(root.tag, "{http://www.w3.org/2000/svg}svg")
+        for size in ICON_SIZES:
+            with self.subTest(size=size):
+                png = os.path.join(ICON_THEME, f"{size}x{size}", "apps", "tarnquist.png")
+                self.assertEqual(png_size(png), (size, size))
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)
