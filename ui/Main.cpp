@@ -1,8 +1,693 @@
 #include "ui/Main.h"
 
-#include "tarnquist_config.h"
+#include <QAction>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolButton>
+#include <array>
+#include <iostream>
+#include <utility>
 
-TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
-    setWindowTitle(QStringLiteral("%1, %2").arg(tarnquist::config::kProgramName,
-                                                tarnquist::config::kVersion));
+#include "resources/Icons.h"
+#include "tarnquist_config.h"
+#include "ui/CurrencyEdit.h"
+#include "ui/FixedPointEdit.h"
+#include "ui/Hint.h"
+#include "ui/HintTracker.h"
+#include "ui/InformationBox.h"
+#include "ui/RadioGroup.h"
+#include "ui/Regional.h"
+#include "ui/SettingsFile.h"
+#include "ui/SpreadGrid.h"
+#include "ui/TarnquistApplication.h"
+
+using engine::Edit;
+using engine::Group;
+
+namespace {
+
+constexpr int kClientWidth = 612;
+constexpr int kClientHeight = 434;
+constexpr int kToolBarHeight = 32;
+constexpr int kPanelHeight = 129;
+constexpr int kGridTop = kToolBarHeight + kPanelHeight;
+constexpr int kGridHeight = 257;
+constexpr int kStatusBarHeight = 19;
+constexpr int kLeftSlot = 284;
+constexpr int kRightSlot = 451;
+constexpr int kSlotTop = 14;
+constexpr int kHintPauseMs = 500;
+
+const QColor kWhite(255, 255, 255);
+const QColor kYellow(255, 255, 0);
+const QColor kRed(255, 0, 0);
+
+const QString kWelcome = QStringLiteral(" Welcome to Pellmarrow Software's Tarnquist!");
+// Qt breaks lines at a line feed alone; a carriage return after it would show as
+// a mark of its own.
+const QString kMathErrorMessage = QStringLiteral(
+    "Valid results cannot be calculated using\n"
+    "the variables you have entered.\n"
+    "\n"
+    "Please try again with reasonable values.");
+const QString kOtherErrorMessage = QStringLiteral("An unidentified error has occurred.");
+const QString kTermMessage = QStringLiteral("The number of months must be between 1 and 999.");
+
+const std::array<QString, 4> kGridHints = {QStringLiteral(" Grid is displaying Payment Amounts"),
+                                           QStringLiteral(" Grid is displaying Loan Amounts"),
+                                           QStringLiteral(" Grid is displaying Interest Rates"),
+                                           QStringLiteral(" Grid is displaying Term in Months")};
+
+// The fonts the window was laid out for, by their pixel height; the metric twin
+// of each stands in where the font itself is not installed.
+QFont LayoutFont(const QStringList& families) {
+    QFont font;
+    font.setFamilies(families);
+    font.setPixelSize(11);
+    return font;
+}
+QFont WindowFont() {
+    return LayoutFont({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+}
+QFont FieldFont() {
+    return LayoutFont({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                       QStringLiteral("DejaVu Sans")});
+}
+
+void SetBase(QWidget* widget, const QColor& color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Base, color);
+    widget->setPalette(palette);
+}
+
+// The placeholder texts of the clean grid.
+struct CleanTexts {
+    QString corner;
+    std::array<QString, 11> rows;
+    std::array<QString, 7> columns;
+};
+const std::array<QString, 11> kLoanRows = {
+    QStringLiteral(" $95,000"),  QStringLiteral(" $96,000"),  QStringLiteral(" $97,000"),
+    QStringLiteral(" $98,000"),  QStringLiteral(" $99,000"),  QStringLiteral(" $100,000"),
+    QStringLiteral(" $101,000"), QStringLiteral(" $102,000"), QStringLiteral(" $103,000"),
+    QStringLiteral(" $104,000"), QStringLiteral(" $105,000")};
+const std::array<QString, 11> kRateRows = {
+    QStringLiteral(" 7.50%"), QStringLiteral(" 7.75%"), QStringLiteral(" 8.00%"),
+    QStringLiteral(" 8.25%"), QStringLiteral(" 8.50%"), QStringLiteral(" 8.75%"),
+    QStringLiteral(" 9.00%"), QStringLiteral(" 9.25%"), QStringLiteral(" 9.50%"),
+    QStringLiteral(" 9.75%"), QStringLiteral("10.00%")};
+const std::array<QString, 7> kRateColumns = {QStringLiteral("8.00%"), QStringLiteral("8.25%"),
+                                             QStringLiteral("8.50%"), QStringLiteral("8.75%"),
+                                             QStringLiteral("9.00%"), QStringLiteral("9.25%"),
+                                             QStringLiteral("9.50%")};
+const std::array<QString, 7> kPaymentColumns = {
+    QStringLiteral("$650.00"), QStringLiteral("$700.00"), QStringLiteral("$750.00"),
+    QStringLiteral("$800.00"), QStringLiteral("$850.00"), QStringLiteral("$900.00"),
+    QStringLiteral("$950.00")};
+const std::array<CleanTexts, 4> kCleanTexts = {{
+    {QStringLiteral(" Loan / Rate"), kLoanRows, kRateColumns},
+    {QStringLiteral(" Pmt / Rate"), kRateRows, kPaymentColumns},
+    {QStringLiteral(" Loan / Pmt"), kLoanRows, kPaymentColumns},
+    {QStringLiteral(" Loan / Pmt"), kLoanRows, kPaymentColumns},
+}};
+
+// The inputs a math error puts back, per mode, in this order, and the field
+// that takes the focus afterwards.
+struct Defaults {
+    std::array<std::pair<Edit, double>, 3> values;
+    Edit focus;
+};
+const LastValues kDefault;
+const std::array<Defaults, 4> kDefaults = {{
+    {{{{Edit::Loan, kDefault.Loan},
+       {Edit::Interest, kDefault.Interest},
+       {Edit::Term, kDefault.Term}}},
+     Edit::Loan},
+    {{{{Edit::Payment, kDefault.Payment},
+       {Edit::Interest, kDefault.Interest},
+       {Edit::Term, kDefault.Term}}},
+     Edit::Payment},
+    {{{{Edit::Term, kDefault.Term},
+       {Edit::Loan, kDefault.Loan},
+       {Edit::Payment, kDefault.Payment}}},
+     Edit::Loan},
+    {{{{Edit::Interest, kDefault.Interest},
+       {Edit::Loan, kDefault.Loan},
+       {Edit::Payment, kDefault.Payment}}},
+     Edit::Loan},
+}};
+
+// The hints of the four input fields, as an input and as the calculated field.
+struct FieldHints {
+    Edit edit;
+    QString input;
+    QString calculated;
+};
+const std::array<FieldHints, 4> kFieldHints = {{
+    {Edit::Loan, QStringLiteral("Enter Loan Amount"), QStringLiteral("Calculated Loan Amount")},
+    {Edit::Term, QStringLiteral("Enter Term in Months"),
+     QStringLiteral("Calculated Term in Months")},
+    {Edit::Interest, QStringLiteral("Enter Interest Rate"),
+     QStringLiteral("Calculated Interest Rate")},
+    {Edit::Payment, QStringLiteral("Enter Monthly Payment"),
+     QStringLiteral("Calculated Monthly Payment")},
+}};
+
+}  // namespace
+
+// How the panel looks in one mode: the calculated field, the radio groups in
+// the two increment slots and the hidden one, the slot labels, the focus.
+struct TfrmMain::ModeLayout {
+    Edit calculated;
+    Group left;
+    Group right;
+    Group hidden;
+    QString leftLabel;
+    QString rightLabel;
+    Edit focus;
+};
+
+namespace {
+const QString kLoanSteps = QStringLiteral("Increment Loan Amounts By");
+const QString kRateSteps = QStringLiteral("Increment Interest Rates By");
+const QString kPaymentSteps = QStringLiteral("Increment Payments By");
+}  // namespace
+
+TfrmMain::TfrmMain(QWidget* parent)
+    : TfrmMain(QCoreApplication::applicationDirPath() + QLatin1Char('/'),
+               RegionalFromLocale(QLocale::system()), parent) {}
+
+TfrmMain::TfrmMain(const QString& programDir, const engine::RegionalSettings& regional,
+                   QWidget* parent)
+    : QMainWindow(parent), FRegional(regional) {
+    setWindowTitle(QString::fromLatin1(tarnquist::config::kProgramName));
+    setWindowIcon(ProgramIcon(QStringLiteral("tarnquist")));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFont(WindowFont());
+
+    auto* client = new QWidget(this);
+    client->setFixedSize(kClientWidth, kClientHeight - kStatusBarHeight);
+    setCentralWidget(client);
+    CreateMenus();
+    CreateToolBar(client);
+    CreatePanel(client);
+    CreateGrid(client);
+    CreateStatusBar();
+    PlaceWindow();
+    FormCreate(programDir);
+}
+
+// ---- Building the window -----------------------------------------------------
+
+void TfrmMain::CreateMenus() {
+    MainMenu1 = new QMenuBar(this);
+    setMenuBar(MainMenu1);
+    File1 = MainMenu1->addMenu(QStringLiteral("&File"));
+    mnuFilePrint = File1->addAction(QStringLiteral("&Print"));
+    N3 = File1->addSeparator();
+    mnuFileExit = File1->addAction(QStringLiteral("E&xit"));
+
+    mnuPop = new QMenu(this);
+    mnuPopPrint = mnuPop->addAction(QStringLiteral("&Print Preview"));
+    N1 = mnuPop->addSeparator();
+    mnuPopExit = mnuPop->addAction(QStringLiteral("E&xit"));
+
+    // Enabled once a calculation completes.
+    mnuFilePrint->setEnabled(false);
+    mnuPopPrint->setEnabled(false);
+    connect(mnuFileExit, &QAction::triggered, this, &TfrmMain::mnuFileExitClick);
+    connect(mnuPopExit, &QAction::triggered, this, &TfrmMain::mnuFileExitClick);
+}
+
+void TfrmMain::CreateToolBar(QWidget* client) {
+    Panel2 = new QFrame(client);
+    Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel2->setGeometry(0, 0, kClientWidth, kToolBarHeight);
+
+    btnPrint = new QToolButton(Panel2);
+    btnPrint->setAutoRaise(true);
+    btnPrint->setFocusPolicy(Qt::NoFocus);
+    btnPrint->setIcon(ProgramIcon(QStringLiteral("print")));
+    btnPrint->setIconSize(QSize(20, 20));
+    btnPrint->setGeometry(5, 3, 26, 26);
+    btnPrint->setAccessibleName(QStringLiteral("Print"));
+    SetHint(btnPrint, QStringLiteral("Print ..."));
+}
+
+QLabel* TfrmMain::AddLabel(const QString& text, int left, int top) {
+    auto* label = new QLabel(text, Panel1);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->adjustSize();
+    label->move(left, top);
+    return label;
+}
+
+QLabel* TfrmMain::AddRightLabel(const QString& text, int right, int top) {
+    auto* label = AddLabel(text, 0, top);
+    label->move(right - label->width(), top);
+    return label;
+}
+
+// The controls are created in their Tab order.
+void TfrmMain::CreatePanel(QWidget* client) {
+    Panel1 = new QFrame(client);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setGeometry(0, kToolBarHeight, kClientWidth, kPanelHeight);
+
+    const auto makeCurrency = [this](const QString& name, QRect place) {
+        auto* field = new CurrencyEdit(FRegional, Panel1);
+        field->setGeometry(place);
+        field->setFont(FieldFont());
+        field->setAccessibleName(name);
+        return field;
+    };
+    const auto makeFixed = [this](int decimals, const QString& name, QRect place) {
+        auto* field = new FixedPointEdit(decimals, FRegional, Panel1);
+        field->setGeometry(place);
+        field->setFont(FieldFont());
+        field->setAlignment(Qt::AlignCenter);
+        field->setAccessibleName(name);
+        return field;
+    };
+    edtLoan = makeCurrency(QStringLiteral("Loan"), {54, 21, 100, 21});
+    edtTerm = makeFixed(0, QStringLiteral("Months"), {54, 47, 100, 21});
+    edtInterest = makeFixed(3, QStringLiteral("Rate"), {54, 73, 100, 21});
+    edtPayment = makeCurrency(QStringLiteral("Payment"), {54, 99, 100, 21});
+    edtTerm->SetRange(1, 999);
+
+    const auto makeGroup = [this](const QStringList& items, int columns, const QString& name,
+                                  QRect place) {
+        auto* group = new RadioGroup(items, columns, Panel1);
+        group->setGeometry(place);
+        group->setAccessibleName(name);
+        group->SetItemIndex(columns == 1 ? 0 : 3);
+        return group;
+    };
+    rgInterest =
+        makeGroup({QStringLiteral("1/8's"), QStringLiteral("1/4's"), QStringLiteral("3/8's"),
+                   QStringLiteral("1/2's"), QStringLiteral("5/8's"), QStringLiteral("3/4's"),
+                   QStringLiteral("7/8's"), QStringLiteral("1 %")},
+                  3, QStringLiteral("Increment Interest Rates By"), {451, 15, 150, 78});
+    rgLoan = makeGroup({QStringLiteral("100"), QStringLiteral("250"), QStringLiteral("500"),
+                        QStringLiteral("1000"), QStringLiteral("2000"), QStringLiteral("2500"),
+                        QStringLiteral("3000"), QStringLiteral("4000"), QStringLiteral("5000")},
+                       3, QStringLiteral("Increment Loan Amounts By"), {284, 15, 150, 78});
+    rgPayments = makeGroup({QStringLiteral("10"), QStringLiteral("25"), QStringLiteral("50"),
+                            QStringLiteral("75"), QStringLiteral("100"), QStringLiteral("125"),
+                            QStringLiteral("150"), QStringLiteral("175"), QStringLiteral("200")},
+                           3, QStringLiteral("Increment Payments By"), {276, 15, 150, 78});
+    rgPayments->hide();
+    rgCalculate = makeGroup({QStringLiteral("PMT (P && I)"), QStringLiteral("Loans"),
+                             QStringLiteral("Rates"), QStringLiteral("Term (months)")},
+                            1, QStringLiteral("Calculate"), {165, 15, 102, 78});
+
+    edtTotalPaid = makeCurrency(QStringLiteral("Total Amount Paid"), {284, 99, 105, 21});
+    edtInterestPaid = makeCurrency(QStringLiteral("Interest Paid"), {496, 99, 105, 21});
+
+    Label1 = AddLabel(QStringLiteral("Loan Variables:"), 54, 2);
+    lbl1 = AddRightLabel(QStringLiteral("Loan"), 51, 24);
+    lbl2 = AddRightLabel(QStringLiteral("Months"), 51, 50);
+    lbl3 = AddRightLabel(QStringLiteral("Rate"), 51, 76);
+    Label2 = AddRightLabel(QStringLiteral("Payment"), 51, 102);
+    Label7 = AddLabel(QStringLiteral("Calculate:"), 165, 2);
+    lblLeft = AddLabel(QStringLiteral("Increment Loan Amounts By:"), kLeftSlot, 2);
+    lblRight = AddLabel(QStringLiteral("Increment Interest Rates By:"), kRightSlot, 2);
+    Label3 = AddRightLabel(QStringLiteral("Total Amount Paid"), 280, 102);
+    Label4 = AddRightLabel(QStringLiteral("Interest Paid"), 491, 102);
+
+    // The design-time state: the payment layout with its first hints, and the
+    // payment field yellow and out of the Tab order but still editable.
+    for (NumericEdit* field :
+         {static_cast<NumericEdit*>(edtLoan), static_cast<NumericEdit*>(edtTerm),
+          static_cast<NumericEdit*>(edtInterest)})
+        SetBase(field, kWhite);
+    for (NumericEdit* field : {edtPayment, edtTotalPaid, edtInterestPaid}) {
+        SetBase(field, kYellow);
+        field->setFocusPolicy(Qt::ClickFocus);
+    }
+    edtTotalPaid->setReadOnly(true);
+    edtInterestPaid->setReadOnly(true);
+    edtLoan->SetValue(100000);
+    edtTerm->SetValue(360);
+    edtInterest->SetValue(8.75);
+    SetHint(edtLoan, QStringLiteral(" Enter the amount of the loan"));
+    SetHint(edtTerm, QStringLiteral("Enter the term of the loan in months"));
+    SetHint(edtInterest, QStringLiteral(" Enter the interest rate"));
+    SetHint(edtPayment, QStringLiteral("Calculated payment amount"));
+    SetHint(rgCalculate, QStringLiteral(" Click the radio button of the variable to be "
+                                        "calculated and displayed in the grid."));
+    SetHint(rgLoan, QStringLiteral(" Click the radio button of the loan amount increment to use "
+                                   "for calculations"));
+    SetHint(rgPayments, QStringLiteral(" Click the radio button of the payment increment to use "
+                                       "for calculations"));
+    SetHint(rgInterest, QStringLiteral(" Click the radio button of the interest rate increment to "
+                                       "use for calculations"));
+    SetHint(edtTotalPaid, QStringLiteral("Total Amount Paid (Payment * Term)"));
+    SetHint(edtInterestPaid,
+            QStringLiteral("Total Interest Paid (Total Amount Paid - Loan Amount)"));
+
+    for (NumericEdit* field :
+         {static_cast<NumericEdit*>(edtLoan), static_cast<NumericEdit*>(edtTerm),
+          static_cast<NumericEdit*>(edtInterest), static_cast<NumericEdit*>(edtPayment)})
+        connect(field, &NumericEdit::Exit, this, &TfrmMain::ChooseTarnquist);
+    connect(edtTerm, &FixedPointEdit::InvalidEntry, this, &TfrmMain::edtTermInvalidEntry);
+    for (RadioGroup* group : {rgLoan, rgInterest, rgPayments})
+        connect(group, &RadioGroup::Click, this, &TfrmMain::ChooseTarnquist);
+    connect(rgCalculate, &RadioGroup::Click, this, &TfrmMain::rgCalculateClick);
+}
+
+void TfrmMain::CreateGrid(QWidget* client) {
+    grdLS = new SpreadGrid(engine::kColumns, engine::kRows, client);
+    // The status bar covers the grid's lower edge, as it always has.
+    grdLS->setGeometry(0, kGridTop, kClientWidth, kGridHeight);
+    grdLS->setFocusPolicy(Qt::ClickFocus);
+    grdLS->setAccessibleName(QStringLiteral("Spread"));
+    grdLS->SetSelectedColor(kYellow);
+    grdLS->SetSelectedTextColor(kRed);
+    connect(grdLS, &SpreadGrid::Click, this, &TfrmMain::grdLSClick);
+    connect(grdLS, &SpreadGrid::MouseMove, this, &TfrmMain::grdLSMouseMove);
+}
+
+void TfrmMain::CreateStatusBar() {
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setSizeGripEnabled(false);
+    StatusBar1->setFixedHeight(kStatusBarHeight);
+    StatusBar1->setFont(FieldFont());
+    QPalette palette = StatusBar1->palette();
+    palette.setColor(QPalette::WindowText, palette.color(QPalette::Highlight));
+    StatusBar1->setPalette(palette);
+    setStatusBar(StatusBar1);
+    StatusBar1->showMessage(kWelcome);
+}
+
+// Fixed size, the menu bar inside the window above the client area, centred.
+void TfrmMain::PlaceWindow() {
+    setFixedSize(kClientWidth, MainMenu1->sizeHint().height() + kClientHeight);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+// ---- Start-up and shutdown ---------------------------------------------------
+
+void TfrmMain::FormCreate(const QString& programDir) {
+    setWindowTitle(
+        QStringLiteral("%1, %2").arg(QString::fromLatin1(tarnquist::config::kProgramName),
+                                     QString::fromLatin1(tarnquist::config::kVersion)));
+    FProgramDir = programDir;
+    FState.FLoanAmount = 0;
+    FState.FInterestRate = 0;
+    FState.FTermMonths = 0;
+    FState.FPayment = 0;
+    FState.FCalcMode = 0;
+    LoadValues();
+    FState.FLoanStepText = " ";
+    FState.FRateStepText = " ";
+    FState.FPaymentStepText = " ";
+    AllowPrinting();
+    HighlightCentre();
+    InstallApplicationHandlers();
+    // The first calculation runs inside no event, so nothing else would route
+    // its failure to the handler.
+    try {
+        ChooseTarnquist();
+    } catch (...) {
+        AppOnException(std::current_exception());
+    }
+}
+
+void TfrmMain::LoadValues() {
+    const LastValues values = SettingsFile(FProgramDir, FRegional).Read();
+    FState.FLoanAmount = values.Loan;
+    FState.FInterestRate = values.Interest;
+    FState.FTermMonths = values.Term;
+    FState.FPayment = values.Payment;
+    edtLoan->SetValue(FState.FLoanAmount);
+    edtInterest->SetValue(FState.FInterestRate);
+    edtTerm->SetValue(FState.FTermMonths);
+    edtPayment->SetValue(FState.FPayment);
+}
+
+void TfrmMain::InstallApplicationHandlers() {
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) {
+                if (state == Qt::ApplicationActive) ApplicationActivate();
+            });
+    if (TarnquistApplication* application = TarnquistApplication::Instance()) {
+        application->SetExceptionHandler(
+            this, [this](std::exception_ptr exception) { AppOnException(exception); });
+        application->SetHintPause(kHintPauseMs);
+    }
+    FHints = new HintTracker(this);
+    connect(FHints, &HintTracker::HintChanged, this, &TfrmMain::ShowStatusHint);
+}
+
+// Whenever the window becomes active the focus goes to the first input of the
+// mode. Leaving a field this way raises its exit event, even though the field
+// lost its focus when the window was deactivated.
+void TfrmMain::FormActivate() {
+    NumericEdit* target = rgCalculate->ItemIndex() == 1 ? static_cast<NumericEdit*>(edtPayment)
+                                                        : static_cast<NumericEdit*>(edtLoan);
+    auto* previous = qobject_cast<NumericEdit*>(focusWidget());
+    target->setFocus(Qt::OtherFocusReason);
+    if (previous != nullptr && previous != target) previous->LeaveIfEntered();
+}
+
+void TfrmMain::ApplicationActivate() {
+    if (QWidget* active = QApplication::activeWindow()) active->raise();
+}
+
+void TfrmMain::FormClose() {
+    SaveValuesAtExit();
+}
+
+void TfrmMain::SaveValuesAtExit() {
+    try {
+        SettingsFile(FProgramDir, FRegional)
+            .Write({FState.FLoanAmount, FState.FInterestRate, FState.FTermMonths, FState.FPayment});
+    } catch (const SettingsError& error) {
+        // Closing goes on: a settings file that cannot be written must not keep
+        // the user in the program.
+        std::cerr << "Tarnquist: the last values were not saved: " << error.what() << '\n';
+    }
+}
+
+void TfrmMain::mnuFileExitClick() {
+    close();
+}
+
+bool TfrmMain::event(QEvent* event) {
+    // The status bar shows hints only; Qt's own status tips (menu items) stay out.
+    if (event->type() == QEvent::StatusTip) return true;
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::WindowActivate) FormActivate();
+    return handled;
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+    FormClose();
+    event->accept();
+}
+
+void TfrmMain::contextMenuEvent(QContextMenuEvent* event) {
+    mnuPop->popup(event->globalPos());
+}
+
+// ---- Printing commands ---------------------------------------------------------
+
+void TfrmMain::AllowPrinting() {
+    btnPrint->setEnabled(true);
+    mnuFilePrint->setEnabled(true);
+    mnuPopPrint->setEnabled(true);
+}
+
+void TfrmMain::DisallowPrinting() {
+    btnPrint->setEnabled(false);
+    mnuFilePrint->setEnabled(false);
+    mnuPopPrint->setEnabled(false);
+}
+
+// ---- Calculating and mode switching --------------------------------------------
+
+void TfrmMain::ChooseTarnquist() {
+    engine::RunCalculator(*this, FState);
+}
+
+void TfrmMain::rgCalculateClick() {
+    static const std::array<ModeLayout, 4> layouts = {{
+        {Edit::Payment, Group::Loan, Group::Interest, Group::Payments, kLoanSteps, kRateSteps,
+         Edit::Loan},
+        {Edit::Loan, Group::Payments, Group::Interest, Group::Loan, kPaymentSteps, kRateSteps,
+         Edit::Term},
+        {Edit::Interest, Group::Loan, Group::Payments, Group::Interest, kLoanSteps, kPaymentSteps,
+         Edit::Loan},
+        {Edit::Term, Group::Loan, Group::Payments, Group::Interest, kLoanSteps, kPaymentSteps,
+         Edit::Loan},
+    }};
+    const int mode = rgCalculate->ItemIndex();
+    if (mode >= 0 && mode < static_cast<int>(layouts.size())) {
+        FState.FCalcMode = mode;
+        ApplyLayout(layouts[mode]);
+    }
+    CleanGrid();
+    ChooseTarnquist();
+}
+
+void TfrmMain::ApplyLayout(const ModeLayout& layout) {
+    for (const FieldHints& hints : kFieldHints) {
+        NumericEdit* field = Field(hints.edit);
+        const bool calculated = hints.edit == layout.calculated;
+        SetBase(field, calculated ? kYellow : kWhite);
+        field->setReadOnly(calculated);
+        field->setFocusPolicy(calculated ? Qt::ClickFocus : Qt::StrongFocus);
+        SetHint(field, calculated ? hints.calculated : hints.input);
+    }
+    GroupOf(layout.hidden)->hide();
+    GroupOf(layout.left)->move(kLeftSlot, kSlotTop);
+    GroupOf(layout.left)->show();
+    GroupOf(layout.right)->move(kRightSlot, kSlotTop);
+    GroupOf(layout.right)->show();
+    lblLeft->setText(layout.leftLabel);
+    lblLeft->adjustSize();
+    lblRight->setText(layout.rightLabel);
+    lblRight->adjustSize();
+    Field(layout.focus)->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmMain::CleanGrid() {
+    grdLS->SetRowCount(engine::kRows);
+    for (int column = 0; column < grdLS->columnCount(); ++column)
+        for (int row = 0; row < grdLS->rowCount(); ++row) grdLS->SetCell(column, row, QString());
+    HighlightCentre();
+    const int mode = FState.FCalcMode;
+    if (mode < 0 || mode >= static_cast<int>(kCleanTexts.size())) return;
+    const CleanTexts& texts = kCleanTexts[mode];
+    for (int column = 0; column < engine::kColumns; ++column)
+        grdLS->SetColumnWidth(column, SpreadGrid::kDefaultColumnWidth);
+    grdLS->SetCell(0, 0, texts.corner);
+    for (int row = 1; row < engine::kRows; ++row) grdLS->SetCell(0, row, texts.rows[row - 1]);
+    for (int column = 1; column < engine::kColumns; ++column)
+        grdLS->SetCell(column, 0, texts.columns[column - 1]);
+}
+
+void TfrmMain::edtTermInvalidEntry() {
+    ShowInformation(kTermMessage);
+    edtTerm->setFocus(Qt::OtherFocusReason);
+}
+
+// ---- Failures ------------------------------------------------------------------------
+
+void TfrmMain::AppOnException(std::exception_ptr E) {
+    bool mathError = false;
+    try {
+        std::rethrow_exception(E);
+    } catch (const engine::MathError&) {
+        mathError = true;
+    } catch (...) {
+    }
+    if (mathError) {
+        ShowInformation(kMathErrorMessage);
+        // A failure of the recovery itself is reported like any other.
+        try {
+            RestoreDefaults();
+            CleanGrid();
+            ChooseTarnquist();
+        } catch (...) {
+            AppOnException(std::current_exception());
+        }
+    } else {
+        ShowInformation(kOtherErrorMessage);
+    }
+    DisallowPrinting();
+}
+
+void TfrmMain::RestoreDefaults() {
+    const int mode = rgCalculate->ItemIndex();
+    if (mode < 0 || mode >= static_cast<int>(kDefaults.size())) return;
+    const Defaults& defaults = kDefaults[mode];
+    for (const auto& [edit, value] : defaults.values) Field(edit)->SetValue(value);
+    Field(defaults.focus)->setFocus(Qt::OtherFocusReason);
+}
+
+// ---- The grid and the status bar ------------------------------------------------------
+
+void TfrmMain::HighlightCentre() {
+    grdLS->SelectCell(engine::kCentreColumn, engine::kCentreRow);
+    grdLS->SetColumnColor(engine::kCentreColumn, kYellow);
+    grdLS->SetRowColor(engine::kCentreRow, kYellow);
+}
+
+void TfrmMain::grdLSClick() {
+    grdLS->SetSelectedTextColor(kRed);
+    HighlightCentre();
+}
+
+void TfrmMain::grdLSMouseMove() {
+    const int item = rgCalculate->ItemIndex();
+    if (item >= 0 && item < static_cast<int>(kGridHints.size())) SetHint(grdLS, kGridHints[item]);
+}
+
+void TfrmMain::ShowStatusHint(const QString& hint) {
+    StatusBar1->showMessage(LongHint(hint));
+}
+
+// ---- The form the calculators work on ----------------------------------------------
+
+NumericEdit* TfrmMain::Field(Edit edit) const {
+    switch (edit) {
+        case Edit::Loan:
+            return edtLoan;
+        case Edit::Interest:
+            return edtInterest;
+        case Edit::Term:
+            return edtTerm;
+        case Edit::Payment:
+            return edtPayment;
+        case Edit::TotalPaid:
+            return edtTotalPaid;
+        case Edit::InterestPaid:
+            return edtInterestPaid;
+    }
+    return nullptr;
+}
+
+RadioGroup* TfrmMain::GroupOf(engine::Group group) const {
+    switch (group) {
+        case Group::Calculate:
+            return rgCalculate;
+        case Group::Loan:
+            return rgLoan;
+        case Group::Interest:
+            return rgInterest;
+        case Group::Payments:
+            return rgPayments;
+    }
+    return nullptr;
+}
+
+int TfrmMain::ItemIndex(engine::Group group) const {
+    return GroupOf(group)->ItemIndex();
+}
+
+long double TfrmMain::Value(Edit edit) const {
+    return Field(edit)->Value();
+}
+
+void TfrmMain::SetValue(Edit edit, long double value) {
+    Field(edit)->SetValue(value);
+}
+
+void TfrmMain::SetCellText(int column, int row, const std::string& text) {
+    grdLS->SetCell(column, row, QString::fromStdString(text));
 }

@@ -1,0 +1,87 @@
+#include "ui/CurrencyEdit.h"
+
+#include <QFocusEvent>
+#include <algorithm>
+
+#include "ui/NumericValidator.h"
+
+namespace {
+// Enough significant digits that any value a double holds is written in full.
+constexpr int kPrecision = 15;
+constexpr int kDecimals = 2;
+constexpr int kUnlimitedLength = 32767;
+}  // namespace
+
+CurrencyEdit::CurrencyEdit(const engine::RegionalSettings& regional, QWidget* parent)
+    : NumericEdit(regional, parent), plainNumber_(regional) {
+    // The number for editing: currency text without the symbol, "-" before negatives.
+    plainNumber_.currencySymbol.clear();
+    plainNumber_.positiveCurrencyFormat = 0;
+    plainNumber_.negativeCurrencyFormat = 1;
+    setValidator(new NumericValidator(
+        {DecimalMark(), QLatin1Char(regional.thousandSeparator), /*minusSign=*/true}, this));
+    setText(CurrencyDisplay());
+}
+
+void CurrencyEdit::SetValue(long double value) {
+    value_ = value;
+    if (Entered())
+        ShowEditText();
+    else
+        setText(CurrencyDisplay());
+}
+
+QString CurrencyEdit::CurrencyDisplay() const {
+    return QString::fromStdString(
+        engine::CurrencyText(static_cast<double>(value_), kDecimals, kPrecision, Regional()));
+}
+
+QString CurrencyEdit::EditDisplay() const {
+    return QString::fromStdString(
+        engine::CurrencyText(static_cast<double>(value_), kDecimals, kPrecision, plainNumber_));
+}
+
+void CurrencyEdit::ShowEditText() {
+    const QString edit = EditDisplay();
+    // A value too large for 12 characters is shown whole rather than cut short;
+    // typing can only shorten it.
+    setMaxLength(std::max<int>(kMaxEditLength, edit.size()));
+    setText(edit);
+}
+
+void CurrencyEdit::focusInEvent(QFocusEvent* event) {
+    // Coming back from another window finds the field as the user left it.
+    if (!Entered()) ShowEditText();
+    NumericEdit::focusInEvent(event);
+}
+
+bool CurrencyEdit::ReadText(long double& value) const {
+    const QString typed = text().trimmed();
+    QString number;
+    for (const QChar c : typed)
+        if ((c.isDigit() && c.unicode() < 0x80) || c == DecimalMark()) number += c;
+    if (number.isEmpty()) {
+        value = 0;
+        return true;
+    }
+    try {
+        value = engine::ParseNumber(number.toStdString(), Regional());
+    } catch (const engine::ConversionError&) {
+        return false;
+    }
+    const bool negative = typed.startsWith(QLatin1Char('-')) || typed.endsWith(QLatin1Char('-'));
+    if (negative) value = -value;
+    return true;
+}
+
+void CurrencyEdit::Leave() {
+    // An unedited text is the value rounded for display: reading it back would
+    // lose the value's remaining digits.
+    long double typed = value_;
+    const bool readable = !isModified() || ReadText(typed);
+    value_ = typed;
+    setMaxLength(kUnlimitedLength);
+    setText(CurrencyDisplay());
+    emit Exit();
+    if (!readable) setFocus(Qt::OtherFocusReason);
+}

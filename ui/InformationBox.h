@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QMessageBox;
+
+// The program's messages: caption "Information", the information icon and one OK
+// button, centred on the screen. Showing waits until the user has closed it.
+std::unique_ptr<QMessageBox> MakeInformationBox(const QString& text);
+void ShowInformation(const QString& text);
+
+// While a hook is set, messages go to it instead of the screen, so that tests can
+// read and answer them. Returns the hook it replaces.
+using InformationHook = std::function<void(const QString& text)>;
+InformationHook SetInformationHook(InformationHook hook);

@@ -1,0 +1,28 @@
+#include "ui/NumericEdit.h"
+
+#include <QFocusEvent>
+
+NumericEdit::NumericEdit(const engine::RegionalSettings& regional, QWidget* parent)
+    : QLineEdit(parent), regional_(regional) {}
+
+void NumericEdit::LeaveIfEntered() {
+    if (!entered_ || hasFocus()) return;
+    entered_ = false;
+    Leave();
+}
+
+void NumericEdit::focusInEvent(QFocusEvent* event) {
+    entered_ = true;
+    QLineEdit::focusInEvent(event);
+}
+
+void NumericEdit::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    // Another window becoming active or a popup menu opening does not leave the
+    // field: it is still the window's focused control when the user comes back.
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return;
+    if (!entered_) return;
+    entered_ = false;
+    Leave();
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QLineEdit>
+
+#include "engine/spread.h"
+
+// What the calculator's two kinds of numeric field share: a value, and an exit
+// event raised each time the user leaves the field for another control of the
+// window, whether or not the text changed.
+class NumericEdit : public QLineEdit {
+    Q_OBJECT
+
+public:
+    NumericEdit(const engine::RegionalSettings& regional, QWidget* parent);
+
+    virtual long double Value() const = 0;
+    virtual void SetValue(long double value) = 0;
+
+    // The window moved its focus elsewhere while it was inactive, so no focus-out
+    // reached this field: leave it now, once.
+    void LeaveIfEntered();
+
+signals:
+    void Exit();
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+    // Takes the text as the new value, shows it and raises Exit.
+    virtual void Leave() = 0;
+
+    // True from the moment the field takes the focus until it is left.
+    bool Entered() const { return entered_; }
+    const engine::RegionalSettings& Regional() const { return regional_; }
+    QChar DecimalMark() const { return QLatin1Char(regional_.decimalSeparator); }
+
+private:
+    engine::RegionalSettings regional_;
+    bool entered_ = false;
+};

@@ -1,0 +1,60 @@
+#include "ui/RadioGroup.h"
+
+#include <QButtonGroup>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <algorithm>
+
+RadioGroup::RadioGroup(const QStringList& items, int columns, QWidget* parent)
+    : QGroupBox(parent), columns_(columns), group_(new QButtonGroup(this)) {
+    for (int i = 0; i < items.size(); ++i) {
+        auto* button = new QRadioButton(items.at(i), this);
+        group_->addButton(button, i);
+        buttons_.push_back(button);
+    }
+    connect(group_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (!checked) return;
+        KeepTabStopOnSelection();
+        emit Click();
+    });
+    KeepTabStopOnSelection();
+}
+
+int RadioGroup::ItemIndex() const {
+    return group_->checkedId();
+}
+
+void RadioGroup::SetItemIndex(int index) {
+    const QSignalBlocker blocker(group_);
+    buttons_.at(index)->setChecked(true);
+    KeepTabStopOnSelection();
+}
+
+// The Tab key enters the group at its selected item (at the first when none is
+// selected); the arrow keys move within the group.
+void RadioGroup::KeepTabStopOnSelection() {
+    const int selected = std::max(ItemIndex(), 0);
+    for (int i = 0; i < Count(); ++i)
+        buttons_[i]->setFocusPolicy(i == selected ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void RadioGroup::resizeEvent(QResizeEvent* event) {
+    QGroupBox::resizeEvent(event);
+    ArrangeButtons();
+}
+
+// Columns of equal width; the rows share the height below a caption line.
+void RadioGroup::ArrangeButtons() {
+    if (buttons_.empty()) return;
+    const int perColumn = (Count() + columns_ - 1) / columns_;
+    const int textHeight = fontMetrics().height();
+    const int buttonWidth = (width() - 10) / columns_;
+    const int space = height() - textHeight - 5;
+    const int buttonHeight = space / perColumn;
+    const int topMargin = textHeight + 1 + (space % perColumn) / 2;
+    for (int i = 0; i < Count(); ++i) {
+        buttons_[i]->setGeometry((i / perColumn) * buttonWidth + 8,
+                                 (i % perColumn) * buttonHeight + topMargin, buttonWidth,
+                                 buttonHeight);
+    }
+}

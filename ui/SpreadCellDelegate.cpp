@@ -1,0 +1,33 @@
+#include "ui/SpreadCellDelegate.h"
+
+#include <QPainter>
+
+#include "ui/SpreadGrid.h"
+
+SpreadCellDelegate::SpreadCellDelegate(SpreadGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+void SpreadCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                               const QModelIndex& index) const {
+    const int column = index.column();
+    const int row = index.row();
+    const QRect cell = option.rect;
+    const QPalette& palette = grid_->palette();
+    painter->save();
+    if (grid_->IsFixed(column, row)) {
+        painter->fillRect(cell, palette.color(QPalette::Button));
+        painter->setPen(palette.color(QPalette::Light));
+        painter->drawLine(cell.topLeft(), cell.topRight());
+        painter->drawLine(cell.topLeft(), cell.bottomLeft());
+        painter->setPen(palette.color(QPalette::Mid));
+        painter->drawLine(cell.bottomLeft(), cell.bottomRight());
+        painter->drawLine(cell.topRight(), cell.bottomRight());
+        painter->setPen(palette.color(QPalette::ButtonText));
+    } else {
+        painter->fillRect(cell, grid_->CellColor(column, row));
+        painter->setPen(grid_->CellTextColor(column, row));
+    }
+    painter->setFont(option.font);
+    painter->drawText(cell.adjusted(0, kTextTop, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
+                      index.data(Qt::DisplayRole).toString());
+    painter->restore();
+}

@@ -1,0 +1,122 @@
+#include "ui/SpreadGrid.h"
+
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QToolTip>
+
+#include "ui/SpreadCellDelegate.h"
+
+namespace {
+// Qt counts the grid line inside a row or column.
+constexpr int kGridLine = 1;
+}  // namespace
+
+SpreadGrid::SpreadGrid(int columns, int rows, QWidget* parent)
+    : QTableWidget(rows, columns, parent),
+      selectedColor_(palette().color(QPalette::Highlight)),
+      selectedTextColor_(palette().color(QPalette::HighlightedText)) {
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setMinimumSectionSize(1);
+    horizontalHeader()->setDefaultSectionSize(kDefaultColumnWidth + kGridLine);
+    verticalHeader()->setDefaultSectionSize(kDefaultRowHeight + kGridLine);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(2);
+    setItemDelegate(new SpreadCellDelegate(this));
+    viewport()->setMouseTracking(true);
+    FillItems();
+    connect(this, &QTableWidget::currentCellChanged, this, [this] {
+        if (!selecting_) emit Click();
+    });
+}
+
+void SpreadGrid::FillItems() {
+    for (int row = 0; row < rowCount(); ++row)
+        for (int column = 0; column < columnCount(); ++column)
+            if (item(row, column) == nullptr) setItem(row, column, new QTableWidgetItem);
+}
+
+QString SpreadGrid::Cell(int column, int row) const {
+    return item(row, column)->text();
+}
+
+void SpreadGrid::SetCell(int column, int row, const QString& text) {
+    item(row, column)->setText(text);
+}
+
+void SpreadGrid::SetRowCount(int rows) {
+    setRowCount(rows);
+    FillItems();
+}
+
+void SpreadGrid::SetColumnWidth(int column, int width) {
+    setColumnWidth(column, width + kGridLine);
+}
+
+void SpreadGrid::SelectCell(int column, int row) {
+    selecting_ = true;
+    setCurrentCell(row, column);
+    selecting_ = false;
+    viewport()->update();
+}
+
+void SpreadGrid::SetColumnColor(int column, const QColor& color) {
+    columnColors_[column] = color;
+    viewport()->update();
+}
+
+void SpreadGrid::SetRowColor(int row, const QColor& color) {
+    rowColors_[row] = color;
+    viewport()->update();
+}
+
+void SpreadGrid::SetSelectedTextColor(const QColor& color) {
+    selectedTextColor_ = color;
+    viewport()->update();
+}
+
+void SpreadGrid::SetSelectedColor(const QColor& color) {
+    selectedColor_ = color;
+    viewport()->update();
+}
+
+bool SpreadGrid::IsSelected(int column, int row) const {
+    return column == currentColumn() && row == currentRow();
+}
+
+QColor SpreadGrid::CellColor(int column, int row) const {
+    if (IsSelected(column, row)) return selectedColor_;
+    if (const auto found = columnColors_.find(column); found != columnColors_.end())
+        return found->second;
+    if (const auto found = rowColors_.find(row); found != rowColors_.end()) return found->second;
+    return palette().color(QPalette::Base);
+}
+
+QColor SpreadGrid::CellTextColor(int column, int row) const {
+    return IsSelected(column, row) ? selectedTextColor_ : palette().color(QPalette::Text);
+}
+
+// The grid's tooltip is its own hint, wherever the mouse rests on it.
+bool SpreadGrid::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        QToolTip::showText(help->globalPos(), toolTip(), viewport());
+        return true;
+    }
+    return QTableWidget::viewportEvent(event);
+}
+
+void SpreadGrid::mouseMoveEvent(QMouseEvent* event) {
+    emit MouseMove();
+    QTableWidget::mouseMoveEvent(event);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QWidget>
+
+class QTimer;
+
+// The window shown while the program starts: borderless, on top, in the middle of
+// the screen. Started with its timer running, it closes itself 5000 ms after the
+// message loop starts turning and then frees itself.
+class TSplashScreen : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kShowMs = 5000;
+
+    explicit TSplashScreen(QWidget* parent = nullptr);
+
+    QTimer* Timer1;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Timer1Timer();
+    void FormClose();
+};
