@@ -184,12 +184,14 @@ TEST_F(ChartTest, EveryTextFitsItsLabelAndTheDrawingSpans45To740InEveryMode) {
             left = std::min(left, element.rect.left());
             right = std::max(right, element.rect.right());
             if (element.kind != ChartElement::Kind::Label) continue;
-            EXPECT_LE(QFontMetricsF(element.font).horizontalAdvance(element.text),
-                      element.rect.width() + 1e-9)
+            const double advance = QFontMetricsF(element.font).horizontalAdvance(element.text);
+            EXPECT_LE(advance * element.textScale, element.rect.width() + 1e-9)
                 << "mode " << mode << ": " << element.name.toStdString() << " \""
                 << element.text.toStdString() << "\"";
             EXPECT_LE(QFontMetricsF(element.font).height(), element.rect.height() + 1)
                 << element.name.toStdString();
+            // A squeeze, where one is needed at all, stays invisible.
+            EXPECT_GT(element.textScale, 0.98) << element.name.toStdString();
         }
         EXPECT_EQ(left, 45) << "mode " << mode;
         EXPECT_EQ(right, 740) << "mode " << mode;

@@ -1,0 +1,46 @@
+// print_demo [MODE]          shows the print preview of the chart of MODE (0 to 3)
+// print_demo --pdf FOLDER    writes chart-mode0.pdf to chart-mode3.pdf into FOLDER
+#include <QApplication>
+#include <QDir>
+#include <QPrinter>
+#include <QStringList>
+#include <iostream>
+
+#include "FakeChartSource.h"
+#include "print/Preview.h"
+#include "print/Qrchart.h"
+
+namespace {
+
+int WritePdfs(const QString& folder) {
+    TQRPaymentChart chart;
+    for (int mode = 0; mode < 4; ++mode) {
+        FakeChartSource source(mode);
+        if (!chart.Prepare(source)) return 1;
+        const QString path = QDir(folder).filePath(QStringLiteral("chart-mode%1.pdf").arg(mode));
+        chart.Printer().setOutputFileName(path);
+        chart.Print();
+        std::cout << path.toStdString() << '\n';
+    }
+    return 0;
+}
+
+int ShowPreview(int mode) {
+    FakeChartSource source(mode);
+    TQRPaymentChart chart;
+    TfrmPreview preview;
+    chart.SetPreviewHook([&] { preview.ShowChart(chart); });
+    chart.PrintCommand(source);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() == 3 && arguments[1] == QLatin1String("--pdf")) {
+        return WritePdfs(arguments[2]);
+    }
+    return ShowPreview(arguments.size() > 1 ? arguments[1].toInt() : 0);
+}
