@@ -11,7 +11,6 @@
 #include <QProgressDialog>
 #include <QScopeGuard>
 #include <QUrl>
-#include <cmath>
 #include <stdexcept>
 
 #include "tarnquist_config.h"
@@ -34,22 +33,14 @@ QFont ArialFont(int pixelSize, bool bold = false) {
     return font;
 }
 
-// The installed Arial substitute runs a little wider than Arial itself; a text
-// that would overrun its fixed-size label is set a hair tighter instead.
-QFont FittedFont(const QFont& font, const QString& text, double width) {
-    const double overrun = QFontMetricsF(font).horizontalAdvance(text) - width;
-    if (overrun <= 0 || text.isEmpty()) return font;
-    // Letter spacing is kept in 1/64 pixel steps.
-    const double spacing = std::ceil(overrun / text.size() * 64) / 64;
-    QFont fitted = font;
-    fitted.setLetterSpacing(QFont::AbsoluteSpacing, -spacing);
-    return fitted;
-}
-
 ChartElement Label(const QString& name, const QRectF& rect, const QString& text, const QFont& font,
                    Qt::Alignment alignment) {
-    return {name,     ChartElement::Kind::Label, rect, text, FittedFont(font, text, rect.width()),
-            alignment};
+    ChartElement label{name, ChartElement::Kind::Label, rect, text, font, alignment};
+    // The installed Arial substitute runs a little wider than Arial itself; a
+    // text that would overrun its fixed-size label is drawn a hair narrower.
+    const double advance = QFontMetricsF(font).horizontalAdvance(text);
+    if (advance > rect.width()) label.textScale = rect.width() / advance;
+    return label;
 }
 
 // A label as wide as its text, anchored at its left edge, or at its right edge
@@ -71,11 +62,18 @@ ChartElement CellFrame(const QString& name, const QRectF& rect) {
 
 void DrawElement(QPainter& painter, const ChartElement& element) {
     switch (element.kind) {
-        case ChartElement::Kind::Label:
+        case ChartElement::Kind::Label: {
+            painter.save();
             painter.setFont(element.font);
             painter.setPen(Qt::black);
-            painter.drawText(element.rect, element.alignment | Qt::AlignTop, element.text);
+            const QRectF& rect = element.rect;
+            painter.translate(rect.topLeft());
+            painter.scale(element.textScale, 1);
+            painter.drawText(QRectF(0, 0, rect.width() / element.textScale, rect.height()),
+                             element.alignment | Qt::AlignTop, element.text);
+            painter.restore();
             break;
+        }
         case ChartElement::Kind::Rule: {
             painter.setPen(QPen(Qt::black, 1));
             const double y = element.rect.center().y();

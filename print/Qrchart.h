@@ -28,6 +28,8 @@ struct ChartElement {
     QString text;
     QFont font;
     Qt::Alignment alignment = Qt::AlignLeft;
+    // Horizontal squeeze of a text that would otherwise overrun its label.
+    double textScale = 1;
 };
 
 using ChartPage = std::vector<ChartElement>;
