@@ -201,6 +201,7 @@ QString DefaultPdfFileName(QWidget* parent) {
 
 bool DefaultPrintDialog(QPrinter& printer, QWidget* parent) {
     QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QObject::tr("Print Setup"));
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -1,5 +1,6 @@
 // print_demo [MODE]          shows the print preview of the chart of MODE (0 to 3)
 // print_demo --pdf FOLDER    writes chart-mode0.pdf to chart-mode3.pdf into FOLDER
+// print_demo --setup         shows the printer setup dialog, then the preview of mode 0
 #include <QApplication>
 #include <QDir>
 #include <QPrinter>
@@ -25,11 +26,12 @@ int WritePdfs(const QString& folder) {
     return 0;
 }
 
-int ShowPreview(int mode) {
+int ShowPreview(int mode, bool setupFirst) {
     FakeChartSource source(mode);
     TQRPaymentChart chart;
     TfrmPreview preview;
     chart.SetPreviewHook([&] { preview.ShowChart(chart); });
+    if (setupFirst) chart.PrinterSetupCommand(nullptr);
     chart.PrintCommand(source);
     return 0;
 }
@@ -42,5 +44,8 @@ int main(int argc, char** argv) {
     if (arguments.size() == 3 && arguments[1] == QLatin1String("--pdf")) {
         return WritePdfs(arguments[2]);
     }
-    return ShowPreview(arguments.size() > 1 ? arguments[1].toInt() : 0);
+    if (arguments.size() == 2 && arguments[1] == QLatin1String("--setup")) {
+        return ShowPreview(0, true);
+    }
+    return ShowPreview(arguments.size() > 1 ? arguments[1].toInt() : 0, false);
 }
