@@ -52,6 +52,7 @@ TfrmUpdate::TfrmUpdate(TWebFileInfo& webFileInfo, QWidget* parent)
     setFixedSize(411, 220);
 
     Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(6, 6, 399, 186);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel1->setAutoFillBackground(true);
@@ -63,44 +64,50 @@ TfrmUpdate::TfrmUpdate(TWebFileInfo& webFileInfo, QWidget* parent)
     Bevel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
 
     Image1 = new QLabel(Panel1);
+    Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(238, 25, 144, 155);
     Image1->setPixmap(ProgramIcon(QStringLiteral("wizard")).pixmap(QSize(144, 155)));
 
-    Label7 = AddLabel(QStringLiteral("Current Application"), 17, 14, kBlack);
+    Label7 = AddLabel("Label7", QStringLiteral("Current Application"), 17, 14, kBlack);
     Label7->setFont(WizardFont(true));
     Label7->adjustSize();
-    Label1 = AddCaption(QStringLiteral("Application Name:"), 150, 34);
-    lblApplicationName = AddLabel(" " + QString::fromUtf8(config::kProgramName), 156, 34, kBlue);
-    Label2 = AddCaption(QStringLiteral("Developer:"), 150, 53);
-    lblDeveloper = AddLabel(" " + QString::fromUtf8(config::kMakerName), 156, 53, kBlue);
-    Label8 = AddCaption(QStringLiteral("Your Current Version:"), 150, 72);
-    lblCurrentVersion = AddLabel(QStringLiteral(" Current Version"), 157, 72, kBlue);
-    Label10 = AddCaption(QStringLiteral("Current Compile Date:"), 150, 91);
-    lblCurrentCompileDate = AddLabel(QStringLiteral(" Current Compile Date"), 157, 91, kBlue);
-    lblUpdateStatus = AddLabel(QStringLiteral("Update Status:  Unknown"), 17, 123, kBlack);
+    Label1 = AddCaption("Label1", QStringLiteral("Application Name:"), 150, 34);
+    lblApplicationName = AddLabel("lblApplicationName",
+                                  " " + QString::fromUtf8(config::kProgramName), 156, 34, kBlue);
+    Label2 = AddCaption("Label2", QStringLiteral("Developer:"), 150, 53);
+    lblDeveloper =
+        AddLabel("lblDeveloper", " " + QString::fromUtf8(config::kMakerName), 156, 53, kBlue);
+    Label8 = AddCaption("Label8", QStringLiteral("Your Current Version:"), 150, 72);
+    lblCurrentVersion =
+        AddLabel("lblCurrentVersion", QStringLiteral(" Current Version"), 157, 72, kBlue);
+    Label10 = AddCaption("Label10", QStringLiteral("Current Compile Date:"), 150, 91);
+    lblCurrentCompileDate =
+        AddLabel("lblCurrentCompileDate", QStringLiteral(" Current Compile Date"), 157, 91, kBlue);
+    lblUpdateStatus =
+        AddLabel("lblUpdateStatus", QStringLiteral("Update Status:  Unknown"), 17, 123, kBlack);
     lblUpdateStatus->setFont(WizardFont(true));
     lblUpdateStatus->adjustSize();
-    Label4 = AddCaption(QStringLiteral("Newest Version on Server:"), 150, 145);
-    lblVersion = AddLabel(QStringLiteral("Status Unknown"), 157, 145, kSilver);
-    Label3 = AddCaption(QStringLiteral("New Version Compile Date:"), 150, 163);
-    lblDate = AddLabel(QStringLiteral("Status Unknown"), 157, 163, kSilver);
+    Label4 = AddCaption("Label4", QStringLiteral("Newest Version on Server:"), 150, 145);
+    lblVersion = AddLabel("lblVersion", QStringLiteral("Status Unknown"), 157, 145, kSilver);
+    Label3 = AddCaption("Label3", QStringLiteral("New Version Compile Date:"), 150, 163);
+    lblDate = AddLabel("lblDate", QStringLiteral("Status Unknown"), 157, 163, kSilver);
 
     // The read-me and download addresses are kept on the window but never shown.
-    Label5 = AddCaption(QStringLiteral("Online Information:"), 332, 95);
-    lblReadMe = AddLabel(QStringLiteral("Status Unknown"), 339, 96, kSilver);
-    Label6 = AddCaption(QStringLiteral("Download URL:"), 332, 115);
-    lblURL = AddLabel(QStringLiteral("Status Unknown"), 339, 115, kSilver);
+    Label5 = AddCaption("Label5", QStringLiteral("Online Information:"), 332, 95);
+    lblReadMe = AddLabel("lblReadMe", QStringLiteral("Status Unknown"), 339, 96, kSilver);
+    Label6 = AddCaption("Label6", QStringLiteral("Download URL:"), 332, 115);
+    lblURL = AddLabel("lblURL", QStringLiteral("Status Unknown"), 339, 115, kSilver);
     lblReadMe->setFixedWidth(250);
     lblURL->setFixedWidth(250);
     for (QLabel* hidden : {Label5, lblReadMe, Label6, lblURL}) hidden->hide();
 
     btnCheckForUpdate =
-        AddButton(QStringLiteral("Check for &Update"), QStringLiteral(" Check for Update ..."),
-                  QStringLiteral("update-check"), 6, 133);
-    btnRetrieveUpdate =
-        AddButton(QStringLiteral(" &Retrieve Update"), QStringLiteral(" Retrieve Update ..."),
-                  QStringLiteral("update-retrieve"), 140, 127);
-    btnClose = AddButton(QStringLiteral(" &Close Update Wizard"),
+        AddButton("btnCheckForUpdate", QStringLiteral("Check for &Update"),
+                  QStringLiteral(" Check for Update ..."), QStringLiteral("update-check"), 6, 133);
+    btnRetrieveUpdate = AddButton("btnRetrieveUpdate", QStringLiteral(" &Retrieve Update"),
+                                  QStringLiteral(" Retrieve Update ..."),
+                                  QStringLiteral("update-retrieve"), 140, 127);
+    btnClose = AddButton("btnClose", QStringLiteral(" &Close Update Wizard"),
                          QStringLiteral("Close Update Center"), QStringLiteral("close"), 268, 137);
     btnCheckForUpdate->hide();
     btnRetrieveUpdate->hide();
@@ -112,22 +119,25 @@ TfrmUpdate::TfrmUpdate(TWebFileInfo& webFileInfo, QWidget* parent)
     update::CentreOnScreen(*this);
 }
 
-QLabel* TfrmUpdate::AddLabel(const QString& text, int left, int top, const QColor& colour) {
+QLabel* TfrmUpdate::AddLabel(const char* name, const QString& text, int left, int top,
+                             const QColor& colour) {
     auto* label = new QLabel(Panel1);
+    label->setObjectName(QLatin1String(name));
     label->move(left, top);
     SetLabel(*label, text, colour);
     return label;
 }
 
-QLabel* TfrmUpdate::AddCaption(const QString& text, int rightEdge, int top) {
-    QLabel* label = AddLabel(text, 0, top, kBlack);
+QLabel* TfrmUpdate::AddCaption(const char* name, const QString& text, int rightEdge, int top) {
+    QLabel* label = AddLabel(name, text, 0, top, kBlack);
     label->move(rightEdge - label->width(), top);
     return label;
 }
 
-QPushButton* TfrmUpdate::AddButton(const QString& caption, const QString& hint,
+QPushButton* TfrmUpdate::AddButton(const char* name, const QString& caption, const QString& hint,
                                    const QString& picture, int left, int width) {
     auto* button = new QPushButton(ProgramIcon(picture), caption, this);
+    button->setObjectName(QLatin1String(name));
     button->setGeometry(left, kButtonTop, width, kButtonHeight);
     button->setIconSize(QSize(16, 16));
     button->setToolTip(hint);

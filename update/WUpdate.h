@@ -32,10 +32,11 @@ protected:
 private:
     void FormCreate();
     void FormClose();
-    QLabel* AddLabel(const QString& text, int left, int top, const QColor& colour);
-    QLabel* AddCaption(const QString& text, int rightEdge, int top);
-    QPushButton* AddButton(const QString& caption, const QString& hint, const QString& picture,
-                           int left, int width);
+    QLabel* AddLabel(const char* name, const QString& text, int left, int top,
+                     const QColor& colour);
+    QLabel* AddCaption(const char* name, const QString& text, int rightEdge, int top);
+    QPushButton* AddButton(const char* name, const QString& caption, const QString& hint,
+                           const QString& picture, int left, int width);
     void ShowResult();
 
     TWebFileInfo& WebFileInfo;

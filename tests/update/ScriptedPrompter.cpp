@@ -1,0 +1,28 @@
+#include "ScriptedPrompter.h"
+
+QMessageBox::StandardButton ScriptedPrompter::Message(QMessageBox::Icon icon,
+                                                      const QString& caption, const QString& text,
+                                                      QMessageBox::StandardButtons buttons) {
+    messages.push_back({icon, caption, text, buttons});
+    if (!buttons.testFlag(QMessageBox::Yes)) return QMessageBox::Ok;
+    if (answers.empty()) return QMessageBox::No;
+    const QMessageBox::StandardButton answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+std::optional<UpdatePrompter::SaveChoice> ScriptedPrompter::ChooseSaveFile(
+    const QString& proposedName, bool) {
+    proposedNames.push_back(proposedName);
+    return saveChoice;
+}
+
+void ScriptedPrompter::ShowReadMe(const QString& text, const QFont&) {
+    readMes.push_back(text);
+}
+
+std::vector<QString> ScriptedPrompter::Texts() const {
+    std::vector<QString> texts;
+    for (const Shown& shown : messages) texts.push_back(shown.text);
+    return texts;
+}

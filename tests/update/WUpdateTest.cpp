@@ -1,0 +1,266 @@
+#include "update/WUpdate.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+#include "QtPrinters.h"
+#include "ScriptedPrompter.h"
+#include "TestApplication.h"
+#include "TestServer.h"
+#include "WindowWatcher.h"
+#include "engine/spread.h"
+#include "update/WebFileInfo.h"
+
+namespace {
+
+const QColor kBlack(0, 0, 0);
+const QColor kBlue(0, 0, 255);
+const QColor kRed(255, 0, 0);
+const QColor kSilver(192, 192, 192);
+
+QColor TextColour(const QLabel& label) {
+    return label.palette().color(QPalette::WindowText);
+}
+
+class WUpdateTest : public testing::Test {
+protected:
+    WUpdateTest() {
+        auto owned = std::make_unique<ScriptedPrompter>();
+        prompter = owned.get();
+        info.setPrompter(std::move(owned));
+        info.setHomeURL(server.Url("/Vornix/Vornix.htm"));
+        TestApplication::Escaped().clear();
+    }
+
+    ~WUpdateTest() override {
+        for (const QPointer<TfrmUpdate>& wizard : wizards) delete wizard.data();
+    }
+
+    // A new wizard shown as the main window shows it; it checks on activation.
+    TfrmUpdate& Open() {
+        auto* wizard = new TfrmUpdate(info);
+        wizards.append(wizard);
+        wizard->show();
+        return *wizard;
+    }
+
+    static QLabel& Label(const TfrmUpdate& wizard, const char* name) {
+        auto* label = wizard.findChild<QLabel*>(name);
+        if (label == nullptr) throw std::runtime_error(std::string("no label ") + name);
+        return *label;
+    }
+    static QPushButton& Button(const TfrmUpdate& wizard, const char* name) {
+        auto* button = wizard.findChild<QPushButton*>(name);
+        if (button == nullptr) throw std::runtime_error(std::string("no button ") + name);
+        return *button;
+    }
+
+    // Waits until the check of `wizard` has shown a result or a message.
+    bool Checked(const TfrmUpdate& wizard) {
+        return WaitFor([&] {
+            return Label(wizard, "lblUpdateStatus").text() != "Update Status:  Unknown" ||
+                   !prompter->messages.empty() || !TestApplication::Escaped().empty();
+        });
+    }
+
+    TestServer server;
+    TWebFileInfo info;
+    ScriptedPrompter* prompter = nullptr;
+    QList<QPointer<TfrmUpdate>> wizards;
+};
+
+struct LabelDesign {
+    const char* name;
+    const char* text;
+    int left;
+    int top;
+    QColor colour;
+    bool bold;
+    bool visible;
+};
+
+TEST_F(WUpdateTest, OpensWithItsDesign) {
+    TfrmUpdate wizard(info);
+
+    EXPECT_EQ(wizard.windowTitle(), "Pellmarrow Software's Update Wizard");
+    EXPECT_EQ(wizard.size(), QSize(411, 220));
+    EXPECT_EQ(wizard.minimumSize(), wizard.maximumSize());
+    EXPECT_FALSE(wizard.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_EQ(wizard.findChild<QWidget*>("Panel1")->geometry(), QRect(6, 6, 399, 186));
+    EXPECT_EQ(wizard.findChild<QWidget*>("Image1")->geometry(), QRect(238, 25, 144, 155));
+
+    const LabelDesign labels[] = {
+        {"Label7", "Current Application", 17, 14, kBlack, true, true},
+        {"lblApplicationName", " Tarnquist", 156, 34, kBlue, false, true},
+        {"lblDeveloper", " Pellmarrow Software", 156, 53, kBlue, false, true},
+        {"lblCurrentVersion", "1.6.14", 157, 72, kBlue, false, true},
+        {"lblCurrentCompileDate", "January 11, 2000", 157, 91, kBlue, false, true},
+        {"lblUpdateStatus", "Update Status:  Unknown", 17, 123, kBlack, true, true},
+        {"lblVersion", "Status Unknown", 157, 145, kSilver, false, true},
+        {"lblDate", "Status Unknown", 157, 163, kSilver, false, true},
+        {"lblReadMe", "Status Unknown", 339, 96, kSilver, false, false},
+        {"lblURL", "Status Unknown", 339, 115, kSilver, false, false},
+    };
+    for (const LabelDesign& design : labels) {
+        const QLabel& label = Label(wizard, design.name);
+        SCOPED_TRACE(design.name);
+        EXPECT_EQ(label.text(), design.text);
+        EXPECT_EQ(label.pos(), QPoint(design.left, design.top));
+        EXPECT_EQ(TextColour(label), design.colour);
+        EXPECT_EQ(label.font().bold(), design.bold);
+        EXPECT_EQ(label.font().pixelSize(), 11);
+        EXPECT_EQ(label.isVisibleTo(&wizard), design.visible);
+    }
+    EXPECT_EQ(Label(wizard, "lblURL").width(), 250);
+
+    const struct {
+        const char* name;
+        const char* text;
+        int rightEdge;
+        int top;
+        bool visible;
+    } captions[] = {
+        {"Label1", "Application Name:", 150, 34, true},
+        {"Label2", "Developer:", 150, 53, true},
+        {"Label8", "Your Current Version:", 150, 72, true},
+        {"Label10", "Current Compile Date:", 150, 91, true},
+        {"Label4", "Newest Version on Server:", 150, 145, true},
+        {"Label3", "New Version Compile Date:", 150, 163, true},
+        {"Label5", "Online Information:", 332, 95, false},
+        {"Label6", "Download URL:", 332, 115, false},
+    };
+    for (const auto& design : captions) {
+        const QLabel& label = Label(wizard, design.name);
+        SCOPED_TRACE(design.name);
+        EXPECT_EQ(label.text(), design.text);
+        EXPECT_EQ(label.geometry().left() + label.width(), design.rightEdge);
+        EXPECT_EQ(label.y(), design.top);
+        EXPECT_EQ(label.isVisibleTo(&wizard), design.visible);
+    }
+
+    const struct {
+        const char* name;
+        const char* caption;
+        const char* hint;
+        QRect geometry;
+        bool visible;
+    } buttons[] = {
+        {"btnCheckForUpdate",
+         "Check for &Update",
+         " Check for Update ...",
+         {6, 194, 133, 25},
+         false},
+        {"btnRetrieveUpdate",
+         " &Retrieve Update",
+         " Retrieve Update ...",
+         {140, 194, 127, 25},
+         false},
+        {"btnClose", " &Close Update Wizard", "Close Update Center", {268, 194, 137, 25}, true},
+    };
+    for (const auto& design : buttons) {
+        const QPushButton& button = Button(wizard, design.name);
+        SCOPED_TRACE(design.name);
+        EXPECT_EQ(button.text(), design.caption);
+        EXPECT_EQ(button.toolTip(), design.hint);
+        EXPECT_EQ(button.geometry(), design.geometry);
+        EXPECT_EQ(button.isVisibleTo(&wizard), design.visible);
+        EXPECT_FALSE(button.icon().isNull());
+    }
+}
+
+TEST_F(WUpdateTest, NewerVersionOffersTheRetrieval) {
+    server.Serve("/Vornix/Vornix.htm", Reply::InfoPage({{"version", "1.6.15"},
+                                                        {"date", "March 3, 2001"},
+                                                        {"url", "http://h/dl/tq.exe"},
+                                                        {"readme", "http://h/readme.txt"}}));
+    TfrmUpdate& wizard = Open();
+    ASSERT_TRUE(Checked(wizard));
+
+    EXPECT_EQ(Label(wizard, "lblUpdateStatus").text(), "Update Information");
+    EXPECT_EQ(TextColour(Label(wizard, "lblUpdateStatus")), kRed);
+    EXPECT_EQ(Label(wizard, "lblVersion").text(), "1.6.15");
+    EXPECT_EQ(TextColour(Label(wizard, "lblVersion")), kBlue);
+    EXPECT_EQ(Label(wizard, "lblDate").text(), "March 3, 2001");
+    EXPECT_EQ(TextColour(Label(wizard, "lblDate")), kBlue);
+    EXPECT_EQ(Label(wizard, "lblReadMe").text(), "http://h/readme.txt");
+    EXPECT_EQ(Label(wizard, "lblURL").text(), "http://h/dl/tq.exe");
+    EXPECT_FALSE(Label(wizard, "lblURL").isVisible());
+    EXPECT_TRUE(wizard.IsUpdateAvailable());
+    EXPECT_TRUE(Button(wizard, "btnRetrieveUpdate").isVisible());
+    EXPECT_TRUE(prompter->messages.empty());
+}
+
+TEST_F(WUpdateTest, SameVersionIsNoUpdate) {
+    server.Serve("/Vornix/Vornix.htm", Reply::InfoPage({{"version", "1.6.14"}}));
+    TfrmUpdate& wizard = Open();
+    ASSERT_TRUE(Checked(wizard));
+
+    EXPECT_EQ(Label(wizard, "lblUpdateStatus").text(), "No Updated Version Available");
+    EXPECT_EQ(TextColour(Label(wizard, "lblUpdateStatus")), kRed);
+    EXPECT_EQ(Label(wizard, "lblVersion").text(), "1.6.14");
+    EXPECT_EQ(Label(wizard, "lblDate").text(), "");
+    EXPECT_FALSE(Button(wizard, "btnRetrieveUpdate").isVisible());
+}
+
+TEST_F(WUpdateTest, FailedCheckReportsAndKeepsTheDesign) {
+    TfrmUpdate& wizard = Open();
+    ASSERT_TRUE(Checked(wizard));
+    ASSERT_TRUE(WaitFor([&] { return prompter->messages.size() == 2; }));
+
+    EXPECT_EQ(prompter->Texts(),
+              (std::vector<QString>{"404", "Get Info failed due to:\nNot Found"}));
+    EXPECT_EQ(prompter->messages[1].icon, QMessageBox::NoIcon);
+    EXPECT_EQ(Label(wizard, "lblUpdateStatus").text(), "Update Status:  Unknown");
+    EXPECT_EQ(Label(wizard, "lblVersion").text(), "Status Unknown");
+    EXPECT_EQ(TextColour(Label(wizard, "lblVersion")), kSilver);
+    EXPECT_FALSE(Button(wizard, "btnRetrieveUpdate").isVisible());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    // The retrieval does nothing while nothing is held.
+    wizard.RetrieveUpdate();
+    EXPECT_EQ(prompter->messages.size(), 2u);
+}
+
+TEST_F(WUpdateTest, DateThatDoesNotReadGoesToTheApplicationsHandler) {
+    server.Serve("/Vornix/Vornix.htm",
+                 Reply::InfoPage({{"version", "1.6.15"}, {"date", "someday"}}));
+    TfrmUpdate& wizard = Open();
+    ASSERT_TRUE(Checked(wizard));
+
+    ASSERT_EQ(TestApplication::Escaped().size(), 1u);
+    EXPECT_THROW(std::rethrow_exception(TestApplication::Escaped()[0]), engine::ConversionError);
+    EXPECT_EQ(Label(wizard, "lblUpdateStatus").text(), "Update Status:  Unknown");
+    EXPECT_EQ(Label(wizard, "lblVersion").text(), "Status Unknown");
+    EXPECT_FALSE(Button(wizard, "btnRetrieveUpdate").isVisible());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(WUpdateTest, SecondOpeningShowsTheHeldResultWithoutWaiting) {
+    server.Serve("/Vornix/Vornix.htm",
+                 Reply::InfoPage({{"version", "1.7"}, {"date", "May 5, 2001"}}));
+    ASSERT_TRUE(Checked(Open()));
+
+    WindowWatcher windows;
+    TfrmUpdate& second = Open();
+    ASSERT_TRUE(Checked(second));
+
+    EXPECT_EQ(Label(second, "lblVersion").text(), "1.7");
+    EXPECT_TRUE(Button(second, "btnRetrieveUpdate").isVisible());
+    EXPECT_EQ(server.Requests().size(), 1);
+    EXPECT_FALSE(windows.Shown().contains("Please Wait"));
+}
+
+TEST_F(WUpdateTest, ClosingFreesTheWindow) {
+    server.Serve("/Vornix/Vornix.htm", Reply::InfoPage({{"version", "1.6.14"}}));
+    QPointer<TfrmUpdate> wizard = &Open();
+    ASSERT_TRUE(Checked(*wizard));
+
+    Button(*wizard, "btnClose").click();
+
+    EXPECT_TRUE(WaitFor([&] { return wizard.isNull(); }));
+}
+
+}  // namespace

@@ -1,0 +1,486 @@
+#include "update/WebFileInfo.h"
+
+#include <gtest/gtest.h>
+#include <sodium.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "QtPrinters.h"
+#include "ScriptedPrompter.h"
+#include "TestServer.h"
+#include "WindowWatcher.h"
+#include "engine/spread.h"
+#include "update/WebDlProgress.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+struct KeyPair {
+    unsigned char publicKey[crypto_sign_PUBLICKEYBYTES];
+    unsigned char secretKey[crypto_sign_SECRETKEYBYTES];
+
+    KeyPair() {
+        if (sodium_init() < 0) std::abort();
+        crypto_sign_keypair(publicKey, secretKey);
+    }
+    QByteArray PublicKeyText() const {
+        return QByteArray(reinterpret_cast<const char*>(publicKey), sizeof publicKey).toBase64();
+    }
+    QByteArray Sign(const QByteArray& data) const {
+        unsigned char signature[crypto_sign_BYTES];
+        crypto_sign_detached(signature, nullptr,
+                             reinterpret_cast<const unsigned char*>(data.data()),
+                             static_cast<unsigned long long>(data.size()), secretKey);
+        return QByteArray(reinterpret_cast<const char*>(signature), sizeof signature).toBase64();
+    }
+};
+
+TWebDlProgress* VisibleProgressWindow() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* progress = qobject_cast<TWebDlProgress*>(window);
+            progress && progress->isVisible()) {
+            return progress;
+        }
+    }
+    return nullptr;
+}
+
+QString BytesText(const TWebDlProgress& window) {
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->text().contains("bytes received")) return label->text();
+    }
+    return {};
+}
+
+class WebFileInfoTest : public testing::Test {
+protected:
+    WebFileInfoTest() {
+        auto owned = std::make_unique<ScriptedPrompter>();
+        prompter = owned.get();
+        info.setPrompter(std::move(owned));
+        info.setHomeURL(server.Url("/Vornix/Vornix.htm"));
+        info.setUpdatePublicKey(keys.PublicKeyText());
+        info.setTerminate([this] { ++terminated; });
+        info.setOpenDocument([this](const QUrl& url) {
+            opened.append(url);
+            return true;
+        });
+    }
+
+    void ServeHome(const QList<QPair<QByteArray, QByteArray>>& fields) {
+        server.Serve("/Vornix/Vornix.htm", Reply::InfoPage(fields));
+    }
+
+    // A newer version whose download is `file`, signed with `signature` (none when empty).
+    void ServeUpdate(const QByteArray& file, const QByteArray& signature,
+                     const QByteArray& name = "tarnquist-1.6.15.sh") {
+        ServeHome({{"version", "1.6.15"},
+                   {"date", "March 3, 2001"},
+                   {"url", server.Url("/dl/" + name).toUtf8()},
+                   {"runparams", "--from 1.6.14"}});
+        server.Serve("/dl/" + name, Reply::Page(file));
+        if (!signature.isEmpty())
+            server.Serve("/dl/" + name + ".sig", Reply::Page(signature + "\n"));
+    }
+
+    QString SavePath(const QString& name) const { return folder.filePath(name); }
+
+    void ChooseSave(const QString& name, update::SaveFilter filter) {
+        prompter->saveChoice = UpdatePrompter::SaveChoice{SavePath(name), filter};
+    }
+
+    QStringList FilesInFolder() const {
+        return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+    }
+
+    static QByteArray ReadFile(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // A script that writes its arguments into `marker`.
+    QByteArray MarkerScript() const {
+        return "#!/bin/sh\nprintf '%s|' \"$@\" > '" + SavePath("marker").toUtf8() + "'\n";
+    }
+
+    TestServer server;
+    KeyPair keys;
+    TWebFileInfo info;
+    ScriptedPrompter* prompter = nullptr;
+    QTemporaryDir folder;
+    int terminated = 0;
+    QList<QUrl> opened;
+};
+
+// ---- Fetching the information page
+
+TEST_F(WebFileInfoTest, FetchReadsThePageAndHoldsItForTheRun) {
+    ServeHome({{"version", "1.6.15"},
+               {"date", "March 3, 2001"},
+               {"url", "http://h/dl/tq-1.6.15.exe"},
+               {"readme", "http://h/readme.txt"},
+               {"runparams", "/s"}});
+    WindowWatcher windows;
+
+    EXPECT_TRUE(info.FetchInfo());
+    EXPECT_TRUE(info.Active());
+    EXPECT_EQ(info.LastError(), "");
+    EXPECT_EQ(info.ProductVersion(), "1.6.15");
+    EXPECT_EQ(info.ProductDateStr(), "March 3, 2001");
+    EXPECT_EQ(info.ProductReadMe(), "http://h/readme.txt");
+    EXPECT_EQ(info.DownloadURL(), "http://h/dl/tq-1.6.15.exe");
+    EXPECT_EQ(info.RunParams(), "/s");
+    EXPECT_EQ(info.FileName(), "tq-1.6.15.exe");
+    EXPECT_EQ(windows.Shown(), QStringList{"Please Wait"});
+
+    EXPECT_TRUE(info.FetchInfo());
+    EXPECT_EQ(server.Requests().size(), 1);
+    EXPECT_EQ(windows.Shown(), QStringList{"Please Wait"});
+    EXPECT_TRUE(prompter->messages.empty());
+}
+
+TEST_F(WebFileInfoTest, StatusAboveTwoHundredShowsTheNumberAndKeepsTheReason) {
+    server.Serve("/Vornix/Vornix.htm", Reply::Status("404 Not Found"));
+
+    EXPECT_FALSE(info.FetchInfo());
+    EXPECT_FALSE(info.Active());
+    EXPECT_EQ(info.LastError(), "Not Found");
+    ASSERT_EQ(prompter->messages.size(), 1u);
+    EXPECT_EQ(prompter->messages[0].icon, QMessageBox::NoIcon);
+    EXPECT_EQ(prompter->messages[0].caption, "Tarnquist");
+    EXPECT_EQ(prompter->messages[0].text, "404");
+
+    // Nothing is held after a failure: the next check asks again.
+    ServeHome({{"version", "1.7"}});
+    EXPECT_TRUE(info.FetchInfo());
+    EXPECT_EQ(info.ProductVersion(), "1.7");
+    EXPECT_EQ(server.Requests().size(), 2);
+}
+
+TEST_F(WebFileInfoTest, UnreachableServerFailsWithTheSystemsReason) {
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    info.setHomeURL(
+        QStringLiteral("http://127.0.0.1:%1/Vornix/Vornix.htm").arg(closed.serverPort()));
+    closed.close();
+
+    EXPECT_FALSE(info.FetchInfo());
+    EXPECT_EQ(info.LastError(), "can't connect: Connection refused (Error #111)");
+    EXPECT_EQ(prompter->Texts(), std::vector<QString>{"404"});
+}
+
+TEST_F(WebFileInfoTest, PageRedirectsAreFollowedAndReplaceTheFields) {
+    ServeHome({{"version", "9.9"},
+               {"readme", "http://h/old.txt"},
+               {"redirect", server.Url("/one").toUtf8()}});
+    server.Serve("/one", Reply::InfoPage({{"redirect", server.Url("/two").toUtf8()}}));
+    server.Serve("/two", Reply::InfoPage({{"version", "1.6.15"}, {"date", "May 5, 2001"}}));
+
+    EXPECT_TRUE(info.FetchInfo());
+    EXPECT_TRUE(info.Active());
+    EXPECT_EQ(info.ProductVersion(), "1.6.15");
+    EXPECT_EQ(info.ProductDateStr(), "May 5, 2001");
+    EXPECT_EQ(info.ProductReadMe(), "");
+    EXPECT_EQ(server.Requests().size(), 3);
+}
+
+TEST_F(WebFileInfoTest, PageRedirectChainEndsAfterTen) {
+    for (int i = 0; i <= 11; ++i) {
+        const QByteArray next = server.Url("/p" + QString::number(i + 1)).toUtf8();
+        server.Serve("/p" + QByteArray::number(i), Reply::InfoPage({{"redirect", next}}));
+    }
+    server.Serve("/p11", Reply::InfoPage({{"version", "1.7"}}));
+
+    info.setHomeURL(server.Url("/p1"));
+    EXPECT_TRUE(info.FetchInfo());  // ten redirects
+    EXPECT_EQ(info.ProductVersion(), "1.7");
+
+    TWebFileInfo again;
+    again.setPrompter(std::make_unique<ScriptedPrompter>());
+    again.setHomeURL(server.Url("/p0"));
+    const qsizetype before = server.Requests().size();
+    EXPECT_FALSE(again.FetchInfo());  // eleven
+    EXPECT_FALSE(again.Active());
+    EXPECT_EQ(again.LastError(), "more than 10 redirects between information pages");
+    EXPECT_EQ(again.ProductVersion(), "");
+    EXPECT_EQ(server.Requests().size() - before, 11);
+}
+
+TEST_F(WebFileInfoTest, RedirectTargetThatFailsFailsTheFetch) {
+    ServeHome({{"version", "1.7"}, {"redirect", server.Url("/missing").toUtf8()}});
+
+    EXPECT_FALSE(info.FetchInfo());
+    EXPECT_FALSE(info.Active());
+    EXPECT_EQ(info.LastError(), "Not Found");
+    EXPECT_EQ(info.ProductVersion(), "");
+}
+
+TEST_F(WebFileInfoTest, DateThatDoesNotReadRaisesTheConversionError) {
+    ServeHome({{"version", "1.7"}, {"date", "the 5th of May"}});
+
+    EXPECT_THROW(info.FetchInfo(), engine::ConversionError);
+    EXPECT_FALSE(info.Active());
+    EXPECT_EQ(info.ProductVersion(), "");
+}
+
+TEST_F(WebFileInfoTest, OversizedPageFails) {
+    server.Serve("/Vornix/Vornix.htm", Reply::Page(QByteArray(1024 * 1024 + 100, ' ')));
+
+    EXPECT_FALSE(info.FetchInfo());
+    EXPECT_EQ(info.LastError(), "the answer is larger than 1,048,576 bytes");
+    EXPECT_EQ(prompter->Texts(), std::vector<QString>{"404"});
+}
+
+TEST_F(WebFileInfoTest, ServerThatNeverAnswersFailsAtTheTimeLimit) {
+    Reply silent;
+    silent.silent = true;
+    server.Serve("/Vornix/Vornix.htm", silent);
+    UpdateLimits limits;
+    limits.page = 200ms;
+    info.setLimits(limits);
+
+    EXPECT_FALSE(info.FetchInfo());
+    EXPECT_EQ(info.LastError(), "no complete answer within 0.2 seconds");
+}
+
+// ---- The retrieval
+
+TEST_F(WebFileInfoTest, NoNewerVersionStopsAtOnce) {
+    ServeHome({{"version", "1.6.14"}, {"url", "http://h/dl/x"}});
+    info.ExecuteUpdate();
+
+    ASSERT_EQ(prompter->messages.size(), 1u);
+    EXPECT_EQ(prompter->messages[0].icon, QMessageBox::Information);
+    EXPECT_EQ(prompter->messages[0].caption, "No Update Found");
+    EXPECT_EQ(prompter->messages[0].text, "There is no update available.");
+}
+
+TEST_F(WebFileInfoTest, FailedFetchIsAConnectionError) {
+    info.ExecuteUpdate();
+
+    ASSERT_EQ(prompter->messages.size(), 2u);
+    EXPECT_EQ(prompter->messages[0].text, "404");
+    EXPECT_EQ(prompter->messages[1].icon, QMessageBox::Warning);
+    EXPECT_EQ(prompter->messages[1].caption, "Connection Error");
+    EXPECT_EQ(prompter->messages[1].text,
+              "Could not retrieve version information from the Internet.\nError: \"Not Found.\"");
+}
+
+TEST_F(WebFileInfoTest, ReadMeIsOfferedAndShownAsText) {
+    ServeHome({{"version", "1.6.15"}, {"readme", server.Url("/readme.txt").toUtf8()}});
+    server.Serve("/readme.txt", Reply::Page("What is new:\n<b>not markup</b>\n"));
+    prompter->answers = {QMessageBox::Yes, QMessageBox::No};
+    WindowWatcher windows;
+
+    info.ExecuteUpdate();
+
+    EXPECT_EQ(prompter->readMes, std::vector<QString>{"What is new:\n<b>not markup</b>\n"});
+    ASSERT_EQ(prompter->messages.size(), 2u);
+    EXPECT_EQ(prompter->messages[0].icon, QMessageBox::Question);
+    EXPECT_EQ(prompter->messages[0].caption, "Update Available");
+    EXPECT_EQ(prompter->messages[0].buttons, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(prompter->messages[0].text,
+              "Current version is 1.6.14.\nVersion 1.6.15 is available.\n"
+              "Would you like to view the ReadMe file?");
+    EXPECT_EQ(prompter->messages[1].text,
+              "Current version is 1.6.14.\nVersion 1.6.15 is available.\nDownload the update?");
+    EXPECT_EQ(windows.Shown(), (QStringList{"Please Wait", "Please Wait"}));
+    EXPECT_TRUE(prompter->proposedNames.empty());
+}
+
+TEST_F(WebFileInfoTest, ReadMeThatCannotBeFetchedIsSkipped) {
+    ServeHome({{"version", "1.6.15"}, {"readme", server.Url("/missing.txt").toUtf8()}});
+    prompter->answers = {QMessageBox::Yes, QMessageBox::No};
+
+    info.ExecuteUpdate();
+
+    EXPECT_TRUE(prompter->readMes.empty());
+    ASSERT_EQ(prompter->messages.size(), 2u);
+    EXPECT_TRUE(prompter->messages[1].text.endsWith("Download the update?"));
+}
+
+TEST_F(WebFileInfoTest, DownloadShowsItsProgressAndSavesTheFile) {
+    const QByteArray file(100000, 'u');
+    ServeUpdate(file, keys.Sign(file));
+    Reply held = Reply::Page(file);
+    held.holdAfter = 50000;
+    server.Serve("/dl/tarnquist-1.6.15.sh", held);
+    prompter->answers = {QMessageBox::Yes, QMessageBox::No};
+    ChooseSave("update", update::SaveFilter::Application);
+
+    QString seenText;
+    int seenBar = -1;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        TWebDlProgress* progress = VisibleProgressWindow();
+        if (progress == nullptr || !BytesText(*progress).startsWith("50,000")) return;
+        seenText = BytesText(*progress);
+        seenBar = progress->findChild<QProgressBar*>()->value();
+        EXPECT_EQ(progress->windowTitle(), "Download Progress");
+        watch.stop();
+        server.ReleaseHeld();
+    });
+    watch.start(5);
+
+    info.ExecuteUpdate();
+
+    EXPECT_EQ(seenText, "50,000 of 100,000 bytes received.");
+    EXPECT_EQ(seenBar, 50);
+    EXPECT_EQ(prompter->proposedNames, std::vector<QString>{"tarnquist-1.6.15.sh"});
+    EXPECT_EQ(ReadFile(SavePath("update.EXE")), file);
+    EXPECT_EQ(FilesInFolder(), QStringList{"update.EXE"});
+    ASSERT_FALSE(prompter->messages.empty());
+    const ScriptedPrompter::Shown& install = prompter->messages.back();
+    EXPECT_EQ(install.icon, QMessageBox::Question);
+    EXPECT_EQ(install.caption, "Install Update");
+    EXPECT_EQ(install.text, "Do you want to install the update now?\nThis will close Tarnquist.");
+    EXPECT_EQ(terminated, 0);
+}
+
+TEST_F(WebFileInfoTest, CancelledDownloadLeavesNoFile) {
+    const QByteArray file(100000, 'u');
+    ServeUpdate(file, keys.Sign(file));
+    Reply held = Reply::Page(file);
+    held.holdAfter = 30000;
+    server.Serve("/dl/tarnquist-1.6.15.sh", held);
+    prompter->answers = {QMessageBox::Yes};
+    ChooseSave("update", update::SaveFilter::Application);
+
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        TWebDlProgress* progress = VisibleProgressWindow();
+        if (progress == nullptr || !BytesText(*progress).startsWith("30,000")) return;
+        watch.stop();
+        progress->findChild<QPushButton*>()->click();
+    });
+    watch.start(5);
+
+    info.ExecuteUpdate();
+
+    ASSERT_FALSE(prompter->messages.empty());
+    const ScriptedPrompter::Shown& error = prompter->messages.back();
+    EXPECT_EQ(error.icon, QMessageBox::Warning);
+    EXPECT_EQ(error.caption, "Download Error");
+    EXPECT_EQ(
+        error.text,
+        "Error occurred while downloading update.\nError: \"Connection aborted on request.\"");
+    EXPECT_TRUE(FilesInFolder().isEmpty());
+    EXPECT_EQ(VisibleProgressWindow(), nullptr);
+}
+
+TEST_F(WebFileInfoTest, FailedDownloadKeepsAnExistingFile) {
+    ServeHome({{"version", "1.6.15"}, {"url", server.Url("/dl/missing.sh").toUtf8()}});
+    prompter->answers = {QMessageBox::Yes};
+    ChooseSave("update.EXE", update::SaveFilter::Application);
+    QFile existing(SavePath("update.EXE"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("old");
+    existing.close();
+
+    info.ExecuteUpdate();
+
+    EXPECT_EQ(prompter->messages.back().text,
+              "Error occurred while downloading update.\nError: \"Not Found.\"");
+    EXPECT_EQ(ReadFile(SavePath("update.EXE")), "old");
+    EXPECT_EQ(FilesInFolder(), QStringList{"update.EXE"});
+}
+
+TEST_F(WebFileInfoTest, CancelledSaveDialogDownloadsNothing) {
+    ServeUpdate("data", keys.Sign("data"));
+    prompter->answers = {QMessageBox::Yes};
+
+    info.ExecuteUpdate();
+
+    EXPECT_EQ(prompter->proposedNames.size(), 1u);
+    for (const QByteArray& request : server.Requests()) EXPECT_FALSE(request.contains("/dl/"));
+}
+
+TEST_F(WebFileInfoTest, SignedProgramStartsWithItsParametersAndTheProgramEnds) {
+    const QByteArray script = MarkerScript();
+    ServeUpdate(script, keys.Sign(script));
+    prompter->answers = {QMessageBox::Yes, QMessageBox::Yes};
+    ChooseSave("tarnquist-1.6.15.sh", update::SaveFilter::AllFiles);
+
+    info.ExecuteUpdate();
+
+    EXPECT_TRUE(WaitFor([&] { return ReadFile(SavePath("marker")) == "--from|1.6.14|"; }));
+    EXPECT_TRUE(QFileInfo(SavePath("tarnquist-1.6.15.sh")).isExecutable());
+    EXPECT_EQ(terminated, 1);
+    EXPECT_EQ(prompter->messages.back().caption, "Install Update");
+}
+
+TEST_F(WebFileInfoTest, AnswerOtherThanYesToInstallStartsNothing) {
+    const QByteArray script = MarkerScript();
+    ServeUpdate(script, keys.Sign(script));
+    prompter->answers = {QMessageBox::Yes, QMessageBox::No};
+    ChooseSave("tarnquist-1.6.15.sh", update::SaveFilter::AllFiles);
+
+    info.ExecuteUpdate();
+
+    EXPECT_EQ(terminated, 0);
+    EXPECT_EQ(ReadFile(SavePath("tarnquist-1.6.15.sh")), script);
+    EXPECT_FALSE(QFileInfo(SavePath("tarnquist-1.6.15.sh")).isExecutable());
+}
+
+struct BadSignature {
+    const char* name;
+    std::function<QByteArray(const QByteArray& file, const KeyPair& maker)> sign;
+};
+
+class UnverifiedDownload : public WebFileInfoTest,
+                           public testing::WithParamInterface<BadSignature> {};
+
+TEST_P(UnverifiedDownload, StartsNothing) {
+    const QByteArray script = MarkerScript();
+    ServeUpdate(script, GetParam().sign(script, keys));
+    prompter->answers = {QMessageBox::Yes, QMessageBox::Yes};
+    ChooseSave("tarnquist-1.6.15.sh", update::SaveFilter::AllFiles);
+
+    info.ExecuteUpdate();
+
+    ASSERT_FALSE(prompter->messages.empty());
+    const ScriptedPrompter::Shown& error = prompter->messages.back();
+    EXPECT_EQ(error.icon, QMessageBox::Warning);
+    EXPECT_EQ(error.caption, "Error");
+    EXPECT_EQ(error.text, "Can not start program.");
+    EXPECT_EQ(terminated, 0);
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_FALSE(QFileInfo(SavePath("tarnquist-1.6.15.sh")).isExecutable());
+    EXPECT_FALSE(QFile::exists(SavePath("marker")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Signatures, UnverifiedDownload,
+    testing::Values(
+        BadSignature{"Missing", [](const QByteArray&, const KeyPair&) { return QByteArray(); }},
+        BadSignature{"OtherKey",
+                     [](const QByteArray& file, const KeyPair&) { return KeyPair().Sign(file); }},
+        BadSignature{"OtherContent", [](const QByteArray& file,
+                                        const KeyPair& maker) { return maker.Sign(file + " "); }},
+        BadSignature{"Truncated", [](const QByteArray& file,
+                                     const KeyPair& maker) { return maker.Sign(file).left(60); }},
+        BadSignature{"NotBase64",
+                     [](const QByteArray&, const KeyPair&) { return QByteArray(88, '!'); }}),
+    [](const testing::TestParamInfo<BadSignature>& info) { return info.param.name; });
+
+TEST_F(WebFileInfoTest, SignedArchiveOpensWithTheDesktopAndTheProgramEnds) {
+    const QByteArray archive = QByteArray("PK\x03\x04", 4) + QByteArray(200, 'z');
+    ServeUpdate(archive, keys.Sign(archive), "tarnquist-1.6.15.zip");
+    prompter->answers = {QMessageBox::Yes, QMessageBox::Yes};
+    ChooseSave("update", update::SaveFilter::Zipped);
+
+    info.ExecuteUpdate();
+
+    EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(SavePath("update.ZIP"))});
+    EXPECT_EQ(ReadFile(SavePath("update.ZIP")), archive);
+    EXPECT_EQ(terminated, 1);
+}
+
+}  // namespace
