@@ -1,6 +1,7 @@
 #include "About.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSvgWidget>
@@ -87,6 +88,9 @@ void TAboutBox::BtnCloseClick() {
     accept();
 }
 
-// Escape and the window manager's close request both arrive here; the box has no
-// close box and is closed with its OK button only.
-void TAboutBox::reject() {}
+// Escape does not close the box, which has no close box either: it is closed
+// with its OK button. A close request of the desktop (log-out) still closes it.
+void TAboutBox::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel)) return;
+    QDialog::keyPressEvent(event);
+}

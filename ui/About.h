@@ -28,5 +28,7 @@ public:
 
 public slots:
     void BtnCloseClick();
-    void reject() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };

@@ -1,6 +1,7 @@
 #include "Disclaim.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -63,6 +64,9 @@ void TfrmDisclaim::BtnCloseClick() {
     accept();
 }
 
-// Escape and the window manager's close request both arrive here; the window has
-// no close box and is closed with its OK button only.
-void TfrmDisclaim::reject() {}
+// Escape does not close the window, which has no close box either: it is closed
+// with its OK button. A close request of the desktop (log-out) still closes it.
+void TfrmDisclaim::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel)) return;
+    QDialog::keyPressEvent(event);
+}

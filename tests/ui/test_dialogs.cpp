@@ -115,14 +115,21 @@ TYPED_TEST(SmallDialog, HasATitleBarWithoutACloseBox) {
     EXPECT_FALSE(flags & Qt::WindowMinMaxButtonsHint);
 }
 
-TYPED_TEST(SmallDialog, EscapeAndCloseRequestsLeaveItOpen) {
+TYPED_TEST(SmallDialog, EscapeLeavesItOpen) {
     TypeParam dialog;
     dialog.show();
     QTest::keyClick(&dialog, Qt::Key_Escape);
     EXPECT_TRUE(dialog.isVisible());
-    dialog.close();
+    QTest::keyClick(dialog.btnClose, Qt::Key_Escape);
     EXPECT_TRUE(dialog.isVisible());
-    dialog.btnClose->click();
+}
+
+// The desktop ending the session must not be held up by an open box.
+TYPED_TEST(SmallDialog, GivesWayToTheDesktopsCloseRequest) {
+    TypeParam dialog;
+    dialog.show();
+    EXPECT_TRUE(dialog.close());
+    EXPECT_FALSE(dialog.isVisible());
 }
 
 TYPED_TEST(SmallDialog, ClosesWithItsOkButton) {
