@@ -10,7 +10,7 @@ class TWebFileInfo;
 // The update wizard: shows the program's version beside the newest one on the
 // maker's site, and retrieves the new version when there is one. A new wizard
 // is made for every opening; it checks on its first activation and frees
-// itself when it closes.
+// itself when it closes, so it is always created with new.
 class TfrmUpdate : public QDialog {
     Q_OBJECT
 
