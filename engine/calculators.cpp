@@ -117,13 +117,15 @@ void CalcPaymentSpread(SpreadForm& form, CalculatorState& state) {
     const double rateStep =
         TakeIncrement(RateIncrement(form.ItemIndex(Group::Interest)), state.FRateStepText);
     const Axes axes = BuildAxes(loan, loanStep, rate, rateStep);
+    std::array<double, kColumns> monthlyRates{};
+    for (int k = 1; k < kColumns; ++k) monthlyRates[k] = MonthlyRate(axes.columns[k]);
     const RegionalSettings& rs = form.Regional();
     form.SetCellText(0, 0, " Loan / Rate");
     WriteSpread(
         form, axes, [&](double r) { return RateHeader(r, rs); },
         [&](double l) { return LoanHeader(l, rs); },
-        [&](int, double r, double l) {
-            return " " + CurrencyText(MonthlyPayment(months, l, MonthlyRate(r)), 2, 10, rs);
+        [&](int column, double, double l) {
+            return " " + CurrencyText(MonthlyPayment(months, l, monthlyRates[column]), 2, 10, rs);
         },
         [&] {
             const double payment = MonthlyPayment(months, loan, MonthlyRate(rate));

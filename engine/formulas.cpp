@@ -6,7 +6,6 @@
 
 namespace engine {
 
-using fpu::Checked;
 using fpu::Stored;
 
 double MonthlyRate(double annualRatePercent) {
@@ -19,9 +18,9 @@ double MonthlyPayment(int32_t months, double principal, double monthlyRate) {
     if (months == 0) return 0;
     const long double n = months;
     if (monthlyRate == 0) return Stored(principal / n);
-    const long double growthLog = Checked(std::log(1.0L + monthlyRate));
+    const long double growthLog = std::log(1.0L + monthlyRate);
     // The discount factor is stored before the subtraction; that fixes the last bits.
-    const double discount = Stored(std::exp(-n * growthLog));
+    const double discount = static_cast<double>(std::exp(-n * growthLog));
     return Stored(principal * static_cast<long double>(monthlyRate) / (1.0L - discount));
 }
 
@@ -29,32 +28,32 @@ double LoanAmount(int32_t months, double annualRatePercent, double payment) {
     fpu::ClearStaleFlags();
     const long double n = months;
     if (annualRatePercent == 0) return Stored(n * payment);
-    const double i = MonthlyRate(annualRatePercent);
-    const double growth = Stored(1.0L + i);
-    const long double growthLog = Checked(std::log(static_cast<long double>(growth)));
-    const double discount = Stored(std::exp(-n * growthLog));
-    const long double growthFactor = Checked(std::exp(n * growthLog));
-    const double unpaid = Stored(-payment * growthFactor + payment);
+    const double i = static_cast<double>(annualRatePercent / 1200.0L);
+    const double growth = static_cast<double>(1.0L + i);
+    const long double growthLog = std::log(static_cast<long double>(growth));
+    const double discount = static_cast<double>(std::exp(-n * growthLog));
+    const long double growthFactor = std::exp(n * growthLog);
+    const double unpaid = static_cast<double>(-payment * growthFactor + payment);
     return Stored(-((static_cast<long double>(discount) * unpaid) / i));
 }
 
 double TermMonths(double loan, double payment, double annualRatePercent) {
     fpu::ClearStaleFlags();
-    const double i = MonthlyRate(annualRatePercent);
+    const double i = static_cast<double>(annualRatePercent / 1200.0L);
     if (payment == 0) return 0;
     if (i == 0) return Stored(static_cast<long double>(loan) / payment);
     // Whether the payment exceeds the first month's interest is decided without
     // rounding the monthly rate: a payment equal to that interest must give 0,
     // not the thousands of months that a rounded rate's last bit makes of it.
     const long double repaidShare =
-        Checked(1.0L - static_cast<long double>(annualRatePercent) * loan / 1200.0L / payment);
+        1.0L - static_cast<long double>(annualRatePercent) * loan / 1200.0L / payment;
     if (repaidShare <= 0) return 0;
-    const long double share = Checked(1.0L - static_cast<long double>(i) * loan / payment);
+    const long double share = 1.0L - static_cast<long double>(i) * loan / payment;
     // Just past the boundary the rounded rate can leave no share at all; the
     // unrounded one then stands in for it.
-    const long double shareLog = Checked(std::log(share > 0 ? share : repaidShare));
-    const long double growthLog = Checked(std::log(1.0L + i));
-    const double years = Stored(shareLog / (-growthLog * 12));
+    const long double shareLog = std::log(share > 0 ? share : repaidShare);
+    const long double growthLog = std::log(1.0L + i);
+    const double years = static_cast<double>(shareLog / (-growthLog * 12));
     return Stored(static_cast<long double>(years) * 12);
 }
 

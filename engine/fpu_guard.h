@@ -5,6 +5,7 @@
 // throw MathError. Traps stay disabled; underflow and inexact stay quiet.
 
 #include <cfenv>
+#include <type_traits>
 
 namespace engine::fpu {
 
@@ -13,15 +14,20 @@ inline constexpr int kMathFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 // Clears the math flags and throws MathError naming the first one raised.
 [[noreturn]] void ThrowMathError(int flags);
 
-// Forces `value` to be computed before anything that follows, so that the
-// flags tested next include the operations that produced it.
+// Forces `value` to be computed, in a register, before anything that follows,
+// so that the flags tested next include the operations that produced it.
 template <typename T>
 inline T Settled(T value) {
-    asm volatile("" : "+m"(value) : : "memory");
+    if constexpr (std::is_same_v<T, long double>) {
+        asm volatile("" : "+t"(value) : : "memory");
+    } else {
+        asm volatile("" : "+x"(value) : : "memory");
+    }
     return value;
 }
 
-// Throws MathError when a math flag is set; the flags of `value` count.
+// Throws MathError when a math flag is set; the flags of `value` count. Flags
+// are sticky, so one test when a formula returns covers all its operations.
 template <typename T>
 inline T Checked(T value) {
     value = Settled(value);

@@ -47,6 +47,20 @@ long double Scale(long double t) {
     return std::fmin(std::fabs(t), 1.0L);
 }
 
+// A first guess from the quadratic Taylor polynomial of ln f at 0,
+// ln n - mean t + variance t^2 / 2 (the mean and variance of the payment times
+// 1 to n), which is good to second order for low rates. Where it has no root
+// the rate is high, and the bound of endless payments is close.
+long double FirstGuess(long double n, long double targetLog, long double low, long double high) {
+    const long double mean = (n + 1) / 2;
+    const long double variance = (n * n - 1) / 12;
+    const long double excessLog = std::log(n) - targetLog;
+    const long double discriminant = mean * mean - 2 * variance * excessLog;
+    if (discriminant < 0) return high;
+    const long double guess = 2 * excessLog / (mean + std::sqrt(discriminant));
+    return std::fmax(low, std::fmin(guess, high));
+}
+
 // The growth log t at which n >= 1 payments repay `target` times the payment,
 // for a target > 0.
 long double SolveGrowthLog(int64_t months, long double target) {
@@ -57,7 +71,7 @@ long double SolveGrowthLog(int64_t months, long double target) {
     // exceeds f, so its root is a bound from the right.
     long double low = 2 * (std::log(n) - targetLog) / (n + 1);
     long double high = std::log1p(1 / target);
-    long double t = low;
+    long double t = FirstGuess(n, targetLog, low, high);
     long double lastStep = INFINITY;
     for (int k = 0; k < kMaxSteps && high - low > kTolerance * Scale(t); ++k) {
         const Point p = Evaluate(n, t, targetLog);
@@ -65,7 +79,12 @@ long double SolveGrowthLog(int64_t months, long double target) {
         (p.value > 0 ? low : high) = t;
         const long double step = -p.value / p.slope;
         const long double size = std::fabs(step);
-        if (size <= kTolerance * Scale(t)) return t + step;
+        const long double tolerance = kTolerance * Scale(t);
+        if (size <= tolerance) return t + step;
+        // Newton's error after a step s is about C s^2, and the last two steps
+        // tell C: stop when what is left is below the tolerance.
+        const long double shrink = size / lastStep;
+        if (std::isfinite(lastStep) && 4 * size * shrink * shrink <= tolerance) return t + step;
         // Once the steps stop shrinking, rounding noise in g is all they follow.
         if (size < kNoiseLimit * Scale(t) && size >= lastStep) return t + step;
         const long double next = t + step;
@@ -104,7 +123,6 @@ double InterestRate(int32_t months, double loan, double payment) {
         if (payments == 0 || !(shiftedTarget > 0)) NoRate();
         growthLog = -SolveGrowthLog(payments, shiftedTarget);
     }
-    fpu::Checked(growthLog);
     return fpu::Stored(1200 * std::expm1(growthLog));
 }
 

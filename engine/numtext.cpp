@@ -34,11 +34,16 @@ void DropTrailingZeros(Decimal& d) {
     if (d.count == 0) d = Decimal{};
 }
 
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The double's correctly rounded 18-significant-digit decimal form, which
+// to_chars writes exactly as "%.17e" prints it: "-d.ddddddddddddddddde+XX".
 Decimal ToDecimal(double value) {
     if (!std::isfinite(value)) throw MathError("A number is not finite.");
     Decimal d;
     if (value == 0) return d;
-    // to_chars gives exactly what "%.17e" prints: "-d.ddddddddddddddddde+XX".
     std::array<char, 32> buffer;
     const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                          std::chars_format::scientific, kFullDigits - 1);
@@ -80,10 +85,19 @@ void RoundTo(Decimal& d, int keep) {
     DropTrailingZeros(d);
 }
 
+// The value's 18-digit decimal form rounded half away from zero to the digits
+// that keep(point) gives for its number of digits before the point.
+template <typename Keep>
+Decimal Rounded(double value, Keep keep) {
+    Decimal d = ToDecimal(value);
+    RoundTo(d, keep(d.point));
+    return d;
+}
+
 // The significant digits a text keeps: no more than `precision`, and none beyond
 // `decimals` places after the point.
-int KeptDigits(const Decimal& d, int decimals, int precision) {
-    return std::min(d.point + decimals, precision);
+auto KeptDigits(int decimals, int precision) {
+    return [=](int point) { return std::min(point + decimals, precision); };
 }
 
 void AppendIntegerDigits(std::string& out, const Decimal& d, char thousandSeparator) {
@@ -161,36 +175,28 @@ std::string PlaceCurrency(const std::string& number, bool negative, const Region
     return out;
 }
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 }  // namespace
 
 std::string CurrencyText(double value, int decimals, int precision, const RegionalSettings& rs) {
-    Decimal d = ToDecimal(value);
-    RoundTo(d, KeptDigits(d, decimals, precision));
+    const Decimal d = Rounded(value, KeptDigits(decimals, precision));
     if (d.point > precision && !d.IsZero()) return General(d, precision, kGeneralMinPoint, rs);
     return PlaceCurrency(Positional(d, decimals, rs.thousandSeparator, rs.decimalSeparator),
                          d.negative, rs);
 }
 
 std::string GeneralText(double value, int precision, const RegionalSettings& rs) {
-    Decimal d = ToDecimal(value);
-    RoundTo(d, precision);
+    const Decimal d = Rounded(value, [=](int) { return precision; });
     return General(d, precision, kGeneralMinPoint, rs);
 }
 
 std::string FixedText(double value, int precision, int decimals, const RegionalSettings& rs) {
-    Decimal d = ToDecimal(value);
-    RoundTo(d, KeptDigits(d, decimals, precision));
+    const Decimal d = Rounded(value, KeptDigits(decimals, precision));
     if (d.point > precision && !d.IsZero()) return General(d, precision, kGeneralMinPoint, rs);
     return (d.negative ? "-" : "") + Positional(d, decimals, '\0', rs.decimalSeparator);
 }
 
 std::string ValueText(double value, const RegionalSettings& rs) {
-    Decimal d = ToDecimal(value);
-    RoundTo(d, kValueTextDigits);
+    const Decimal d = Rounded(value, [](int) { return kValueTextDigits; });
     return General(d, kValueTextDigits, kValueTextMinPoint, rs);
 }
 
