@@ -46,7 +46,7 @@ QString MissingFilePage(const QString& path) {
 THelpViewer::THelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(QStringLiteral("%1 Help").arg(tarnquist::config::kProgramName));
     setWindowIcon(ProgramIcon(QStringLiteral("help")));
-    resize(800, 580);
+    resize(840, 600);
 
     FContents = new QTreeWidget;
     FContents->setHeaderHidden(true);
@@ -85,7 +85,7 @@ THelpViewer::THelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     splitter->addWidget(FTabs);
     splitter->addWidget(FBrowser);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({230, 570});
+    splitter->setSizes({270, 570});
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(splitter);
@@ -194,6 +194,7 @@ void THelpViewer::FillContents() {
         item->setData(0, Qt::UserRole, topic.anchor);
         if (!child) parent = item;
     }
+    FContents->expandAll();
 }
 
 void THelpViewer::FillSearchResults(const QString& words) {
