@@ -28,7 +28,9 @@ QString CurrencyPattern(const QLocale& locale, double value) {
     text.remove(QRegularExpression(QStringLiteral("[\\x{200E}\\x{200F}\\x{061C}]")));
     text.replace(QChar(0x2212), QLatin1Char('-'));
     if (!symbol.isEmpty()) text.replace(symbol, QStringLiteral("$"));
-    text.replace(QRegularExpression(QStringLiteral("\\s")), QStringLiteral(" "));
+    text.replace(
+        QRegularExpression(QStringLiteral("\\s"), QRegularExpression::UseUnicodePropertiesOption),
+        QStringLiteral(" "));
     text.replace(QRegularExpression(QStringLiteral("\\d[\\d\\D]*\\d|\\d")), QStringLiteral("1"));
     return text;
 }

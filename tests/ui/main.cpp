@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
+#include "ui/TarnquistApplication.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    // The program's own application object, so that failures in event handlers
+    // take the route they take in the program.
+    TarnquistApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+#include <vector>
+
+#include "ui/InformationBox.h"
+#include "ui/Main.h"
+#include "ui/SpreadGrid.h"
+
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+// A main window whose settings file lives in a fresh temporary folder, shown and
+// active, with the messages it shows collected instead of put on the screen.
+class MainWindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        previousHook_ =
+            SetInformationHook([this](const QString& text) { messages.push_back(text); });
+    }
+
+    void TearDown() override {
+        window.reset();
+        SetInformationHook(previousHook_);
+    }
+
+    QString ProgramDir() const { return folder.path() + QLatin1Char('/'); }
+
+    void WriteFile(const QString& name, const QByteArray& content) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    QByteArray ReadFile(const QString& name) const {
+        QFile file(folder.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    TfrmMain& Open(
+        const engine::RegionalSettings& regional = engine::RegionalSettings::UnitedStates()) {
+        window = std::make_unique<TfrmMain>(ProgramDir(), regional);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        return *window;
+    }
+
+    QString Cell(int column, int row) const { return window->grdLS->Cell(column, row); }
+
+    // Marks a body cell, so that a test sees whether a calculation rewrote the grid.
+    void MarkGrid() { window->grdLS->SetCell(1, 1, QStringLiteral("marked")); }
+    bool Recalculated() const { return Cell(1, 1) != QStringLiteral("marked"); }
+
+    bool PrintingEnabled() const {
+        return window->btnPrint->isEnabled() && window->mnuFilePrint->isEnabled() &&
+               window->mnuPopPrint->isEnabled();
+    }
+    bool PrintingDisabled() const {
+        return !window->btnPrint->isEnabled() && !window->mnuFilePrint->isEnabled() &&
+               !window->mnuPopPrint->isEnabled();
+    }
+
+    // Replaces a field's text as the user would: into the field, select all, type.
+    static void Type(QWidget* field, const QString& text) {
+        field->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, text);
+    }
+    static void Tab(QWidget* from) { QTest::keyClick(from, Qt::Key_Tab); }
+
+    QTemporaryDir folder;
+    std::unique_ptr<TfrmMain> window;
+    std::vector<QString> messages;
+
+private:
+    InformationHook previousHook_;
+};

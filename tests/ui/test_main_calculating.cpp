@@ -1,0 +1,178 @@
+// What recalculates and what does not, the term's range message, and the error handler.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QRadioButton>
+#include <QWidget>
+
+#include "MainWindowFixture.h"
+#include "ui/CurrencyEdit.h"
+#include "ui/FixedPointEdit.h"
+#include "ui/RadioGroup.h"
+
+namespace {
+const QString kMathError = QStringLiteral(
+    "Valid results cannot be calculated using\nthe variables you have entered.\n\n"
+    "Please try again with reasonable values.");
+const QString kTermMessage = QStringLiteral("The number of months must be between 1 and 999.");
+}  // namespace
+
+using CalculatingTest = MainWindowTest;
+
+TEST_F(CalculatingTest, LeavingAnyInputFieldRecalculatesEvenUnchanged) {
+    TfrmMain& frm = Open();
+    for (QWidget* field :
+         {static_cast<QWidget*>(frm.edtLoan), static_cast<QWidget*>(frm.edtTerm),
+          static_cast<QWidget*>(frm.edtInterest), static_cast<QWidget*>(frm.edtPayment)}) {
+        SCOPED_TRACE(field->accessibleName().toStdString());
+        field->setFocus(Qt::MouseFocusReason);
+        MarkGrid();
+        Tab(field);
+        EXPECT_TRUE(Recalculated());
+    }
+}
+
+TEST_F(CalculatingTest, TypingAloneDoesNotRecalculate) {
+    TfrmMain& frm = Open();
+    Type(frm.edtLoan, "200000");
+    MarkGrid();
+    QTest::keyClicks(frm.edtLoan, "0");
+    EXPECT_FALSE(Recalculated());
+    Tab(frm.edtLoan);
+    EXPECT_EQ(frm.edtLoan->Value(), 2000000);
+    EXPECT_EQ(Cell(0, 6), " $2,000,000");
+    EXPECT_EQ(QApplication::focusWidget(), frm.edtTerm);
+}
+
+TEST_F(CalculatingTest, ClickingAnIncrementRecalculatesAndNothingElseDoes) {
+    TfrmMain& frm = Open();
+    frm.grdLS->setFocus(Qt::MouseFocusReason);
+    MarkGrid();
+    QTest::mouseClick(frm.grdLS->viewport(), Qt::LeftButton, {}, QPoint(100, 30));
+    frm.btnPrint->click();
+    EXPECT_FALSE(Recalculated());
+    QTest::mouseClick(frm.rgInterest->Button(7), Qt::LeftButton);
+    EXPECT_TRUE(Recalculated());
+    EXPECT_EQ(Cell(1, 0), "  5.75%");
+}
+
+TEST_F(CalculatingTest, TermOutsideOneTo999GivesTheMessageAndKeepsTheFocus) {
+    struct Case {
+        const char* term;
+        bool message;
+    };
+    for (const Case c :
+         {Case{"0", true}, Case{"1000", true}, Case{"1", false}, Case{"999", false}}) {
+        SCOPED_TRACE(c.term);
+        TfrmMain& frm = Open();
+        Type(frm.edtTerm, c.term);
+        MarkGrid();
+        Tab(frm.edtTerm);
+        EXPECT_EQ(messages,
+                  c.message ? std::vector<QString>{kTermMessage} : std::vector<QString>{});
+        EXPECT_EQ(QApplication::focusWidget(),
+                  c.message ? static_cast<QWidget*>(frm.edtTerm) : frm.edtInterest);
+        // The spread is recalculated with the term the field holds.
+        EXPECT_TRUE(Recalculated());
+        EXPECT_EQ(frm.State().FTermMonths, QString(c.term).toDouble());
+        messages.clear();
+    }
+}
+
+TEST_F(CalculatingTest, TermZeroGivesZeroPayments) {
+    TfrmMain& frm = Open();
+    Type(frm.edtTerm, "0");
+    Tab(frm.edtTerm);
+    EXPECT_EQ(Cell(4, 6), " $0.00");
+    EXPECT_EQ(frm.edtInterestPaid->Value(), -100000);
+}
+
+// A math error in each mode: the message, the mode's defaults back, the focus,
+// the grid recalculated with them, and printing disabled last.
+struct MathErrorCase {
+    int mode;
+    const char* focus;
+    const char* centre;
+};
+
+class MathErrorTest : public MainWindowTest, public testing::WithParamInterface<MathErrorCase> {};
+
+TEST_P(MathErrorTest, RestoresTheDefaultsAndRecalculates) {
+    const MathErrorCase& c = GetParam();
+    TfrmMain& frm = Open();
+    QTest::mouseClick(frm.rgCalculate->Button(c.mode), Qt::LeftButton);
+    Type(frm.edtTerm, "240");
+    Tab(frm.edtTerm);
+    // Values no spread can be calculated for: a rate of -1200 % or below in the
+    // modes that take a rate, a loan amount below zero in rates mode.
+    if (c.mode == 2) {
+        QTest::mouseClick(frm.rgLoan->Button(1), Qt::LeftButton);
+        Type(frm.edtLoan, "1000");
+        Tab(frm.edtLoan);
+    } else {
+        frm.edtInterest->setFocus(Qt::MouseFocusReason);
+        frm.edtInterest->SetValue(-1300);
+        Tab(frm.edtInterest);
+    }
+    ASSERT_EQ(messages, std::vector<QString>{kMathError});
+    // The calculated field is left to the recalculation.
+    if (c.mode != 3) {
+        EXPECT_EQ(frm.edtTerm->text(), "360");
+    }
+    if (c.mode != 1) {
+        EXPECT_EQ(frm.edtLoan->Value(), 100000);
+    }
+    if (c.mode != 2) {
+        EXPECT_EQ(frm.edtInterest->text(), "8.750");
+    }
+    if (c.mode != 0) {
+        EXPECT_EQ(frm.edtPayment->Value(), static_cast<long double>(786.7));
+    }
+    EXPECT_EQ(QApplication::focusWidget()->accessibleName(), c.focus);
+    EXPECT_EQ(Cell(4, 6), c.centre);
+    EXPECT_TRUE(PrintingDisabled());
+
+    // The next calculation the user starts enables printing again.
+    Tab(QApplication::focusWidget());
+    EXPECT_TRUE(PrintingEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMode, MathErrorTest,
+                         testing::Values(MathErrorCase{0, "Loan", " $786.70"},
+                                         MathErrorCase{1, "Payment", " $100,000"},
+                                         MathErrorCase{2, "Loan", " 8.750%"},
+                                         MathErrorCase{3, "Loan", " 360.00"}));
+
+TEST_F(CalculatingTest, OtherErrorsAreOnlyReported) {
+    TfrmMain& frm = Open();
+    Type(frm.edtLoan, "123456");
+    Tab(frm.edtLoan);
+    frm.edtInterest->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(frm.edtInterest, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(frm.edtInterest, Qt::Key_Delete);
+    MarkGrid();
+    Tab(frm.edtInterest);
+    EXPECT_EQ(messages, std::vector<QString>{"An unidentified error has occurred."});
+    EXPECT_EQ(frm.edtInterest->text(), "");
+    EXPECT_EQ(frm.edtLoan->Value(), 123456);
+    EXPECT_FALSE(Recalculated());
+    EXPECT_TRUE(PrintingDisabled());
+}
+
+// Coming back to the window puts the focus into the mode's first input, and the
+// field the user was in is left, so it recalculates.
+TEST_F(CalculatingTest, ActivatingTheWindowFocusesTheFirstInput) {
+    TfrmMain& frm = Open();
+    Type(frm.edtInterest, "9");
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_EQ(frm.edtInterest->text(), "9");
+    QApplication::setActiveWindow(&frm);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frm));
+    EXPECT_EQ(QApplication::focusWidget(), frm.edtLoan);
+    EXPECT_EQ(frm.edtInterest->text(), "9.000");
+    EXPECT_EQ(Cell(1, 0), "  7.5%");
+}

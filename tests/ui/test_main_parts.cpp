@@ -1,0 +1,121 @@
+// The pieces around the main window: regional settings from the locale, the
+// message box, the application's exception route, the splash window.
+
+#include <gtest/gtest.h>
+
+#include <QLocale>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <stdexcept>
+
+#include "MainWindowFixture.h"
+#include "ui/InformationBox.h"
+#include "ui/Regional.h"
+#include "ui/TarnquistApplication.h"
+#include "ui/splash.h"
+
+TEST(RegionalTest, LocalesGiveTheirSeparatorsAndCurrencyFormats) {
+    struct Case {
+        QLocale locale;
+        char decimal;
+        char thousands;
+        const char* symbol;
+        int positive;
+        int negative;
+    };
+    const Case cases[] = {
+        {QLocale::c(), '.', ',', "$", 0, 0},
+        {QLocale(QLocale::English, QLocale::UnitedStates), '.', ',', "$", 0, 0},
+        {QLocale(QLocale::German, QLocale::Germany), ',', '.', "\u20AC", 3, 8},
+        {QLocale(QLocale::French, QLocale::France), ',', ' ', "\u20AC", 3, 15},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), '.', ',', "\u00A3", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        const engine::RegionalSettings regional = RegionalFromLocale(c.locale);
+        EXPECT_EQ(regional.decimalSeparator, c.decimal);
+        EXPECT_EQ(regional.thousandSeparator, c.thousands);
+        EXPECT_EQ(regional.currencySymbol, c.symbol);
+        EXPECT_EQ(regional.positiveCurrencyFormat, c.positive);
+        EXPECT_EQ(regional.negativeCurrencyFormat, c.negative);
+    }
+}
+
+TEST(InformationBoxTest, CaptionIconAndOneOkButton) {
+    const auto box = MakeInformationBox("Some text");
+    EXPECT_EQ(box->windowTitle(), "Information");
+    EXPECT_EQ(box->icon(), QMessageBox::Information);
+    EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+    EXPECT_EQ(box->text(), "Some text");
+    EXPECT_EQ(box->parentWidget(), nullptr);
+}
+
+TEST(InformationBoxTest, ShowingWaitsForOk) {
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        shown = box->text();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    ShowInformation("Wait for me");
+    EXPECT_EQ(shown, "Wait for me");
+}
+
+namespace {
+
+class Thrower : public QObject {
+public:
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::User) throw std::logic_error("from a handler");
+        return QObject::event(e);
+    }
+};
+
+}  // namespace
+
+TEST(TarnquistApplicationTest, ExceptionsFromEventHandlersReachTheHandler) {
+    TarnquistApplication* application = TarnquistApplication::Instance();
+    ASSERT_NE(application, nullptr);
+    QObject owner;
+    std::string caught;
+    application->SetExceptionHandler(&owner, [&](std::exception_ptr e) {
+        try {
+            std::rethrow_exception(e);
+        } catch (const std::logic_error& error) {
+            caught = error.what();
+        }
+    });
+    Thrower thrower;
+    QEvent event(QEvent::User);
+    QApplication::sendEvent(&thrower, &event);
+    EXPECT_EQ(caught, "from a handler");
+}
+
+TEST(TarnquistApplicationTest, WithoutAHandlerFailuresGoToStandardError) {
+    TarnquistApplication* application = TarnquistApplication::Instance();
+    {
+        QObject owner;
+        application->SetExceptionHandler(&owner, [](std::exception_ptr) { FAIL(); });
+    }
+    Thrower thrower;
+    QEvent event(QEvent::User);
+    testing::internal::CaptureStderr();
+    QApplication::sendEvent(&thrower, &event);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("from a handler"), std::string::npos);
+}
+
+TEST(SplashScreenTest, BorderlessOnTopAndClosesItselfForGood) {
+    QPointer<TSplashScreen> splash = new TSplashScreen;
+    EXPECT_EQ(splash->size(), QSize(256, 126));
+    EXPECT_TRUE(splash->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(splash->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(splash->Timer1->interval(), 5000);
+    EXPECT_FALSE(splash->Timer1->isActive());
+    splash->show();
+    splash->Timer1->setInterval(0);
+    splash->Timer1->start();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return splash.isNull(); }));
+}
