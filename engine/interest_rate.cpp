@@ -25,18 +25,35 @@ constexpr long double kTolerance = 0x1p-58L;
 constexpr long double kNoiseLimit = 1e-6L;
 // Below this |n t| the slope of ln f comes from its series, free of cancellation.
 constexpr long double kSeriesLimit = 1e-4L;
+// Within this distance of 1 a ratio's logarithm comes from its series.
+constexpr long double kNearOne = 1.0L / 256;
+
+// ln r, to the last bit near 1, where the root is decided; farther away the
+// double logarithm is plenty to point the next step, and much cheaper.
+long double LogOfRatio(long double r) {
+    const long double u = r - 1;
+    if (std::fabs(u) < kNearOne) {
+        // u - u^2/2 + ... - u^8/8; the terms left out are below 2^-64 of the sum.
+        long double sum = -1.0L / 8;
+        for (int k = 7; k >= 1; --k) sum = 1.0L / k - u * sum;
+        return u * sum;
+    }
+    if (r > 1e300L || r < 1e-300L) return std::log(r);
+    return std::log(static_cast<double>(r));
+}
 
 struct Point {
     long double value;  // g(t)
     long double slope;  // g'(t), always negative
 };
 
-// g and its slope for n >= 1 payments, at the growth log t.
-Point Evaluate(long double n, long double t, long double targetLog) {
-    if (t == 0) return {std::log(n) - targetLog, -(n + 1) / 2};
+// g and its slope for n >= 1 payments, at the growth log t, for the target
+// ratio a = loan / payment, whose log distance from n is excessLog = ln(n / a).
+Point Evaluate(long double n, long double t, long double target, long double excessLog) {
+    if (t == 0) return {excessLog, -(n + 1) / 2};
     const long double notDiscounted = -std::expm1(-n * t);  // 1 - (1 + i)^-n
     const long double rate = std::expm1(t);                 // i
-    const long double value = std::log(notDiscounted / rate) - targetLog;
+    const long double value = LogOfRatio(notDiscounted / (rate * target));
     // ln f(t) = ln n - (n + 1) t / 2 + (n^2 - 1) t^2 / 24 - ... near 0.
     if (std::fabs(n * t) < kSeriesLimit) return {value, -(n + 1) / 2 + (n * n - 1) / 12 * t};
     const long double slope = n * (1 - notDiscounted) / notDiscounted - (1 + rate) / rate;
@@ -50,31 +67,28 @@ long double Scale(long double t) {
 // A first guess from the quadratic Taylor polynomial of ln f at 0,
 // ln n - mean t + variance t^2 / 2 (the mean and variance of the payment times
 // 1 to n), which is good to second order for low rates. Where it has no root
-// the rate is high, and the bound of endless payments is close.
-long double FirstGuess(long double n, long double targetLog, long double low, long double high) {
+// the rate is high, and the root of endless payments, 1 / (e^t - 1), is close.
+long double FirstGuess(long double n, long double target, long double excessLog) {
     const long double mean = (n + 1) / 2;
     const long double variance = (n * n - 1) / 12;
-    const long double excessLog = std::log(n) - targetLog;
     const long double discriminant = mean * mean - 2 * variance * excessLog;
-    if (discriminant < 0) return high;
-    const long double guess = 2 * excessLog / (mean + std::sqrt(discriminant));
-    return std::fmax(low, std::fmin(guess, high));
+    if (discriminant < 0) return std::log1p(1 / target);
+    return 2 * excessLog / (mean + std::sqrt(discriminant));
 }
 
 // The growth log t at which n >= 1 payments repay `target` times the payment,
 // for a target > 0.
 long double SolveGrowthLog(int64_t months, long double target) {
     const long double n = static_cast<long double>(months);
-    const long double targetLog = std::log(target);
+    const long double excessLog = std::log(n / target);
     // The tangent of the convex ln f at t = 0 lies below it, so its root is a
-    // bound from the left; the factor of endless payments, 1 / (e^t - 1),
-    // exceeds f, so its root is a bound from the right.
-    long double low = 2 * (std::log(n) - targetLog) / (n + 1);
-    long double high = std::log1p(1 / target);
-    long double t = FirstGuess(n, targetLog, low, high);
+    // bound from the left. From the right: f(t) <= n max(e^-t, e^-nt).
+    long double low = 2 * excessLog / (n + 1);
+    long double high = std::fmax(excessLog, excessLog / n);
+    long double t = std::fmax(low, std::fmin(FirstGuess(n, target, excessLog), high));
     long double lastStep = INFINITY;
     for (int k = 0; k < kMaxSteps && high - low > kTolerance * Scale(t); ++k) {
-        const Point p = Evaluate(n, t, targetLog);
+        const Point p = Evaluate(n, t, target, excessLog);
         if (p.value == 0) return t;
         (p.value > 0 ? low : high) = t;
         const long double step = -p.value / p.slope;

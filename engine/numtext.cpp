@@ -8,6 +8,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "engine/decimal_form.h"
 #include "engine/errors.h"
 
 namespace engine {
@@ -38,26 +39,15 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// The double's correctly rounded 18-significant-digit decimal form, which
-// to_chars writes exactly as "%.17e" prints it: "-d.ddddddddddddddddde+XX".
 Decimal ToDecimal(double value) {
     if (!std::isfinite(value)) throw MathError("A number is not finite.");
     Decimal d;
     if (value == 0) return d;
-    std::array<char, 32> buffer;
-    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                         std::chars_format::scientific, kFullDigits - 1);
-    const char* p = buffer.data();
-    d.negative = *p == '-';
-    if (d.negative) ++p;
-    d.digits[0] = *p;
-    p += 2;  // the first digit and the point
-    std::copy(p, p + kFullDigits - 1, d.digits.begin() + 1);
-    p += kFullDigits;  // the other digits and the 'e'
-    int exponent = 0;
-    std::from_chars(*p == '+' ? p + 1 : p, end, exponent);
-    d.point = exponent + 1;
+    const DecimalForm form = EighteenDigits(value);
+    d.negative = form.negative;
+    d.point = form.exponent + 1;
     d.count = kFullDigits;
+    std::to_chars(d.digits.data(), d.digits.data() + d.digits.size(), form.digits);
     DropTrailingZeros(d);
     return d;
 }

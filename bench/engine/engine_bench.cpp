@@ -83,6 +83,34 @@ void BM_LogExp(benchmark::State& state) {
 }
 BENCHMARK(BM_LogExp);
 
+// One evaluation of each formula, the share of a spread that is not text.
+void BM_MonthlyPayment(benchmark::State& state) {
+    double principal = 100000;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(principal);
+        benchmark::DoNotOptimize(engine::MonthlyPayment(360, principal, 0.0072916666666666667));
+    }
+}
+BENCHMARK(BM_MonthlyPayment);
+
+void BM_LoanAmount(benchmark::State& state) {
+    double payment = 786.7;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(payment);
+        benchmark::DoNotOptimize(engine::LoanAmount(360, 8.75, payment));
+    }
+}
+BENCHMARK(BM_LoanAmount);
+
+void BM_TermMonths(benchmark::State& state) {
+    double payment = 786.7;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(payment);
+        benchmark::DoNotOptimize(engine::TermMonths(100000, payment, 8.75));
+    }
+}
+BENCHMARK(BM_TermMonths);
+
 void BM_CurrencyText(benchmark::State& state) {
     const engine::RegionalSettings rs;
     double value = 786.7004056133717;
