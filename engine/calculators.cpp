@@ -88,16 +88,17 @@ std::string PaymentColumnHeader(double payment, const RegionalSettings& rs) {
 
 // Steps 6 (after any corner) to 9: the headers, the body column by column with
 // the summary right after the centre cell, then the closing steps.
-// columnHeader(value) and rowHeader(value) give header texts; cell(column,
-// columnValue, rowValue) a body text.
-template <typename ColumnHeader, typename RowHeader, typename Cell, typename Summary>
+// columnHeader(value) and rowHeader(value) give header texts; column(k, value)
+// gives, when column k is reached, the function from a row value to a cell text.
+template <typename ColumnHeader, typename RowHeader, typename Column, typename Summary>
 void WriteSpread(SpreadForm& form, const Axes& axes, ColumnHeader columnHeader, RowHeader rowHeader,
-                 Cell cell, Summary summary) {
+                 Column column, Summary summary) {
     for (int k = 1; k < kColumns; ++k) form.SetCellText(k, 0, columnHeader(axes.columns[k]));
     for (int r = 1; r < kRows; ++r) form.SetCellText(0, r, rowHeader(axes.rows[r]));
     for (int k = 1; k < kColumns; ++k) {
+        const auto cell = column(k, axes.columns[k]);
         for (int r = 1; r < kRows; ++r) {
-            form.SetCellText(k, r, cell(k, axes.columns[k], axes.rows[r]));
+            form.SetCellText(k, r, cell(axes.rows[r]));
             if (k == kCentreColumn && r == kCentreRow) summary();
         }
     }
@@ -117,15 +118,15 @@ void CalcPaymentSpread(SpreadForm& form, CalculatorState& state) {
     const double rateStep =
         TakeIncrement(RateIncrement(form.ItemIndex(Group::Interest)), state.FRateStepText);
     const Axes axes = BuildAxes(loan, loanStep, rate, rateStep);
-    std::array<double, kColumns> monthlyRates{};
-    for (int k = 1; k < kColumns; ++k) monthlyRates[k] = MonthlyRate(axes.columns[k]);
     const RegionalSettings& rs = form.Regional();
     form.SetCellText(0, 0, " Loan / Rate");
     WriteSpread(
         form, axes, [&](double r) { return RateHeader(r, rs); },
         [&](double l) { return LoanHeader(l, rs); },
-        [&](int column, double, double l) {
-            return " " + CurrencyText(MonthlyPayment(months, l, monthlyRates[column]), 2, 10, rs);
+        [&](int, double r) {
+            return [&rs, payment = MonthlyPaymentAtRate(months, MonthlyRate(r))](double l) {
+                return " " + CurrencyText(payment(l), 2, 10, rs);
+            };
         },
         [&] {
             const double payment = MonthlyPayment(months, loan, MonthlyRate(rate));
@@ -150,8 +151,10 @@ void CalcLoanSpread(SpreadForm& form, CalculatorState& state) {
     WriteSpread(
         form, axes, [&](double r) { return RateHeader(r, rs); },
         [&](double p) { return PaymentRowHeader(p, rs); },
-        [&](int, double r, double p) {
-            return " " + CurrencyText(LoanAmount(months, r, p), 0, 10, rs);
+        [&](int, double r) {
+            return [&rs, loan = LoanAmountAtRate(months, r)](double p) {
+                return " " + CurrencyText(loan(p), 0, 10, rs);
+            };
         },
         [&] {
             const double loan = LoanAmount(months, rate, payment);
@@ -176,8 +179,10 @@ void CalcRateSpread(SpreadForm& form, CalculatorState& state) {
     WriteSpread(
         form, axes, [&](double p) { return PaymentColumnHeader(p, rs); },
         [&](double l) { return LoanHeader(l, rs); },
-        [&](int, double p, double l) {
-            return " " + FixedText(InterestRate(months, l, p), 5, 3, rs) + "%";
+        [&](int, double p) {
+            return [&, p](double l) {
+                return " " + FixedText(InterestRate(months, l, p), 5, 3, rs) + "%";
+            };
         },
         [&] {
             const long double totalPaid = static_cast<long double>(months) * payment;
@@ -201,9 +206,11 @@ void CalcTermSpread(SpreadForm& form, CalculatorState& state) {
     WriteSpread(
         form, axes, [&](double p) { return PaymentColumnHeader(p, rs); },
         [&](double l) { return LoanHeader(l, rs); },
-        [&](int column, double p, double l) {
-            const std::string term = FixedText(TermMonths(l, p, rate), 5, 2, rs);
-            return column == 1 ? term : " " + term;
+        [&](int column, double p) {
+            // The first column's terms are written without a leading space.
+            return [&, p, lead = std::string(column == 1 ? "" : " ")](double l) {
+                return lead + FixedText(TermMonths(l, p, rate), 5, 2, rs);
+            };
         },
         [&] {
             const double term = TermMonths(loan, payment, rate);

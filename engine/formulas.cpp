@@ -13,28 +13,47 @@ double MonthlyRate(double annualRatePercent) {
     return Stored(annualRatePercent / 1200.0L);
 }
 
-double MonthlyPayment(int32_t months, double principal, double monthlyRate) {
+MonthlyPaymentAtRate::MonthlyPaymentAtRate(int32_t months, double monthlyRate)
+    : months_(months), monthlyRate_(monthlyRate) {
     fpu::ClearStaleFlags();
-    if (months == 0) return 0;
-    const long double n = months;
-    if (monthlyRate == 0) return Stored(principal / n);
+    if (months == 0 || monthlyRate == 0) return;
     const long double growthLog = std::log(1.0L + monthlyRate);
     // The discount factor is stored before the subtraction; that fixes the last bits.
-    const double discount = static_cast<double>(std::exp(-n * growthLog));
-    return Stored(principal * static_cast<long double>(monthlyRate) / (1.0L - discount));
+    discount_ = Stored(std::exp(-static_cast<long double>(months) * growthLog));
+}
+
+double MonthlyPaymentAtRate::operator()(double principal) const {
+    fpu::ClearStaleFlags();
+    if (months_ == 0) return 0;
+    if (monthlyRate_ == 0) return Stored(principal / static_cast<long double>(months_));
+    return Stored(principal * static_cast<long double>(monthlyRate_) / (1.0L - discount_));
+}
+
+double MonthlyPayment(int32_t months, double principal, double monthlyRate) {
+    return MonthlyPaymentAtRate(months, monthlyRate)(principal);
+}
+
+LoanAmountAtRate::LoanAmountAtRate(int32_t months, double annualRatePercent)
+    : months_(months), annualRatePercent_(annualRatePercent) {
+    fpu::ClearStaleFlags();
+    if (annualRatePercent == 0) return;
+    const long double n = months;
+    monthlyRate_ = static_cast<double>(annualRatePercent / 1200.0L);
+    const double growth = static_cast<double>(1.0L + monthlyRate_);
+    const long double growthLog = std::log(static_cast<long double>(growth));
+    discount_ = static_cast<double>(std::exp(-n * growthLog));
+    growthFactor_ = fpu::Checked(std::exp(n * growthLog));
+}
+
+double LoanAmountAtRate::operator()(double payment) const {
+    fpu::ClearStaleFlags();
+    if (annualRatePercent_ == 0) return Stored(static_cast<long double>(months_) * payment);
+    const double unpaid = static_cast<double>(-payment * growthFactor_ + payment);
+    return Stored(-((static_cast<long double>(discount_) * unpaid) / monthlyRate_));
 }
 
 double LoanAmount(int32_t months, double annualRatePercent, double payment) {
-    fpu::ClearStaleFlags();
-    const long double n = months;
-    if (annualRatePercent == 0) return Stored(n * payment);
-    const double i = static_cast<double>(annualRatePercent / 1200.0L);
-    const double growth = static_cast<double>(1.0L + i);
-    const long double growthLog = std::log(static_cast<long double>(growth));
-    const double discount = static_cast<double>(std::exp(-n * growthLog));
-    const long double growthFactor = std::exp(n * growthLog);
-    const double unpaid = static_cast<double>(-payment * growthFactor + payment);
-    return Stored(-((static_cast<long double>(discount) * unpaid) / i));
+    return LoanAmountAtRate(months, annualRatePercent)(payment);
 }
 
 double TermMonths(double loan, double payment, double annualRatePercent) {

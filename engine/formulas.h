@@ -12,9 +12,37 @@ namespace engine {
 // Level monthly payment that repays `principal` over `months` at the monthly
 // rate `monthlyRate` (a fraction: 0.0072916... for 8.75 % a year).
 double MonthlyPayment(int32_t months, double principal, double monthlyRate);
+// MonthlyPayment for one term and monthly rate, evaluating what depends on
+// them alone once for any number of principals, with the same result.
+class MonthlyPaymentAtRate {
+public:
+    MonthlyPaymentAtRate(int32_t months, double monthlyRate);
+    double operator()(double principal) const;
+
+private:
+    int32_t months_;
+    double monthlyRate_;
+    double discount_ = 0;  // (1 + i)^-n, stored as a double
+};
+
 // Loan amount (present value) that `months` payments of `payment` repay at the
 // annual rate `annualRatePercent`.
 double LoanAmount(int32_t months, double annualRatePercent, double payment);
+// LoanAmount for one term and annual rate, evaluating what depends on them
+// alone once for any number of payments, with the same result.
+class LoanAmountAtRate {
+public:
+    LoanAmountAtRate(int32_t months, double annualRatePercent);
+    double operator()(double payment) const;
+
+private:
+    int32_t months_;
+    double annualRatePercent_;
+    double monthlyRate_ = 0;
+    double discount_ = 0;           // (1 + i)^-n, stored as a double
+    long double growthFactor_ = 0;  // (1 + i)^n, held in extended precision
+};
+
 // Nominal annual rate in percent at which `months` level monthly payments of
 // `payment` repay `loan`; 0 for no months, a loan of 0 or a payment of 0.
 // MathError when no such rate exists or it does not fit in a double.

@@ -315,6 +315,21 @@ TEST(SpreadFailure, MathErrorPastTheCentreKeepsTheSummaryButDoesNotClose) {
     EXPECT_TRUE(NoMathFlags());
 }
 
+TEST(SpreadFailure, MathErrorAtTheTopOfALaterColumnKeepsTheColumnsBefore) {
+    // Paid back over -360 months, a rate above about 7418.7 % a year grows the
+    // payment's factor beyond a double: columns 5 to 7 cannot be calculated.
+    RecordingForm form(0);
+    form.termText = "-360";
+    form.interestText = "7418";
+    form.itemIndexes[Group::Interest] = 7;
+    EXPECT_THROW(Calculate(form), MathError);
+    EXPECT_EQ(form.Cell(5, 0), "  7419%");
+    EXPECT_NE(form.Cell(4, 11), kUntouched);
+    EXPECT_EQ(form.Cell(5, 1), kUntouched);
+    EXPECT_EQ(form.written.count(Edit::Payment), 1u);
+    EXPECT_FALSE(form.PrintingAllowed());
+}
+
 TEST(SpreadFailure, ColumnRateOfMinus1200PercentIsAMathError) {
     RecordingForm form(0);
     form.interestText = "-1198.5";
