@@ -25,6 +25,7 @@
 #include "ui/Hint.h"
 #include "ui/HintTracker.h"
 #include "ui/InformationBox.h"
+#include "ui/LayoutFont.h"
 #include "ui/RadioGroup.h"
 #include "ui/Regional.h"
 #include "ui/SettingsFile.h"
@@ -68,20 +69,12 @@ const std::array<QString, 4> kGridHints = {QStringLiteral(" Grid is displaying P
                                            QStringLiteral(" Grid is displaying Interest Rates"),
                                            QStringLiteral(" Grid is displaying Term in Months")};
 
-// The fonts the window was laid out for, by their pixel height; the metric twin
-// of each stands in where the font itself is not installed.
-QFont LayoutFont(const QStringList& families) {
-    QFont font;
-    font.setFamilies(families);
-    font.setPixelSize(11);
-    return font;
-}
+// The fonts the window was laid out for, by their pixel height.
 QFont WindowFont() {
-    return LayoutFont({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    return ArialFont(11);
 }
 QFont FieldFont() {
-    return LayoutFont({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                       QStringLiteral("DejaVu Sans")});
+    return SansSerifFont(11);
 }
 
 void SetBase(QWidget* widget, const QColor& color) {

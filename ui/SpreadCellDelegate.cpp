@@ -26,8 +26,12 @@ void SpreadCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         painter->fillRect(cell, grid_->CellColor(column, row));
         painter->setPen(grid_->CellTextColor(column, row));
     }
+    // Placed by hand: a rectangle with alignment flags would lay the text out anew.
+    const QString text = index.data(Qt::DisplayRole).toString();
+    const QFontMetrics metrics(option.font);
     painter->setFont(option.font);
-    painter->drawText(cell.adjusted(0, kTextTop, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
-                      index.data(Qt::DisplayRole).toString());
+    painter->drawText(QPoint(cell.left() + (cell.width() - metrics.horizontalAdvance(text)) / 2,
+                             cell.top() + kTextTop + metrics.ascent()),
+                      text);
     painter->restore();
 }

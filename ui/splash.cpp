@@ -6,20 +6,13 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "resources/Icons.h"
 #include "tarnquist_config.h"
+#include "ui/LayoutFont.h"
 
 namespace {
 
 constexpr int kWidth = 256;
 constexpr int kHeight = 126;
-
-QFont SplashFont(int pixelSize, QFont::Weight weight) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixelSize);
-    font.setWeight(weight);
-    return font;
-}
 
 }  // namespace
 
@@ -42,20 +35,17 @@ void TSplashScreen::paintEvent(QPaintEvent*) {
     painter.drawRect(frame);
     painter.drawRect(frame.adjusted(3, 3, -3, -3));
 
-    ProgramIcon(QStringLiteral("tarnquist")).paint(&painter, QRect(16, 16, 40, 40));
-    painter.setFont(SplashFont(24, QFont::Bold));
-    painter.drawText(QRect(66, 14, 180, 30), Qt::AlignLeft | Qt::AlignVCenter,
-                     QString::fromLatin1(kProgramName));
+    painter.setFont(ArialFont(24, QFont::Bold));
+    painter.drawText(QRect(12, 12, 232, 30), Qt::AlignCenter, QString::fromLatin1(kProgramName));
     painter.setPen(QColor(0, 0, 0));
-    painter.setFont(SplashFont(11, QFont::Normal));
-    painter.drawText(QRect(66, 44, 180, 14), Qt::AlignLeft | Qt::AlignVCenter,
+    painter.setFont(ArialFont(11, QFont::Normal));
+    painter.drawText(QRect(12, 44, 232, 14), Qt::AlignCenter,
                      QStringLiteral("Version %1").arg(QString::fromLatin1(kVersion)));
-    painter.drawText(QRect(12, 72, 232, 14), Qt::AlignHCenter | Qt::AlignVCenter,
-                     QStringLiteral("Copyright \u00A9 2000 %1. All rights reserved.")
+    painter.drawText(QRect(12, 64, 232, 28), Qt::AlignCenter,
+                     QStringLiteral("Copyright \u00A9 2000 %1.\nAll rights reserved.")
                          .arg(QString::fromLatin1(kMakerName)));
     painter.setPen(QColor(0, 0, 255));
-    painter.drawText(QRect(12, 94, 232, 14), Qt::AlignHCenter | Qt::AlignVCenter,
-                     QString::fromLatin1(kSiteUrl));
+    painter.drawText(QRect(12, 98, 232, 14), Qt::AlignCenter, QString::fromLatin1(kSiteUrl));
 }
 
 void TSplashScreen::Timer1Timer() {
