@@ -14,15 +14,20 @@ inline constexpr int kMathFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 // Clears the math flags and throws MathError naming the first one raised.
 [[noreturn]] void ThrowMathError(int flags);
 
-// Forces `value` to be computed, in a register, before anything that follows,
+// Forces `value` to be computed before anything that follows,
 // so that the flags tested next include the operations that produced it.
 template <typename T>
 inline T Settled(T value) {
+#if defined(__x86_64__)
+    // In its register: the x87 stack top for long double, an SSE register for double.
     if constexpr (std::is_same_v<T, long double>) {
         asm volatile("" : "+t"(value) : : "memory");
     } else {
         asm volatile("" : "+x"(value) : : "memory");
     }
+#else
+    asm volatile("" : "+m"(value) : : "memory");
+#endif
     return value;
 }
 
