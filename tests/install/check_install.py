@@ -17,7 +17,7 @@ DESKTOP_FILE = os.path.join(PREFIX, "share", "applications", "tarnquist.desktop"
 ICON_THEME = os.path.join(PREFIX, "share", "icons", "hicolor")
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 
-# Keys of the freedesktop desktop entry specification (1.5) for applications.
+# Keys a freedesktop desktop entry (version 1.5) may hold for an application.
 KNOWN_KEYS = {
     "Type", "Version", "Name", "GenericName", "NoDisplay", "Comment", "Icon", "Hidden",
     "OnlyShowIn", "NotShowIn", "DBusActivatable", "TryExec", "Exec", "Path", "Terminal",
@@ -35,7 +35,7 @@ def install():
 
 def read_desktop_entry(path):
     """The groups of a desktop file as {group: {key: value}}, failing on anything
-    the specification does not allow (lines outside a group, repeated keys)."""
+    a desktop entry may not hold (lines outside a group, repeated keys)."""
     groups, group = {}, None
     with open(path, encoding="utf-8") as entry:
         for number, line in enumerate(entry, 1):
