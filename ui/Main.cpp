@@ -10,7 +10,9 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolButton>
@@ -18,10 +20,15 @@
 #include <iostream>
 #include <utility>
 
+#include "print/Preview.h"
+#include "print/Qrchart.h"
 #include "resources/Icons.h"
 #include "tarnquist_config.h"
+#include "ui/About.h"
 #include "ui/CurrencyEdit.h"
+#include "ui/Disclaim.h"
 #include "ui/FixedPointEdit.h"
+#include "ui/FreshModal.h"
 #include "ui/Hint.h"
 #include "ui/HintTracker.h"
 #include "ui/InformationBox.h"
@@ -31,6 +38,8 @@
 #include "ui/SettingsFile.h"
 #include "ui/SpreadGrid.h"
 #include "ui/TarnquistApplication.h"
+#include "update/WUpdate.h"
+#include "update/WebFileInfo.h"
 
 using engine::Edit;
 using engine::Group;
@@ -182,7 +191,7 @@ TfrmMain::TfrmMain(QWidget* parent)
 
 TfrmMain::TfrmMain(const QString& programDir, const engine::RegionalSettings& regional,
                    QWidget* parent)
-    : QMainWindow(parent), FRegional(regional) {
+    : QMainWindow(parent), WebFileInfo(new TWebFileInfo(this)), FRegional(regional) {
     setWindowTitle(QString::fromLatin1(tarnquist::config::kProgramName));
     setWindowIcon(ProgramIcon(QStringLiteral("tarnquist")));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -200,43 +209,174 @@ TfrmMain::TfrmMain(const QString& programDir, const engine::RegionalSettings& re
     CreateStatusBar();
     PlaceWindow();
     FormCreate(programDir);
+    CreateStartupWindows();
 }
 
 // ---- Building the window -----------------------------------------------------
 
+namespace {
+
+// Names a menu item after its design, so that it can be found by name.
+QAction* Named(QAction* action, const char* name) {
+    action->setObjectName(QLatin1String(name));
+    return action;
+}
+
+QMenu* Named(QMenu* menu, const char* name) {
+    menu->setObjectName(QLatin1String(name));
+    menu->menuAction()->setObjectName(QLatin1String(name));
+    return menu;
+}
+
+}  // namespace
+
 void TfrmMain::CreateMenus() {
     MainMenu1 = new QMenuBar(this);
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     setMenuBar(MainMenu1);
-    File1 = MainMenu1->addMenu(QStringLiteral("&File"));
-    mnuFilePrint = File1->addAction(QStringLiteral("&Print"));
-    N3 = File1->addSeparator();
-    mnuFileExit = File1->addAction(QStringLiteral("E&xit"));
+    CreateFileMenu();
+    CreateInternetMenu();
+    CreateHelpMenu();
+    CreatePopupMenu();
+}
 
-    mnuPop = new QMenu(this);
-    mnuPopPrint = mnuPop->addAction(QStringLiteral("&Print Preview"));
-    N1 = mnuPop->addSeparator();
-    mnuPopExit = mnuPop->addAction(QStringLiteral("E&xit"));
+void TfrmMain::CreateFileMenu() {
+    File1 = Named(MainMenu1->addMenu(QStringLiteral("&File")), "File1");
+    mnuFilePrintSetup =
+        Named(File1->addAction(QStringLiteral("Prin&t Setup...")), "mnuFilePrintSetup");
+    mnuFilePrint = Named(File1->addAction(QStringLiteral("&Print")), "mnuFilePrint");
+    N3 = Named(File1->addSeparator(), "N3");
+    mnuFileExit = Named(File1->addAction(QStringLiteral("E&xit")), "mnuFileExit");
 
     // Enabled once a calculation completes.
     mnuFilePrint->setEnabled(false);
-    mnuPopPrint->setEnabled(false);
+    connect(mnuFilePrintSetup, &QAction::triggered, this, &TfrmMain::mnuFilePrinterSetupClick);
+    connect(mnuFilePrint, &QAction::triggered, this, &TfrmMain::mnuFilePrintClick);
     connect(mnuFileExit, &QAction::triggered, this, &TfrmMain::mnuFileExitClick);
+}
+
+void TfrmMain::CreateInternetMenu() {
+    Internet1 = Named(MainMenu1->addMenu(QStringLiteral("&Internet")), "Internet1");
+    PellmarrowontheWeb1 =
+        Named(Internet1->addMenu(QStringLiteral("&Pellmarrow on the Web")), "PellmarrowontheWeb1");
+    mnuInternetWebApplication =
+        Named(PellmarrowontheWeb1->addAction(QStringLiteral("&Tarnquist Page")),
+              "mnuInternetWebApplication");
+    mnuInternetWebOrlv = Named(PellmarrowontheWeb1->addAction(QStringLiteral("&Orlavine Page")),
+                               "mnuInternetWebOrlv");
+    N10 = Named(PellmarrowontheWeb1->addSeparator(), "N10");
+    mnuInternetWebHome =
+        Named(PellmarrowontheWeb1->addAction(QStringLiteral("Pellmarrow' &Home Page")),
+              "mnuInternetWebHome");
+    mnuInternetWebFreeware =
+        Named(PellmarrowontheWeb1->addAction(QStringLiteral("Library of Financial Calculators")),
+              "mnuInternetWebFreeware");
+    N5 = Named(PellmarrowontheWeb1->addSeparator(), "N5");
+    SuggestionBox1 =
+        Named(PellmarrowontheWeb1->addAction(QStringLiteral("&Suggestion Box")), "SuggestionBox1");
+    ContactPellmarrowbyEmail1 =
+        Named(Internet1->addMenu(QStringLiteral("Contact Pellmarrow by &Email")),
+              "ContactPellmarrowbyEmail1");
+    SendSuggestions1 =
+        Named(ContactPellmarrowbyEmail1->addAction(QStringLiteral("&Send Suggestions")),
+              "SendSuggestions1");
+    ContactTechSupport1 =
+        Named(ContactPellmarrowbyEmail1->addAction(QStringLiteral("Contact &Tech Support")),
+              "ContactTechSupport1");
+
+    connect(mnuInternetWebApplication, &QAction::triggered, this,
+            &TfrmMain::mnuInternetWebApplicationClick);
+    connect(mnuInternetWebOrlv, &QAction::triggered, this, &TfrmMain::mnuInternetWebOrlvClick);
+    connect(mnuInternetWebHome, &QAction::triggered, this, &TfrmMain::mnuInternetWebHomeClick);
+    connect(mnuInternetWebFreeware, &QAction::triggered, this,
+            &TfrmMain::mnuInternetWebFreewareClick);
+    connect(SuggestionBox1, &QAction::triggered, this, &TfrmMain::mnuInternetWebSuggestClick);
+    connect(SendSuggestions1, &QAction::triggered, this, &TfrmMain::mnuInternetEmailSuggestClick);
+    connect(ContactTechSupport1, &QAction::triggered, this,
+            &TfrmMain::mnuInternetEmailSupportClick);
+}
+
+void TfrmMain::CreateHelpMenu() {
+    Help1 = Named(MainMenu1->addMenu(QStringLiteral("&Help")), "Help1");
+    Contents1 = Named(Help1->addAction(QStringLiteral("&Contents")), "Contents1");
+    Contents1->setShortcut(QKeySequence(Qt::Key_F1));
+    N8 = Named(Help1->addSeparator(), "N8");
+    SearchforHelpOn1 =
+        Named(Help1->addAction(QStringLiteral("&Search for Help On...")), "SearchforHelpOn1");
+    HowtoUseHelp1 = Named(Help1->addAction(QStringLiteral("&How to Use Help")), "HowtoUseHelp1");
+    N7 = Named(Help1->addSeparator(), "N7");
+    ContactTechSupportbyEmail1 =
+        Named(Help1->addMenu(QStringLiteral("Contact Tech Support by &Email")),
+              "ContactTechSupportbyEmail1");
+    SupportAddress1 =
+        Named(ContactTechSupportbyEmail1->addAction(FWebLinks.UrlEmailSupport), "SupportAddress1");
+    N6 = Named(Help1->addSeparator(), "N6");
+    mnuHelpUpdate =
+        Named(Help1->addAction(QStringLiteral("Check for &Update ...")), "mnuHelpUpdate");
+    N9 = Named(Help1->addSeparator(), "N9");
+    About1 = Named(Help1->addAction(QStringLiteral("&About...")), "About1");
+
+    connect(Contents1, &QAction::triggered, this, &TfrmMain::mnuHelpContentsClick);
+    connect(SearchforHelpOn1, &QAction::triggered, this, &TfrmMain::mnuHelpSearchClick);
+    connect(HowtoUseHelp1, &QAction::triggered, this, &TfrmMain::mnuHelpHowClick);
+    connect(SupportAddress1, &QAction::triggered, this, &TfrmMain::mnuInternetEmailSupportClick);
+    connect(mnuHelpUpdate, &QAction::triggered, this, &TfrmMain::ShowUpdate);
+    connect(About1, &QAction::triggered, this, &TfrmMain::ShowAbout);
+}
+
+void TfrmMain::CreatePopupMenu() {
+    mnuPop = new QMenu(this);
+    mnuPop->setObjectName(QStringLiteral("mnuPop"));
+    mnuPopPrint = Named(mnuPop->addAction(QStringLiteral("&Print Preview")), "mnuPopPrint");
+    mnuPopAbout = Named(mnuPop->addAction(QStringLiteral("&About...")), "mnuPopAbout");
+    N1 = Named(mnuPop->addSeparator(), "N1");
+    mnuPopExit = Named(mnuPop->addAction(QStringLiteral("E&xit")), "mnuPopExit");
+
+    mnuPopPrint->setEnabled(false);
+    connect(mnuPopPrint, &QAction::triggered, this, &TfrmMain::mnuFilePrintClick);
+    connect(mnuPopAbout, &QAction::triggered, this, &TfrmMain::ShowAbout);
     connect(mnuPopExit, &QAction::triggered, this, &TfrmMain::mnuFileExitClick);
 }
 
 void TfrmMain::CreateToolBar(QWidget* client) {
     Panel2 = new QFrame(client);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel2->setGeometry(0, 0, kClientWidth, kToolBarHeight);
 
-    btnPrint = new QToolButton(Panel2);
-    btnPrint->setAutoRaise(true);
-    btnPrint->setFocusPolicy(Qt::NoFocus);
-    btnPrint->setIcon(ProgramIcon(QStringLiteral("print")));
-    btnPrint->setIconSize(QSize(20, 20));
-    btnPrint->setGeometry(5, 3, 26, 26);
-    btnPrint->setAccessibleName(QStringLiteral("Print"));
-    SetHint(btnPrint, QStringLiteral("Print ..."));
+    btnPrint = AddToolButton("btnPrint", 5, QStringLiteral("print"), QStringLiteral("Print"),
+                             QStringLiteral("Print ..."), &TfrmMain::mnuFilePrintClick);
+    btnPrinterSetup = AddToolButton(
+        "btnPrinterSetup", 31, QStringLiteral("printer-setup"), QStringLiteral("Printer Setup"),
+        QStringLiteral(" Printer Setup ..."), &TfrmMain::mnuFilePrinterSetupClick);
+    btnDisclaim =
+        AddToolButton("btnDisclaim", 57, QStringLiteral("disclaimer"), QStringLiteral("Disclaimer"),
+                      QStringLiteral(" Disclaimer ..."), &TfrmMain::ShowDisclaim);
+    btnUpdate =
+        AddToolButton("btnUpdate", 83, QStringLiteral("update"), QStringLiteral("Check for Update"),
+                      QStringLiteral(" Check for Update ..."), &TfrmMain::ShowUpdate);
+    btnHelp = AddToolButton("btnHelp", 109, QStringLiteral("help"), QStringLiteral("Help"),
+                            QStringLiteral(" Help ..."), &TfrmMain::mnuHelpContentsClick);
+    btnExit =
+        AddToolButton("btnExit", 584, QStringLiteral("exit"), QStringLiteral("Close Tarnquist"),
+                      QStringLiteral("Close Tarnquist"), &TfrmMain::mnuFileExitClick);
+}
+
+// A flat picture button of the tool bar; its hint shows in the status bar.
+QToolButton* TfrmMain::AddToolButton(const char* name, int left, const QString& picture,
+                                     const QString& accessibleName, const QString& hint,
+                                     void (TfrmMain::*command)()) {
+    auto* button = new QToolButton(Panel2);
+    button->setObjectName(QLatin1String(name));
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setIcon(ProgramIcon(picture));
+    button->setIconSize(QSize(20, 20));
+    button->setGeometry(left, 3, 26, 26);
+    button->setAccessibleName(accessibleName);
+    SetHint(button, hint);
+    connect(button, &QToolButton::clicked, this, command);
+    return button;
 }
 
 QLabel* TfrmMain::AddLabel(const QString& text, int left, int top) {
@@ -411,6 +551,7 @@ void TfrmMain::FormCreate(const QString& programDir) {
     AllowPrinting();
     HighlightCentre();
     InstallApplicationHandlers();
+    FHelp.setHelpFile(FProgramDir + QStringLiteral("vornix.hlp"));
     // The first calculation runs inside no event, so nothing else would route
     // its failure to the handler.
     try {
@@ -418,6 +559,17 @@ void TfrmMain::FormCreate(const QString& programDir) {
     } catch (...) {
         AppOnException(std::current_exception());
     }
+}
+
+// Made after the main window, in this order. The chart shows itself through
+// the preview window, so its preview hook goes in as soon as it exists.
+void TfrmMain::CreateStartupWindows() {
+    AboutBox = new TAboutBox(this);
+    frmPreview = new TfrmPreview(this);
+    QRPaymentChart = new TQRPaymentChart(this);
+    QRPaymentChart->SetPreviewHook([this] { MyPreview(); });
+    frmUpdate = new TfrmUpdate(*WebFileInfo, this);
+    frmDisclaim = new TfrmDisclaim(this);
 }
 
 void TfrmMain::LoadValues() {
@@ -462,6 +614,7 @@ void TfrmMain::ApplicationActivate() {
 }
 
 void TfrmMain::FormClose() {
+    FHelp.Quit();
     SaveValuesAtExit();
 }
 
@@ -474,10 +627,6 @@ void TfrmMain::SaveValuesAtExit() {
         // the user in the program.
         std::cerr << "Tarnquist: the last values were not saved: " << error.what() << '\n';
     }
-}
-
-void TfrmMain::mnuFileExitClick() {
-    close();
 }
 
 bool TfrmMain::event(QEvent* event) {
@@ -497,7 +646,84 @@ void TfrmMain::contextMenuEvent(QContextMenuEvent* event) {
     mnuPop->popup(event->globalPos());
 }
 
-// ---- Printing commands ---------------------------------------------------------
+// ---- Commands ------------------------------------------------------------------
+
+void TfrmMain::mnuFilePrintClick() {
+    QRPaymentChart->PrintCommand(*this);
+}
+
+void TfrmMain::MyPreview() {
+    frmPreview->ShowChart(*QRPaymentChart);
+}
+
+void TfrmMain::mnuFilePrinterSetupClick() {
+    QRPaymentChart->PrinterSetupCommand(this);
+}
+
+void TfrmMain::mnuFileExitClick() {
+    close();
+}
+
+void TfrmMain::mnuInternetWebApplicationClick() {
+    FWebLinks.OpenPage(FWebLinks.UrlApplication);
+}
+
+void TfrmMain::mnuInternetWebOrlvClick() {
+    FWebLinks.OpenPage(FWebLinks.UrlOrlv);
+}
+
+void TfrmMain::mnuInternetWebHomeClick() {
+    FWebLinks.OpenPage(FWebLinks.UrlPellmarrow);
+}
+
+void TfrmMain::mnuInternetWebFreewareClick() {
+    FWebLinks.OpenPage(FWebLinks.UrlFreeware);
+}
+
+void TfrmMain::mnuInternetWebSuggestClick() {
+    FWebLinks.OpenPage(FWebLinks.UrlSuggest);
+}
+
+void TfrmMain::mnuInternetEmailSuggestClick() {
+    FWebLinks.StartEmail(FWebLinks.UrlEmailSuggest);
+}
+
+void TfrmMain::mnuInternetEmailSupportClick() {
+    FWebLinks.StartEmail(FWebLinks.UrlEmailSupport);
+}
+
+void TfrmMain::mnuHelpContentsClick() {
+    FHelp.ShowContents();
+}
+
+void TfrmMain::mnuHelpSearchClick() {
+    FHelp.ShowSearch();
+}
+
+void TfrmMain::mnuHelpHowClick() {
+    FHelp.ShowHelpOnHelp();
+}
+
+void TfrmMain::ShowUpdate() {
+    repaint();
+    // The wizard frees itself when it closes; should showing it fail first,
+    // it goes all the same.
+    QPointer<TfrmUpdate> wizard = new TfrmUpdate(*WebFileInfo);
+    const auto release = qScopeGuard([&wizard] {
+        if (wizard != nullptr) wizard->deleteLater();
+    });
+    wizard->exec();
+}
+
+void TfrmMain::ShowAbout() {
+    ShowFreshModal<TAboutBox>(this);
+}
+
+void TfrmMain::ShowDisclaim() {
+    ShowFreshModal<TfrmDisclaim>(this);
+}
+
+// ---- Printing availability -------------------------------------------------------
 
 void TfrmMain::AllowPrinting() {
     btnPrint->setEnabled(true);
@@ -683,4 +909,22 @@ void TfrmMain::SetValue(Edit edit, long double value) {
 
 void TfrmMain::SetCellText(int column, int row, const std::string& text) {
     grdLS->SetCell(column, row, QString::fromStdString(text));
+}
+
+// ---- What the printed chart reads --------------------------------------------------
+
+int TfrmMain::CalculateIndex() const {
+    return rgCalculate->ItemIndex();
+}
+
+long double TfrmMain::EditValue(Edit edit) const {
+    return Field(edit)->Value();
+}
+
+QString TfrmMain::CellText(int column, int row) const {
+    return grdLS->Cell(column, row);
+}
+
+int TfrmMain::RowCount() const {
+    return grdLS->rowCount();
 }

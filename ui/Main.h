@@ -5,6 +5,9 @@
 #include <exception>
 
 #include "engine/spread.h"
+#include "print/ChartSource.h"
+#include "ui/HelpViewer.h"
+#include "ui/WebLinks.h"
 
 class QAction;
 class QFrame;
@@ -20,11 +23,18 @@ class HintTracker;
 class NumericEdit;
 class RadioGroup;
 class SpreadGrid;
+class TAboutBox;
+class TfrmDisclaim;
+class TfrmPreview;
+class TfrmUpdate;
+class TQRPaymentChart;
+class TWebFileInfo;
 
 // The main window: the tool bar, the calculator panel, the spread grid and the
-// status bar, top to bottom. It owns the calculator state and is the form the
-// engine's calculators read from and write to.
-class TfrmMain : public QMainWindow, private engine::SpreadForm {
+// status bar, top to bottom. It owns the calculator state, is the form the
+// engine's calculators read from and write to, and is what the printed chart
+// is made of.
+class TfrmMain : public QMainWindow, public ChartSource, private engine::SpreadForm {
     Q_OBJECT
 
 public:
@@ -45,26 +55,82 @@ public:
     void AppOnException(std::exception_ptr E);
     // Puts the long part of the application's current hint into the status bar.
     void ShowStatusHint(const QString& hint);
+
+    // The commands of the menus and the tool bar.
+    void mnuFilePrintClick();
+    void mnuFilePrinterSetupClick();
     void mnuFileExitClick();
+    void mnuInternetWebApplicationClick();
+    void mnuInternetWebOrlvClick();
+    void mnuInternetWebHomeClick();
+    void mnuInternetWebFreewareClick();
+    void mnuInternetWebSuggestClick();
+    void mnuInternetEmailSuggestClick();
+    void mnuInternetEmailSupportClick();
+    void mnuHelpContentsClick();
+    void mnuHelpSearchClick();
+    void mnuHelpHowClick();
+    void ShowUpdate();
+    void ShowAbout();
+    void ShowDisclaim();
+    // Shows the prepared chart in the print preview; the chart's preview hook.
+    void MyPreview();
 
     const QString& ProgramDir() const { return FProgramDir; }
-    const engine::CalculatorState& State() const { return FState; }
+    const engine::CalculatorState& State() const override { return FState; }
     const engine::RegionalSettings& Regional() const override { return FRegional; }
+
+    // What the printed chart reads.
+    int CalculateIndex() const override;
+    long double EditValue(engine::Edit edit) const override;
+    QString CellText(int column, int row) const override;
+    int RowCount() const override;
 
     // The window's controls, named as in its design. Other windows read them (the
     // printed chart reads the grid and the fields) and add their commands to them.
     QMenuBar* MainMenu1 = nullptr;
     QMenu* File1 = nullptr;
+    QAction* mnuFilePrintSetup = nullptr;
     QAction* mnuFilePrint = nullptr;
     QAction* N3 = nullptr;
     QAction* mnuFileExit = nullptr;
+    QMenu* Internet1 = nullptr;
+    QMenu* PellmarrowontheWeb1 = nullptr;
+    QAction* mnuInternetWebApplication = nullptr;
+    QAction* mnuInternetWebOrlv = nullptr;
+    QAction* N10 = nullptr;
+    QAction* mnuInternetWebHome = nullptr;
+    QAction* mnuInternetWebFreeware = nullptr;
+    QAction* N5 = nullptr;
+    QAction* SuggestionBox1 = nullptr;
+    QMenu* ContactPellmarrowbyEmail1 = nullptr;
+    QAction* SendSuggestions1 = nullptr;
+    QAction* ContactTechSupport1 = nullptr;
+    QMenu* Help1 = nullptr;
+    QAction* Contents1 = nullptr;
+    QAction* N8 = nullptr;
+    QAction* SearchforHelpOn1 = nullptr;
+    QAction* HowtoUseHelp1 = nullptr;
+    QAction* N7 = nullptr;
+    QMenu* ContactTechSupportbyEmail1 = nullptr;
+    QAction* SupportAddress1 = nullptr;
+    QAction* N6 = nullptr;
+    QAction* mnuHelpUpdate = nullptr;
+    QAction* N9 = nullptr;
+    QAction* About1 = nullptr;
     QMenu* mnuPop = nullptr;
     QAction* mnuPopPrint = nullptr;
+    QAction* mnuPopAbout = nullptr;
     QAction* N1 = nullptr;
     QAction* mnuPopExit = nullptr;
 
     QFrame* Panel2 = nullptr;
     QToolButton* btnPrint = nullptr;
+    QToolButton* btnPrinterSetup = nullptr;
+    QToolButton* btnDisclaim = nullptr;
+    QToolButton* btnUpdate = nullptr;
+    QToolButton* btnHelp = nullptr;
+    QToolButton* btnExit = nullptr;
 
     QFrame* Panel1 = nullptr;
     QLabel* Label1 = nullptr;
@@ -91,6 +157,21 @@ public:
     SpreadGrid* grdLS = nullptr;
     QStatusBar* StatusBar1 = nullptr;
 
+    // The web pages and e-mail addresses, and the help window.
+    TWebLinks FWebLinks;
+    THelpViewer FHelp;
+    // The update-information component: what one check learns is kept for the run.
+    TWebFileInfo* WebFileInfo = nullptr;
+
+    // The windows made once at start-up after this one. The print preview and
+    // the chart serve every print; the About box, the wizard and the disclaimer
+    // made here stay hidden, as every showing makes a fresh one.
+    TAboutBox* AboutBox = nullptr;
+    TfrmPreview* frmPreview = nullptr;
+    TQRPaymentChart* QRPaymentChart = nullptr;
+    TfrmUpdate* frmUpdate = nullptr;
+    TfrmDisclaim* frmDisclaim = nullptr;
+
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -100,7 +181,14 @@ private:
     struct ModeLayout;
 
     void CreateMenus();
+    void CreateFileMenu();
+    void CreateInternetMenu();
+    void CreateHelpMenu();
+    void CreatePopupMenu();
     void CreateToolBar(QWidget* client);
+    QToolButton* AddToolButton(const char* name, int left, const QString& picture,
+                               const QString& accessibleName, const QString& hint,
+                               void (TfrmMain::*command)());
     void CreatePanel(QWidget* client);
     void CreateGrid(QWidget* client);
     void CreateStatusBar();
@@ -109,6 +197,7 @@ private:
     void PlaceWindow();
 
     void FormCreate(const QString& programDir);
+    void CreateStartupWindows();
     void LoadValues();
     void InstallApplicationHandlers();
     void FormActivate();

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "ModalWatcher.h"
 #include "ui/InformationBox.h"
 #include "ui/Main.h"
 #include "ui/SpreadGrid.h"
@@ -20,7 +21,9 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 }
 
 // A main window whose settings file lives in a fresh temporary folder, shown and
-// active, with the messages it shows collected instead of put on the screen.
+// active, with the messages it shows collected instead of put on the screen and
+// the modal windows its commands open (print preview, About box, disclaimer,
+// update wizard) closed as soon as they show.
 class MainWindowTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -82,6 +85,7 @@ protected:
     QTemporaryDir folder;
     std::unique_ptr<TfrmMain> window;
     std::vector<QString> messages;
+    ModalWatcher modals{{"TfrmPreview", "TAboutBox", "TfrmDisclaim", "TfrmUpdate"}};
 
 private:
     InformationHook previousHook_;

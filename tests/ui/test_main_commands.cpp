@@ -1,0 +1,648 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <memory>
+
+#include "MainWindowFixture.h"
+#include "ModalWatcher.h"
+#include "engine/errors.h"
+#include "print/Preview.h"
+#include "print/Qrchart.h"
+#include "tarnquist_config.h"
+#include "test_dialogs_catcher.h"
+#include "ui/About.h"
+#include "ui/CurrencyEdit.h"
+#include "ui/Disclaim.h"
+#include "ui/FixedPointEdit.h"
+#include "ui/Hint.h"
+#include "ui/RadioGroup.h"
+#include "update/HttpClient.h"
+#include "update/WUpdate.h"
+#include "update/WebFileInfo.h"
+
+namespace {
+
+using namespace tarnquist::config;
+
+const QString kOtherError = QStringLiteral("An unidentified error has occurred.");
+
+// An information page on the maker's site, answered without any network.
+class CannedHttpClient : public update::HttpClient {
+public:
+    explicit CannedHttpClient(QByteArray page, std::shared_ptr<QStringList> requested)
+        : page_(std::move(page)), requested_(std::move(requested)) {}
+
+    void Get(const QString& url, const update::HttpLimits&,
+             update::HttpReceiver& receiver) override {
+        requested_->append(url);
+        QTimer::singleShot(0, [this, &receiver] {
+            receiver.Received(page_, page_.size(), page_.size());
+            receiver.Finished({200, QString(), false});
+        });
+    }
+    void Abort() override {}
+
+private:
+    QByteArray page_;
+    std::shared_ptr<QStringList> requested_;
+};
+
+QByteArray InfoPage(const QByteArray& version, const QByteArray& date) {
+    return "<html><head>\r\n"
+           "<META HTTP-EQUIV=\"version\" CONTENT=\"" +
+           version +
+           "\">\r\n"
+           "<META HTTP-EQUIV=\"date\" CONTENT=\"" +
+           date + "\">\r\n</head></html>\r\n";
+}
+
+// A main window whose commands can all run under test: its help file beside it,
+// the update check answered by a canned page, printer setup and the desktop
+// watched instead of shown.
+class CommandsTest : public MainWindowTest {
+protected:
+    TfrmMain& OpenWithHelp() {
+        const QString builtHelp = QCoreApplication::applicationDirPath() + "/vornix.hlp";
+        EXPECT_TRUE(QFile::copy(builtHelp, folder.filePath("vornix.hlp")));
+        TfrmMain& frm = Open();
+        frm.WebFileInfo->setHttpClient(
+            std::make_unique<CannedHttpClient>(updatePage, updateRequests));
+        frm.QRPaymentChart->SetPrintDialogRunner([this](QPrinter&, QWidget* parent) {
+            printerSetups.append(parent);
+            return false;
+        });
+        return frm;
+    }
+
+    // Back to the main window, as the desktop does when a modal window closes.
+    void Activate() {
+        QApplication::setActiveWindow(window.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    template <class T>
+    T* Find(const char* name) const {
+        return window->findChild<T*>(QLatin1String(name));
+    }
+
+    // Runs a command the way its control runs it: a menu item is triggered, a
+    // tool button clicked with the mouse.
+    void Run(const char* control) {
+        if (auto* button = Find<QToolButton>(control)) {
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else if (auto* item = Find<QAction>(control)) {
+            item->trigger();
+        } else {
+            ADD_FAILURE() << "no control " << control;
+        }
+    }
+
+    QByteArray updatePage = InfoPage("1.6.14", "January 11, 2000");
+    std::shared_ptr<QStringList> updateRequests = std::make_shared<QStringList>();
+    QList<QWidget*> printerSetups;
+};
+
+// ---- The menus and the tool bar as designed ------------------------------------
+
+// Each item as "name caption", a separator as "name -", a submenu's items
+// indented below it.
+QStringList Describe(const QMenu* menu, const QString& indent = QString()) {
+    QStringList lines;
+    for (const QAction* item : menu->actions()) {
+        lines << indent + item->objectName() + ' ' +
+                     (item->isSeparator() ? QStringLiteral("-") : item->text());
+        if (item->menu() != nullptr) lines << Describe(item->menu(), indent + "  ");
+    }
+    return lines;
+}
+
+TEST_F(CommandsTest, TheMainMenuHoldsEveryItemWithItsCaptionAndAccessKey) {
+    TfrmMain& frm = Open();
+    QStringList menus;
+    for (const QAction* menu : frm.MainMenu1->actions())
+        menus << menu->objectName() + ' ' + menu->text();
+    EXPECT_EQ(menus, QStringList({"File1 &File", "Internet1 &Internet", "Help1 &Help"}));
+
+    EXPECT_EQ(Describe(frm.File1),
+              QStringList({"mnuFilePrintSetup Prin&t Setup...", "mnuFilePrint &Print", "N3 -",
+                           "mnuFileExit E&xit"}));
+    EXPECT_EQ(Describe(frm.Internet1),
+              QStringList({
+                  "PellmarrowontheWeb1 &Pellmarrow on the Web",
+                  "  mnuInternetWebApplication &Tarnquist Page",
+                  "  mnuInternetWebOrlv &Orlavine Page",
+                  "  N10 -",
+                  "  mnuInternetWebHome Pellmarrow' &Home Page",
+                  "  mnuInternetWebFreeware Library of Financial Calculators",
+                  "  N5 -",
+                  "  SuggestionBox1 &Suggestion Box",
+                  "ContactPellmarrowbyEmail1 Contact Pellmarrow by &Email",
+                  "  SendSuggestions1 &Send Suggestions",
+                  "  ContactTechSupport1 Contact &Tech Support",
+              }));
+    EXPECT_EQ(Describe(frm.Help1), QStringList({
+                                       "Contents1 &Contents",
+                                       "N8 -",
+                                       "SearchforHelpOn1 &Search for Help On...",
+                                       "HowtoUseHelp1 &How to Use Help",
+                                       "N7 -",
+                                       "ContactTechSupportbyEmail1 Contact Tech Support by &Email",
+                                       QStringLiteral("  SupportAddress1 ") + kSupportEmail,
+                                       "N6 -",
+                                       "mnuHelpUpdate Check for &Update ...",
+                                       "N9 -",
+                                       "About1 &About...",
+                                   }));
+    EXPECT_EQ(frm.Contents1->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(Describe(frm.mnuPop),
+              QStringList({"mnuPopPrint &Print Preview", "mnuPopAbout &About...", "N1 -",
+                           "mnuPopExit E&xit"}));
+}
+
+struct ToolButtonCase {
+    const char* name;
+    int left;
+    const char* hint;
+    const char* accessibleName;
+};
+
+TEST_F(CommandsTest, TheToolBarHoldsSixFlatPictureButtonsInTheirPlaces) {
+    const ToolButtonCase buttons[] = {
+        {"btnPrint", 5, "Print ...", "Print"},
+        {"btnPrinterSetup", 31, " Printer Setup ...", "Printer Setup"},
+        {"btnDisclaim", 57, " Disclaimer ...", "Disclaimer"},
+        {"btnUpdate", 83, " Check for Update ...", "Check for Update"},
+        {"btnHelp", 109, " Help ...", "Help"},
+        {"btnExit", 584, "Close Tarnquist", "Close Tarnquist"},
+    };
+    TfrmMain& frm = Open();
+    EXPECT_EQ(frm.Panel2->geometry(), QRect(0, 0, 612, 32));
+    EXPECT_EQ(frm.Panel2->findChildren<QToolButton*>().size(), std::size(buttons));
+    for (const ToolButtonCase& expected : buttons) {
+        SCOPED_TRACE(expected.name);
+        auto* button = Find<QToolButton>(expected.name);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->parentWidget(), frm.Panel2);
+        EXPECT_EQ(button->geometry(), QRect(expected.left, 3, 26, 26));
+        EXPECT_TRUE(button->autoRaise());
+        EXPECT_FALSE(button->icon().isNull());
+        EXPECT_EQ(button->text(), QString()) << "a picture button";
+        EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
+        EXPECT_EQ(HintOf(button), expected.hint);
+        EXPECT_EQ(button->accessibleName(), expected.accessibleName);
+    }
+}
+
+// ---- Every command reaches its handler -----------------------------------------
+
+enum class Effect {
+    Preview,
+    PrinterSetup,
+    Exit,
+    Page,
+    Email,
+    AboutBox,
+    Disclaimer,
+    UpdateWizard,
+    HelpContents,
+    HelpSearch,
+    HelpOnHelp,
+};
+
+struct CommandCase {
+    const char* control;  // a menu item or tool button; "F1" for the key
+    Effect effect;
+    const char* address = "";  // a page's path or an e-mail address
+};
+
+void PrintTo(const CommandCase& command, std::ostream* out) {
+    *out << command.control;
+}
+
+class EveryCommand : public CommandsTest, public testing::WithParamInterface<CommandCase> {};
+
+TEST_P(EveryCommand, ReachesItsHandler) {
+    const CommandCase& command = GetParam();
+    TfrmMain& frm = OpenWithHelp();
+    UrlCatcher desktop;
+
+    if (QByteArray(command.control) == "F1") {
+        QTest::keyClick(&frm, Qt::Key_F1);
+    } else {
+        Run(command.control);
+    }
+
+    QStringList windowsExpected;
+    QList<QUrl> addressesExpected;
+    switch (command.effect) {
+        case Effect::Preview:
+            windowsExpected = {"TfrmPreview"};
+            ASSERT_EQ(modals.windows.size(), 1);
+            EXPECT_EQ(modals.windows.first(), frm.frmPreview) << "the one made at start-up";
+            break;
+        case Effect::PrinterSetup:
+            EXPECT_EQ(printerSetups, QList<QWidget*>{&frm});
+            break;
+        case Effect::Exit:
+            EXPECT_FALSE(frm.isVisible());
+            EXPECT_TRUE(ReadFile("Vornix.Ini").contains("[LastValues]"));
+            break;
+        case Effect::Page:
+            addressesExpected = {QUrl(QString(kSiteUrl) + command.address)};
+            break;
+        case Effect::Email:
+            addressesExpected = {QUrl(QStringLiteral("mailto:") + command.address)};
+            break;
+        case Effect::AboutBox:
+            windowsExpected = {"TAboutBox"};
+            break;
+        case Effect::Disclaimer:
+            windowsExpected = {"TfrmDisclaim"};
+            break;
+        case Effect::UpdateWizard:
+            windowsExpected = {"TfrmUpdate"};
+            break;
+        case Effect::HelpContents:
+        case Effect::HelpSearch:
+        case Effect::HelpOnHelp: {
+            ASSERT_TRUE(frm.FHelp.isVisible());
+            EXPECT_EQ(frm.FHelp.helpFile(), ProgramDir() + "vornix.hlp");
+            auto* tabs = frm.FHelp.findChild<QTabWidget*>();
+            ASSERT_NE(tabs, nullptr);
+            if (command.effect == Effect::HelpSearch) {
+                EXPECT_EQ(tabs->currentIndex(), 1);
+                EXPECT_EQ(frm.FHelp.focusWidget(), frm.FHelp.searchField());
+            } else {
+                EXPECT_EQ(tabs->currentIndex(), 0);
+                EXPECT_EQ(frm.FHelp.currentTopic(), command.effect == Effect::HelpContents
+                                                        ? THelpViewer::kContentsTopic
+                                                        : THelpViewer::kHelpOnHelpTopic);
+            }
+            break;
+        }
+    }
+    EXPECT_EQ(modals.seen, windowsExpected);
+    EXPECT_EQ(desktop.opened, addressesExpected);
+    if (command.effect != Effect::PrinterSetup) {
+        EXPECT_TRUE(printerSetups.isEmpty());
+    }
+    if (command.effect != Effect::Exit) {
+        EXPECT_TRUE(frm.isVisible());
+    }
+    if (command.effect < Effect::HelpContents) {
+        EXPECT_FALSE(frm.FHelp.isVisible());
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MenusToolBarAndContextMenu, EveryCommand,
+    testing::Values(
+        CommandCase{"mnuFilePrintSetup", Effect::PrinterSetup},
+        CommandCase{"mnuFilePrint", Effect::Preview}, CommandCase{"mnuFileExit", Effect::Exit},
+        CommandCase{"mnuInternetWebApplication", Effect::Page, "/Vornix/Vornix.htm"},
+        CommandCase{"mnuInternetWebOrlv", Effect::Page, "/orlv.htm"},
+        CommandCase{"mnuInternetWebHome", Effect::Page, "/"},
+        CommandCase{"mnuInternetWebFreeware", Effect::Page, "/freeware.htm"},
+        CommandCase{"SuggestionBox1", Effect::Page, "/suggest.htm"},
+        CommandCase{"SendSuggestions1", Effect::Email, kSuggestEmail},
+        CommandCase{"ContactTechSupport1", Effect::Email, kSupportEmail},
+        CommandCase{"Contents1", Effect::HelpContents}, CommandCase{"F1", Effect::HelpContents},
+        CommandCase{"SearchforHelpOn1", Effect::HelpSearch},
+        CommandCase{"HowtoUseHelp1", Effect::HelpOnHelp},
+        CommandCase{"SupportAddress1", Effect::Email, kSupportEmail},
+        CommandCase{"mnuHelpUpdate", Effect::UpdateWizard}, CommandCase{"About1", Effect::AboutBox},
+        CommandCase{"mnuPopPrint", Effect::Preview}, CommandCase{"mnuPopAbout", Effect::AboutBox},
+        CommandCase{"mnuPopExit", Effect::Exit}, CommandCase{"btnPrint", Effect::Preview},
+        CommandCase{"btnPrinterSetup", Effect::PrinterSetup},
+        CommandCase{"btnDisclaim", Effect::Disclaimer},
+        CommandCase{"btnUpdate", Effect::UpdateWizard},
+        CommandCase{"btnHelp", Effect::HelpContents}, CommandCase{"btnExit", Effect::Exit}),
+    [](const testing::TestParamInfo<CommandCase>& info) { return info.param.control; });
+
+TEST_F(CommandsTest, APageTheDesktopCannotOpenBeepsAndAnEmailSaysNothing) {
+    TfrmMain& frm = Open();
+    QList<QUrl> handed;
+    int beeps = 0;
+    frm.FWebLinks.Opener.setOpener([&handed](const QUrl& url) {
+        handed.append(url);
+        return false;
+    });
+    frm.FWebLinks.Opener.setBeeper([&beeps] { ++beeps; });
+    for (const char* page : {"mnuInternetWebApplication", "mnuInternetWebOrlv",
+                             "mnuInternetWebHome", "mnuInternetWebFreeware", "SuggestionBox1"}) {
+        SCOPED_TRACE(page);
+        const int before = beeps;
+        Run(page);
+        EXPECT_EQ(beeps, before + 1);
+    }
+    for (const char* email : {"SendSuggestions1", "ContactTechSupport1", "SupportAddress1"}) {
+        SCOPED_TRACE(email);
+        Run(email);
+    }
+    EXPECT_EQ(beeps, 5);
+    EXPECT_EQ(handed.size(), 8);
+    EXPECT_TRUE(messages.empty());
+}
+
+// ---- The context menu ----------------------------------------------------------
+
+TEST_F(CommandsTest, TheContextMenuOpensOnThePanelsTheRadioGroupsAndTheGrid) {
+    TfrmMain& frm = Open();
+    const std::pair<const char*, QWidget*> places[] = {
+        {"window", frm.centralWidget()},  {"Panel1", frm.Panel1}, {"Panel2", frm.Panel2},
+        {"rgCalculate", frm.rgCalculate}, {"rgLoan", frm.rgLoan}, {"rgInterest", frm.rgInterest},
+        {"grdLS", frm.grdLS->viewport()},
+    };
+    for (const auto& [name, place] : places) {
+        SCOPED_TRACE(name);
+        const QPoint at(4, 4);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, place->mapToGlobal(at));
+        QApplication::sendEvent(place, &event);
+        EXPECT_TRUE(frm.mnuPop->isVisible());
+        frm.mnuPop->hide();
+    }
+}
+
+// ---- Printing ------------------------------------------------------------------
+
+TEST_F(CommandsTest, PrintCommandsFollowPrintingAvailability) {
+    TfrmMain& frm = Open();
+    const auto printFromEveryPlace = [&] {
+        modals.seen.clear();
+        QTest::mouseClick(frm.btnPrint, Qt::LeftButton);
+        frm.mnuFilePrint->trigger();
+        frm.mnuPopPrint->trigger();
+        return modals.seen.size();
+    };
+    EXPECT_EQ(printFromEveryPlace(), 3);
+
+    // Nothing can be calculated for a rate this far below zero.
+    Activate();
+    frm.edtInterest->setFocus(Qt::MouseFocusReason);
+    frm.edtInterest->SetValue(-1300);
+    Tab(frm.edtInterest);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(PrintingDisabled());
+    EXPECT_EQ(printFromEveryPlace(), 0);
+    EXPECT_TRUE(frm.btnPrinterSetup->isEnabled());
+    EXPECT_TRUE(frm.mnuFilePrintSetup->isEnabled());
+
+    Tab(QApplication::focusWidget());
+    EXPECT_TRUE(PrintingEnabled());
+    EXPECT_EQ(printFromEveryPlace(), 3);
+    EXPECT_EQ(messages.size(), 1u);
+}
+
+TEST_F(CommandsTest, ThePreviewShowsTheChartOfTheGridAndIsReused) {
+    TfrmMain& frm = Open();
+    QStringList captions;
+    modals.SetAnswer([&captions](QDialog& preview) {
+        captions << preview.windowTitle() + " / " +
+                        static_cast<TfrmPreview&>(preview).Label1->text();
+        return true;
+    });
+    frm.mnuFilePrint->trigger();
+    frm.mnuFilePrint->trigger();
+    EXPECT_EQ(captions, QStringList(2, "Print Preview - Tarnquist, 1.6.14 / Page 1 of 1"));
+    ASSERT_EQ(modals.windows.size(), 2);
+    EXPECT_EQ(modals.windows[0], frm.frmPreview);
+    EXPECT_EQ(modals.windows[1], frm.frmPreview);
+    EXPECT_EQ(frm.QRPaymentChart->PageCount(), 0) << "the prepared page goes with the preview";
+}
+
+// The chart is made of what the window shows now: the fields' values, the
+// increments of the last calculation and the grid's texts as they stand.
+TEST_F(CommandsTest, TheChartReadsTheFieldsTheIncrementsAndTheGridAsShown) {
+    TfrmMain& frm = Open();
+    QTest::mouseClick(frm.rgLoan->Button(4), Qt::LeftButton);
+    frm.edtLoan->SetValue(250000);
+    frm.grdLS->SetCell(3, 2, QStringLiteral("typed over"));
+
+    ASSERT_TRUE(frm.QRPaymentChart->Prepare(frm));
+    const ChartPage& page = frm.QRPaymentChart->Page(1);
+    QStringList texts;
+    QList<const ChartElement*> lblOne;
+    for (const ChartElement& element : page) {
+        texts << element.text;
+        if (element.name == "lblOne") lblOne << &element;
+    }
+    ASSERT_EQ(lblOne.size(), 1);
+    EXPECT_EQ(lblOne[0]->text, "$250,000.00");
+    EXPECT_TRUE(texts.contains("Loan Amounts incremented by $2000"));
+    for (int column = 0; column < 8; ++column) {
+        QStringList expected;
+        QStringList printed;
+        for (int row = 0; row < 12; ++row) expected << Cell(column, row);
+        for (const ChartElement& element : page)
+            if (element.name == QStringLiteral("lblColumn%1").arg(column + 1))
+                printed << element.text;
+        EXPECT_EQ(printed, expected) << "column " << column;
+    }
+    EXPECT_EQ(frm.CellText(3, 2), "typed over");
+    frm.QRPaymentChart->DiscardPages();
+}
+
+TEST_F(CommandsTest, APrintFailureInThePreviewIsReportedAndLeavesThePreviewOpen) {
+    TfrmMain& frm = Open();
+    frm.QRPaymentChart->Printer().setOutputFormat(QPrinter::PdfFormat);
+    frm.QRPaymentChart->Printer().setOutputFileName(folder.filePath("no such folder/chart.pdf"));
+    bool openAfterFailure = false;
+    modals.SetAnswer([&](QDialog& dialog) {
+        auto& preview = static_cast<TfrmPreview&>(dialog);
+        QTest::mouseClick(preview.bbPrint, Qt::LeftButton);
+        openAfterFailure = preview.isVisible();
+        return true;
+    });
+    QTest::mouseClick(frm.btnPrint, Qt::LeftButton);
+    EXPECT_EQ(modals.seen, QStringList{"TfrmPreview"});
+    EXPECT_TRUE(openAfterFailure);
+    EXPECT_EQ(messages, std::vector<QString>{kOtherError});
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(PrintingDisabled());
+}
+
+// ---- The small modal windows -----------------------------------------------------
+
+struct FreshWindowCase {
+    const char* control;
+    const char* className;
+    // The hidden instance made at start-up.
+    QWidget* (*startupInstance)(const TfrmMain& frm);
+};
+
+void PrintTo(const FreshWindowCase& window, std::ostream* out) {
+    *out << window.control;
+}
+
+class FreshWindow : public CommandsTest, public testing::WithParamInterface<FreshWindowCase> {};
+
+// Every showing is a new window in its design state, centred, owned by nobody,
+// gone once closed; the instance made at start-up is never shown.
+TEST_P(FreshWindow, EachShowingIsANewCentredWindowDestroyedWhenClosed) {
+    const FreshWindowCase& c = GetParam();
+    TfrmMain& frm = OpenWithHelp();
+    QWidget* startup = c.startupInstance(frm);
+    ASSERT_NE(startup, nullptr);
+    modals.SetAnswer([&](QDialog& window) {
+        EXPECT_NE(&window, startup);
+        EXPECT_EQ(window.parentWidget(), nullptr);
+        EXPECT_EQ(window.windowModality(), Qt::ApplicationModal);
+        const QRect screen = window.screen()->availableGeometry();
+        EXPECT_LE((window.geometry().center() - screen.center()).manhattanLength(), 4);
+        if (auto* about = qobject_cast<TAboutBox*>(&window)) {
+            EXPECT_EQ(about->lblVersion->text(), "1.6.14");
+            EXPECT_EQ(about->lblCompileDate->text(), "January 11, 2000");
+            about->lblVersion->setText(QStringLiteral("left over"));
+        }
+        if (auto* wizard = qobject_cast<TfrmUpdate*>(&window)) {
+            // Closed only once the check has shown its result.
+            auto* version = wizard->findChild<QLabel*>(QStringLiteral("lblVersion"));
+            return version != nullptr && version->text() == "1.6.14";
+        }
+        return true;
+    });
+    Run(c.control);
+    Run(c.control);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_EQ(modals.seen, QStringList(2, c.className));
+    EXPECT_EQ(modals.timedOut, 0);
+    ASSERT_EQ(modals.windows.size(), 2);
+    EXPECT_TRUE(modals.windows[0].isNull());
+    EXPECT_TRUE(modals.windows[1].isNull());
+    EXPECT_FALSE(startup->isVisible());
+    EXPECT_TRUE(messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AboutDisclaimerAndUpdate, FreshWindow,
+    testing::Values(FreshWindowCase{"About1", "TAboutBox",
+                                    [](const TfrmMain& frm) -> QWidget* { return frm.AboutBox; }},
+                    FreshWindowCase{
+                        "btnDisclaim", "TfrmDisclaim",
+                        [](const TfrmMain& frm) -> QWidget* { return frm.frmDisclaim; }},
+                    FreshWindowCase{"btnUpdate", "TfrmUpdate",
+                                    [](const TfrmMain& frm) -> QWidget* { return frm.frmUpdate; }}),
+    [](const testing::TestParamInfo<FreshWindowCase>& info) { return info.param.control; });
+
+TEST_F(CommandsTest, TheUpdateCheckReadsTheSitesPageOnceARun) {
+    TfrmMain& frm = OpenWithHelp();
+    modals.SetAnswer([](QDialog& wizard) {
+        auto* status = wizard.findChild<QLabel*>(QStringLiteral("lblUpdateStatus"));
+        return status != nullptr && status->text() == "No Updated Version Available";
+    });
+    frm.btnUpdate->click();
+    frm.mnuHelpUpdate->trigger();
+    EXPECT_EQ(modals.seen, QStringList(2, "TfrmUpdate"));
+    EXPECT_EQ(modals.timedOut, 0);
+    EXPECT_EQ(*updateRequests, QStringList{QString(kSiteUrl) + "/Vornix/Vornix.htm"});
+}
+
+TEST_F(CommandsTest, AnUnreadableDateOnTheUpdatePageIsReportedByTheWindow) {
+    updatePage = InfoPage("1.7", "Smarch 45, 20x0");
+    TfrmMain& frm = OpenWithHelp();
+    modals.SetAnswer([this](QDialog&) { return !messages.empty(); });
+    frm.btnUpdate->click();
+    EXPECT_EQ(modals.timedOut, 0);
+    EXPECT_EQ(messages, std::vector<QString>{kOtherError});
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(PrintingDisabled());
+}
+
+// ---- Failures from any handler ----------------------------------------------------
+
+class Thrower : public QObject {
+public:
+    explicit Thrower(std::function<void()> raise) : raise_(std::move(raise)) {}
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::User) raise_();
+        return QObject::event(e);
+    }
+
+private:
+    std::function<void()> raise_;
+};
+
+TEST_F(CommandsTest, EveryKindOfFailureFromAnEventHandlerReachesTheWindowsHandler) {
+    const QString mathError = QStringLiteral(
+        "Valid results cannot be calculated using\nthe variables you have entered.\n\n"
+        "Please try again with reasonable values.");
+    const std::pair<const char*, std::function<void()>> failures[] = {
+        {"math error", [] { throw engine::MathError("overflow"); }},
+        {"conversion error", [] { throw engine::ConversionError("'x' is not a number"); }},
+        {"standard exception", [] { throw std::out_of_range("index"); }},
+        {"anything", [] { throw 42; }},
+    };
+    for (const auto& [kind, raise] : failures) {
+        SCOPED_TRACE(kind);
+        TfrmMain& frm = Open();
+        messages.clear();
+        frm.edtLoan->SetValue(5);
+        Thrower thrower(raise);
+        QEvent event(QEvent::User);
+        QApplication::sendEvent(&thrower, &event);
+        const bool math = QByteArray(kind) == "math error";
+        EXPECT_EQ(messages, std::vector<QString>{math ? mathError : kOtherError});
+        EXPECT_EQ(frm.edtLoan->Value(), math ? 100000 : 5);
+        EXPECT_TRUE(PrintingDisabled());
+    }
+}
+
+// ---- Start-up and the end of the program ---------------------------------------------
+
+TEST_F(CommandsTest, TheWindowsMadeAtStartUpComeAfterTheMainWindowAndStayHidden) {
+    TfrmMain& frm = Open();
+    const QList<QObject*> made = {frm.AboutBox, frm.frmPreview, frm.QRPaymentChart, frm.frmUpdate,
+                                  frm.frmDisclaim};
+    QList<qsizetype> order;
+    for (QObject* object : made) {
+        ASSERT_NE(object, nullptr);
+        order << frm.children().indexOf(object);
+    }
+    EXPECT_TRUE(std::is_sorted(order.begin(), order.end())) << "made in this order";
+    for (QWidget* hidden :
+         {static_cast<QWidget*>(frm.AboutBox), static_cast<QWidget*>(frm.frmPreview),
+          static_cast<QWidget*>(frm.frmUpdate), static_cast<QWidget*>(frm.frmDisclaim)})
+        EXPECT_FALSE(hidden->isVisible());
+}
+
+TEST_F(CommandsTest, ExitClosesTheHelpAndSavesTheLastValues) {
+    TfrmMain& frm = OpenWithHelp();
+    Type(frm.edtLoan, "123456");
+    Tab(frm.edtLoan);
+    frm.btnHelp->click();
+    ASSERT_TRUE(frm.FHelp.isVisible());
+
+    frm.mnuFileExit->trigger();
+    EXPECT_FALSE(frm.FHelp.isVisible());
+    EXPECT_FALSE(frm.isVisible());
+    EXPECT_TRUE(ReadFile("Vornix.Ini").contains("Loan=123456\n"));
+}
+
+// Starting a new version ends the program by leaving the message loop: the
+// window's close handling does not run and the old values are not written.
+TEST_F(CommandsTest, EndingTheProgramForAnUpdateSavesNothing) {
+    TfrmMain& frm = Open();
+    Type(frm.edtLoan, "123456");
+    Tab(frm.edtLoan);
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    window.reset();
+    EXPECT_FALSE(QFile::exists(folder.filePath("Vornix.Ini")));
+}
+
+}  // namespace
