@@ -551,7 +551,7 @@ void TfrmMain::FormCreate(const QString& programDir) {
     AllowPrinting();
     HighlightCentre();
     InstallApplicationHandlers();
-    FHelp.setHelpFile(FProgramDir + QStringLiteral("vornix.hlp"));
+    FHelpFile = FProgramDir + QStringLiteral("vornix.hlp");
     // The first calculation runs inside no event, so nothing else would route
     // its failure to the handler.
     try {
@@ -614,7 +614,7 @@ void TfrmMain::ApplicationActivate() {
 }
 
 void TfrmMain::FormClose() {
-    FHelp.Quit();
+    if (FHelp != nullptr) FHelp->Quit();
     SaveValuesAtExit();
 }
 
@@ -692,16 +692,24 @@ void TfrmMain::mnuInternetEmailSupportClick() {
     FWebLinks.StartEmail(FWebLinks.UrlEmailSupport);
 }
 
+THelpViewer& TfrmMain::Help() {
+    if (FHelp == nullptr) {
+        FHelp = std::make_unique<THelpViewer>();
+        FHelp->setHelpFile(FHelpFile);
+    }
+    return *FHelp;
+}
+
 void TfrmMain::mnuHelpContentsClick() {
-    FHelp.ShowContents();
+    Help().ShowContents();
 }
 
 void TfrmMain::mnuHelpSearchClick() {
-    FHelp.ShowSearch();
+    Help().ShowSearch();
 }
 
 void TfrmMain::mnuHelpHowClick() {
-    FHelp.ShowHelpOnHelp();
+    Help().ShowHelpOnHelp();
 }
 
 void TfrmMain::ShowUpdate() {

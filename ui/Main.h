@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <exception>
+#include <memory>
 
 #include "engine/spread.h"
 #include "print/ChartSource.h"
@@ -157,9 +158,11 @@ public:
     SpreadGrid* grdLS = nullptr;
     QStatusBar* StatusBar1 = nullptr;
 
-    // The web pages and e-mail addresses, and the help window.
+    // The web pages and e-mail addresses.
     TWebLinks FWebLinks;
-    THelpViewer FHelp;
+    // The help window, made by the first help command as a help program would
+    // be started then; nullptr until that.
+    THelpViewer* HelpViewer() const { return FHelp.get(); }
     // The update-information component: what one check learns is kept for the run.
     TWebFileInfo* WebFileInfo = nullptr;
 
@@ -196,6 +199,7 @@ private:
     QLabel* AddRightLabel(const QString& text, int right, int top);
     void PlaceWindow();
 
+    THelpViewer& Help();
     void FormCreate(const QString& programDir);
     void CreateStartupWindows();
     void LoadValues();
@@ -225,5 +229,7 @@ private:
     engine::CalculatorState FState;
     engine::RegionalSettings FRegional;
     QString FProgramDir;
+    QString FHelpFile;
+    std::unique_ptr<THelpViewer> FHelp;
     HintTracker* FHints = nullptr;
 };

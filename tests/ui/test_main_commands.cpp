@@ -278,18 +278,20 @@ TEST_P(EveryCommand, ReachesItsHandler) {
         case Effect::HelpContents:
         case Effect::HelpSearch:
         case Effect::HelpOnHelp: {
-            ASSERT_TRUE(frm.FHelp.isVisible());
-            EXPECT_EQ(frm.FHelp.helpFile(), ProgramDir() + "vornix.hlp");
-            auto* tabs = frm.FHelp.findChild<QTabWidget*>();
+            THelpViewer* help = frm.HelpViewer();
+            ASSERT_NE(help, nullptr);
+            ASSERT_TRUE(help->isVisible());
+            EXPECT_EQ(help->helpFile(), ProgramDir() + "vornix.hlp");
+            auto* tabs = help->findChild<QTabWidget*>();
             ASSERT_NE(tabs, nullptr);
             if (command.effect == Effect::HelpSearch) {
                 EXPECT_EQ(tabs->currentIndex(), 1);
-                EXPECT_EQ(frm.FHelp.focusWidget(), frm.FHelp.searchField());
+                EXPECT_EQ(help->focusWidget(), help->searchField());
             } else {
                 EXPECT_EQ(tabs->currentIndex(), 0);
-                EXPECT_EQ(frm.FHelp.currentTopic(), command.effect == Effect::HelpContents
-                                                        ? THelpViewer::kContentsTopic
-                                                        : THelpViewer::kHelpOnHelpTopic);
+                EXPECT_EQ(help->currentTopic(), command.effect == Effect::HelpContents
+                                                    ? THelpViewer::kContentsTopic
+                                                    : THelpViewer::kHelpOnHelpTopic);
             }
             break;
         }
@@ -303,7 +305,7 @@ TEST_P(EveryCommand, ReachesItsHandler) {
         EXPECT_TRUE(frm.isVisible());
     }
     if (command.effect < Effect::HelpContents) {
-        EXPECT_FALSE(frm.FHelp.isVisible());
+        EXPECT_EQ(frm.HelpViewer(), nullptr);
     }
     EXPECT_TRUE(messages.empty());
 }
@@ -625,10 +627,11 @@ TEST_F(CommandsTest, ExitClosesTheHelpAndSavesTheLastValues) {
     Type(frm.edtLoan, "123456");
     Tab(frm.edtLoan);
     frm.btnHelp->click();
-    ASSERT_TRUE(frm.FHelp.isVisible());
+    ASSERT_NE(frm.HelpViewer(), nullptr);
+    ASSERT_TRUE(frm.HelpViewer()->isVisible());
 
     frm.mnuFileExit->trigger();
-    EXPECT_FALSE(frm.FHelp.isVisible());
+    EXPECT_FALSE(frm.HelpViewer()->isVisible());
     EXPECT_FALSE(frm.isVisible());
     EXPECT_TRUE(ReadFile("Vornix.Ini").contains("Loan=123456\n"));
 }
