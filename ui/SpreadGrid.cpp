@@ -17,6 +17,10 @@ SpreadGrid::SpreadGrid(int columns, int rows, QWidget* parent)
       selectedTextColor_(palette().color(QPalette::HighlightedText)) {
     horizontalHeader()->hide();
     verticalHeader()->hide();
+    // Row 0 and column 0 are the grid's own headers; without empty labels the
+    // hidden Qt headers would read their section numbers to a screen reader.
+    setHorizontalHeaderLabels(QStringList(columns, QString()));
+    setVerticalHeaderLabels(QStringList(rows, QString()));
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setMinimumSectionSize(1);
