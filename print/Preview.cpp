@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "Fonts.h"
 #include "Icons.h"
 #include "print/PageView.h"
 #include "print/Qrchart.h"
@@ -21,20 +22,13 @@ constexpr int kButtonTop = 3;
 constexpr int kButtonHeight = 25;
 constexpr int kScrollStep = 50;
 
-QFont ArialFont(bool bold = false) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(11);
-    font.setBold(bold);
-    return font;
-}
-
 }  // namespace
 
 TfrmPreview::TfrmPreview(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmPreview"));
-    setFont(ArialFont());
+    setFont(ArialFont(11));
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -43,7 +37,7 @@ TfrmPreview::TfrmPreview(QWidget* parent)
 
     Label1 = new QLabel(QStringLiteral("Page 1 of 1"), Panel1);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(ArialFont(true));
+    Label1->setFont(ArialFont(11, QFont::Bold));
     Label1->move(15, 8);
     Label1->adjustSize();
 

@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QSvgWidget>
 
+#include "Fonts.h"
 #include "resources/Icons.h"
 #include "tarnquist_config.h"
-#include "ui/DialogFont.h"
 #include "ui/UrlLabel.h"
 
 namespace {
@@ -32,7 +32,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     using namespace tarnquist::config;
     setWindowTitle(QStringLiteral("About %1").arg(kProgramName));
-    setFont(DialogFont(11));
+    setFont(SansSerifFont(11));
     setFixedSize(363, 202);
 
     Panel1 = new QFrame(this);
@@ -51,7 +51,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     imgProgramIcon->setPixmap(ProgramIcon(QStringLiteral("tarnquist")).pixmap(32, 32));
 
     ProductName = PlaceLabel(Panel1, kProgramName, 62, 13);
-    ProductName->setFont(DialogFont(19, QFont::Bold));
+    ProductName->setFont(ArialFont(19, QFont::Bold));
     ProductName->adjustSize();
 
     PlaceLabel(Panel1, QStringLiteral("Version:"), 16, 48);

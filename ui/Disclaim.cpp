@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "ui/DialogFont.h"
+#include "Fonts.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ QLabel* NoteLabel(QWidget* parent, const QString& text, const QRect& place) {
 TfrmDisclaim::TfrmDisclaim(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setWindowTitle(QStringLiteral("Disclaimer"));
-    setFont(DialogFont(11));
+    setFont(ArialFont(11));
     setFixedSize(224, 159);
 
     Panel1 = new QFrame(this);
@@ -43,7 +43,7 @@ TfrmDisclaim::TfrmDisclaim(QWidget* parent)
                                       "accuracy or applicability of this information to your "
                                       "particular financial question."),
                        QRect(8, 38, 200, 56));
-    Label2->setFont(DialogFont(11, QFont::Bold));
+    Label2->setFont(ArialFont(11, QFont::Bold));
     QPalette red = Label2->palette();
     red.setColor(QPalette::WindowText, Qt::red);
     Label2->setPalette(red);

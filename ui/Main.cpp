@@ -20,6 +20,7 @@
 #include <iostream>
 #include <utility>
 
+#include "Fonts.h"
 #include "print/Preview.h"
 #include "print/Qrchart.h"
 #include "resources/Icons.h"
@@ -32,7 +33,6 @@
 #include "ui/Hint.h"
 #include "ui/HintTracker.h"
 #include "ui/InformationBox.h"
-#include "ui/LayoutFont.h"
 #include "ui/RadioGroup.h"
 #include "ui/Regional.h"
 #include "ui/SettingsFile.h"

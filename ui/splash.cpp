@@ -6,8 +6,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "Fonts.h"
 #include "tarnquist_config.h"
-#include "ui/LayoutFont.h"
 
 namespace {
 

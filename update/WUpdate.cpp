@@ -8,6 +8,7 @@
 #include <QScopeGuard>
 #include <QTimer>
 
+#include "Fonts.h"
 #include "Icons.h"
 #include "tarnquist_config.h"
 #include "update/InfoPage.h"
@@ -26,13 +27,6 @@ const QColor kSilver(0xc0, 0xc0, 0xc0);
 constexpr int kButtonTop = 194;
 constexpr int kButtonHeight = 25;
 
-QFont WizardFont(bool bold = false) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(11);
-    font.setBold(bold);
-    return font;
-}
-
 // A label sizes itself to its text, as it grows to the right.
 void SetLabel(QLabel& label, const QString& text, const QColor& colour) {
     QPalette palette = label.palette();
@@ -48,7 +42,7 @@ TfrmUpdate::TfrmUpdate(TWebFileInfo& webFileInfo, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       WebFileInfo(webFileInfo) {
     setWindowTitle(QString::fromUtf8(config::kMakerName) + QStringLiteral("'s Update Wizard"));
-    setFont(WizardFont());
+    setFont(ArialFont(11));
     setFixedSize(411, 220);
 
     Panel1 = new QFrame(this);
@@ -69,7 +63,7 @@ TfrmUpdate::TfrmUpdate(TWebFileInfo& webFileInfo, QWidget* parent)
     Image1->setPixmap(ProgramIcon(QStringLiteral("wizard")).pixmap(QSize(144, 155)));
 
     Label7 = AddLabel("Label7", QStringLiteral("Current Application"), 17, 14, kBlack);
-    Label7->setFont(WizardFont(true));
+    Label7->setFont(ArialFont(11, QFont::Bold));
     Label7->adjustSize();
     Label1 = AddCaption("Label1", QStringLiteral("Application Name:"), 150, 34);
     lblApplicationName = AddLabel("lblApplicationName",
@@ -85,7 +79,7 @@ TfrmUpdate::TfrmUpdate(TWebFileInfo& webFileInfo, QWidget* parent)
         AddLabel("lblCurrentCompileDate", QStringLiteral(" Current Compile Date"), 157, 91, kBlue);
     lblUpdateStatus =
         AddLabel("lblUpdateStatus", QStringLiteral("Update Status:  Unknown"), 17, 123, kBlack);
-    lblUpdateStatus->setFont(WizardFont(true));
+    lblUpdateStatus->setFont(ArialFont(11, QFont::Bold));
     lblUpdateStatus->adjustSize();
     Label4 = AddCaption("Label4", QStringLiteral("Newest Version on Server:"), 150, 145);
     lblVersion = AddLabel("lblVersion", QStringLiteral("Status Unknown"), 157, 145, kSilver);

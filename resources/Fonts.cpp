@@ -1,4 +1,4 @@
-#include "ui/LayoutFont.h"
+#include "Fonts.h"
 
 #include <QFontDatabase>
 
