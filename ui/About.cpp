@@ -1,7 +1,5 @@
 #include "About.h"
 
-#include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSvgWidget>
@@ -28,20 +26,13 @@ void SetTextColor(QLabel* label, const QColor& color) {
 
 }  // namespace
 
-TAboutBox::TAboutBox(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+TAboutBox::TAboutBox(QWidget* parent) : TOkDialog(parent) {
     using namespace tarnquist::config;
     setWindowTitle(QStringLiteral("About %1").arg(kProgramName));
     setFont(SansSerifFont(11));
     setFixedSize(363, 202);
 
-    Panel1 = new QFrame(this);
-    Panel1->setGeometry(4, 4, 356, 170);
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel1->setAutoFillBackground(true);
-    QPalette white = Panel1->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    Panel1->setPalette(white);
+    CreatePanel(QRect(4, 4, 356, 170));
 
     auto* picture = new QSvgWidget(ProgramIconPath(QStringLiteral("about")), Panel1);
     picture->setGeometry(207, 11, 144, 155);
@@ -77,20 +68,5 @@ TAboutBox::TAboutBox(QWidget* parent)
     UrlLabel->adjustSize();
     UrlLabel->setToolTip(QStringLiteral(" Click to visit Pellmarrow Software's website ..."));
 
-    btnClose = new QPushButton(QStringLiteral(" &OK"), this);
-    btnClose->setGeometry(124, 176, 115, 25);
-    btnClose->setDefault(true);
-    btnClose->setFocus();
-    connect(btnClose, &QPushButton::clicked, this, &TAboutBox::BtnCloseClick);
-}
-
-void TAboutBox::BtnCloseClick() {
-    accept();
-}
-
-// Escape does not close the box, which has no close box either: it is closed
-// with its OK button. A close request of the desktop (log-out) still closes it.
-void TAboutBox::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Cancel)) return;
-    QDialog::keyPressEvent(event);
+    CreateOkButton(QRect(124, 176, 115, 25));
 }

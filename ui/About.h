@@ -1,21 +1,18 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/OkDialog.h"
 
-class QFrame;
 class QLabel;
-class QPushButton;
 class TUrlLabel;
 
 // The About box: program name, version, compile date, the maker and a link to the
 // maker's home page. Closed only with its OK button.
-class TAboutBox : public QDialog {
+class TAboutBox : public TOkDialog {
     Q_OBJECT
 
 public:
     explicit TAboutBox(QWidget* parent = nullptr);
 
-    QFrame* Panel1;
     QLabel* imgProgramIcon;
     QLabel* ProductName;
     QLabel* lblVersion;
@@ -24,11 +21,4 @@ public:
     QLabel* lblRights;
     QLabel* lblComments;
     TUrlLabel* UrlLabel;
-    QPushButton* btnClose;
-
-public slots:
-    void BtnCloseClick();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 };

@@ -1,7 +1,5 @@
 #include "Disclaim.h"
 
-#include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -19,19 +17,12 @@ QLabel* NoteLabel(QWidget* parent, const QString& text, const QRect& place) {
 
 }  // namespace
 
-TfrmDisclaim::TfrmDisclaim(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+TfrmDisclaim::TfrmDisclaim(QWidget* parent) : TOkDialog(parent) {
     setWindowTitle(QStringLiteral("Disclaimer"));
     setFont(ArialFont(11));
     setFixedSize(224, 159);
 
-    Panel1 = new QFrame(this);
-    Panel1->setGeometry(0, 0, 224, 131);
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel1->setAutoFillBackground(true);
-    QPalette white = Panel1->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    Panel1->setPalette(white);
+    CreatePanel(QRect(0, 0, 224, 131));
 
     Label1 =
         NoteLabel(Panel1,
@@ -52,21 +43,6 @@ TfrmDisclaim::TfrmDisclaim(QWidget* parent)
                                       "any financial decision."),
                        QRect(7, 95, 205, 28));
 
-    btnClose = new QPushButton(QStringLiteral(" &OK"), this);
-    btnClose->setGeometry(55, 133, 115, 25);
+    CreateOkButton(QRect(55, 133, 115, 25));
     btnClose->setToolTip(QStringLiteral("Close Disclaimer window."));
-    btnClose->setDefault(true);
-    btnClose->setFocus();
-    connect(btnClose, &QPushButton::clicked, this, &TfrmDisclaim::BtnCloseClick);
-}
-
-void TfrmDisclaim::BtnCloseClick() {
-    accept();
-}
-
-// Escape does not close the window, which has no close box either: it is closed
-// with its OK button. A close request of the desktop (log-out) still closes it.
-void TfrmDisclaim::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Cancel)) return;
-    QDialog::keyPressEvent(event);
 }
