@@ -209,16 +209,21 @@ bool DefaultPrintDialog(QPrinter& printer, QWidget* parent) {
 
 TQRPaymentChart::TQRPaymentChart(QObject* parent)
     : QObject(parent),
-      FPrinter(std::make_unique<QPrinter>(QPrinter::HighResolution)),
       FPrintDialogRunner(DefaultPrintDialog),
       FFileNameChooser(DefaultPdfFileName),
-      FClock([] { return QDateTime::currentDateTime(); }) {
-    FPrinter->setFullPage(true);
-    FPrinter->setPageOrientation(QPageLayout::Portrait);
-    FPrinter->setDocName(ReportTitle());
-}
+      FClock([] { return QDateTime::currentDateTime(); }) {}
 
 TQRPaymentChart::~TQRPaymentChart() = default;
+
+QPrinter& TQRPaymentChart::Printer() const {
+    if (!FPrinter) {
+        FPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        FPrinter->setFullPage(true);
+        FPrinter->setPageOrientation(QPageLayout::Portrait);
+        FPrinter->setDocName(ReportTitle());
+    }
+    return *FPrinter;
+}
 
 QString TQRPaymentChart::ReportTitle() const {
     return QStringLiteral("of Results");
@@ -230,7 +235,7 @@ void TQRPaymentChart::PrintCommand(const ChartSource& source) {
 }
 
 void TQRPaymentChart::PrinterSetupCommand(QWidget* parent) {
-    FPrintDialogRunner(*FPrinter, parent);
+    FPrintDialogRunner(Printer(), parent);
 }
 
 void TQRPaymentChart::SetPreviewHook(std::function<void()> hook) {
@@ -281,7 +286,7 @@ bool TQRPaymentChart::Prepare(const ChartSource& source) {
         FSource = nullptr;
         FProgress.reset();
     });
-    FPrinter->setPageOrientation(QPageLayout::Portrait);
+    Printer().setPageOrientation(QPageLayout::Portrait);
 
     QProgressDialog& progress = Progress();
     progress.setLabelText(QStringLiteral("Preparing report ") + ReportTitle());
@@ -427,7 +432,7 @@ const ChartPage& TQRPaymentChart::Page(int pageNumber) const {
 }
 
 QSizeF TQRPaymentChart::PageSize() const {
-    return FPrinter->pageLayout().fullRectPixels(96).size();
+    return Printer().pageLayout().fullRectPixels(96).size();
 }
 
 void TQRPaymentChart::DrawPage(QPainter& painter, int pageNumber) const {
@@ -439,13 +444,14 @@ void TQRPaymentChart::DrawPage(QPainter& painter, int pageNumber) const {
 }
 
 bool TQRPaymentChart::ChooseOutput(QWidget* parent) {
+    QPrinter& printer = Printer();
     const bool hasTarget =
-        (FPrinter->outputFormat() == QPrinter::NativeFormat && FPrinter->isValid()) ||
-        !FPrinter->outputFileName().isEmpty();
+        (printer.outputFormat() == QPrinter::NativeFormat && printer.isValid()) ||
+        !printer.outputFileName().isEmpty();
     if (hasTarget) return true;
     const QString fileName = FFileNameChooser(parent);
     if (fileName.isEmpty()) return false;
-    FPrinter->setOutputFileName(fileName);
+    printer.setOutputFileName(fileName);
     FOutputFileChosenForThisPrint = true;
     return true;
 }
@@ -453,13 +459,14 @@ bool TQRPaymentChart::ChooseOutput(QWidget* parent) {
 void TQRPaymentChart::Print() {
     // A file asked for because there is no printer serves this print only.
     const auto forgetFile = qScopeGuard([this] {
-        if (FOutputFileChosenForThisPrint) FPrinter->setOutputFileName({});
+        if (FOutputFileChosenForThisPrint) Printer().setOutputFileName({});
         FOutputFileChosenForThisPrint = false;
         FProgress.reset();
     });
     if (FPages.empty()) return;
-    FPrinter->setDocName(ReportTitle());
-    FPrinter->setCopyCount(1);
+    QPrinter& printer = Printer();
+    printer.setDocName(ReportTitle());
+    printer.setCopyCount(1);
 
     QProgressDialog& progress = Progress();
     progress.setCancelButton(nullptr);
@@ -467,18 +474,18 @@ void TQRPaymentChart::Print() {
     progress.setRange(0, PageCount());
     progress.show();
 
-    const QString target = FPrinter->outputFileName().isEmpty()
-                               ? tr("the printer %1").arg(FPrinter->printerName())
-                               : FPrinter->outputFileName();
+    const QString target = printer.outputFileName().isEmpty()
+                               ? tr("the printer %1").arg(printer.printerName())
+                               : printer.outputFileName();
     QPainter painter;
-    if (!painter.begin(FPrinter.get())) {
+    if (!painter.begin(&printer)) {
         throw std::runtime_error(
             tr("The chart could not be printed to %1.").arg(target).toStdString());
     }
-    const double scale = FPrinter->resolution() / 96.0;
+    const double scale = printer.resolution() / 96.0;
     painter.scale(scale, scale);
     for (int pageNumber = 1; pageNumber <= PageCount(); ++pageNumber) {
-        if (pageNumber > 1) FPrinter->newPage();
+        if (pageNumber > 1) printer.newPage();
         DrawPage(painter, pageNumber);
         progress.setValue(pageNumber);
     }

@@ -88,7 +88,9 @@ public:
     // print dialog. Throws std::runtime_error when the printer fails.
     void Print();
 
-    QPrinter& Printer() { return *FPrinter; }
+    // Made on first use: the printer loads the print-support plugin, which
+    // start-up does without.
+    QPrinter& Printer() const;
 
     // Seams for the dialogs and the clock, so that tests can stand in for the user.
     void SetPrintDialogRunner(PrintDialogRunner runner);
@@ -112,7 +114,7 @@ private:
     QProgressDialog& Progress();
     bool ProgressCancelled();
 
-    std::unique_ptr<QPrinter> FPrinter;
+    mutable std::unique_ptr<QPrinter> FPrinter;
     std::unique_ptr<QProgressDialog> FProgress;
     QString FProgressCaption;
     std::function<void()> FPreviewHook;

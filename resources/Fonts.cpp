@@ -1,8 +1,18 @@
 #include "Fonts.h"
 
 #include <QFontDatabase>
+#include <QHash>
 
-QFont LayoutFont(const QStringList& families, int pixelSize, QFont::Weight weight) {
+namespace {
+
+// Asking the font database runs the system's alias substitution every time, a
+// fraction of a millisecond each; start-up asks some forty times, always about
+// the same few lists. The installed families do not change while the program runs.
+QString InstalledFamily(const QStringList& families) {
+    static QHash<QString, QString> chosenFor;
+    const QString key = families.join(QLatin1Char('\n'));
+    const auto known = chosenFor.constFind(key);
+    if (known != chosenFor.cend()) return *known;
     QString chosen = families.back();
     for (const QString& family : families) {
         if (QFontDatabase::hasFamily(family)) {
@@ -10,7 +20,14 @@ QFont LayoutFont(const QStringList& families, int pixelSize, QFont::Weight weigh
             break;
         }
     }
-    QFont font(chosen);
+    chosenFor.insert(key, chosen);
+    return chosen;
+}
+
+}  // namespace
+
+QFont LayoutFont(const QStringList& families, int pixelSize, QFont::Weight weight) {
+    QFont font(InstalledFamily(families));
     font.setPixelSize(pixelSize);
     font.setWeight(weight);
     return font;

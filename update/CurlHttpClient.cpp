@@ -24,13 +24,6 @@ QString Bytes(qint64 count) {
 }  // namespace
 
 CurlHttpClient::CurlHttpClient(QObject* parent) : QObject(parent) {
-    InitCurlOnce();
-    multi_ = curl_multi_init();
-    curl_multi_setopt(multi_, CURLMOPT_SOCKETFUNCTION, &CurlHttpClient::OnSocket);
-    curl_multi_setopt(multi_, CURLMOPT_SOCKETDATA, this);
-    curl_multi_setopt(multi_, CURLMOPT_TIMERFUNCTION, &CurlHttpClient::OnTimer);
-    curl_multi_setopt(multi_, CURLMOPT_TIMERDATA, this);
-
     curlTimer_.setSingleShot(true);
     connect(&curlTimer_, &QTimer::timeout, this, [this] { Drive(CURL_SOCKET_TIMEOUT, 0); });
     stallTimer_.setSingleShot(true);
@@ -42,7 +35,21 @@ CurlHttpClient::CurlHttpClient(QObject* parent) : QObject(parent) {
 
 CurlHttpClient::~CurlHttpClient() {
     ReleaseTransfer();
-    curl_multi_cleanup(multi_);
+    if (multi_ != nullptr) curl_multi_cleanup(multi_);
+}
+
+// libcurl and its TLS library are set up by the first request: most runs never
+// make one, and the set-up costs start-up time and memory.
+CURLM* CurlHttpClient::Multi() {
+    if (multi_ == nullptr) {
+        InitCurlOnce();
+        multi_ = curl_multi_init();
+        curl_multi_setopt(multi_, CURLMOPT_SOCKETFUNCTION, &CurlHttpClient::OnSocket);
+        curl_multi_setopt(multi_, CURLMOPT_SOCKETDATA, this);
+        curl_multi_setopt(multi_, CURLMOPT_TIMERFUNCTION, &CurlHttpClient::OnTimer);
+        curl_multi_setopt(multi_, CURLMOPT_TIMERDATA, this);
+    }
+    return multi_;
 }
 
 void CurlHttpClient::Get(const QString& url, const HttpLimits& limits, HttpReceiver& receiver) {
@@ -54,6 +61,7 @@ void CurlHttpClient::Get(const QString& url, const HttpLimits& limits, HttpRecei
     errorText_[0] = '\0';
     received_ = 0;
 
+    CURLM* multi = Multi();
     easy_ = curl_easy_init();
     // curl adds "Accept: */*" on its own; the request carries the Host header only.
     headers_ = curl_slist_append(nullptr, "Accept:");
@@ -77,7 +85,7 @@ void CurlHttpClient::Get(const QString& url, const HttpLimits& limits, HttpRecei
     curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &CurlHttpClient::OnHeader);
     curl_easy_setopt(easy_, CURLOPT_HEADERDATA, this);
-    curl_multi_add_handle(multi_, easy_);
+    curl_multi_add_handle(multi, easy_);
     if (limits.stall.count() > 0) stallTimer_.start(limits.stall);
 }
 

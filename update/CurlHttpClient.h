@@ -36,6 +36,7 @@ private:
     static size_t OnBody(char* data, size_t size, size_t count, void* client);
     static size_t OnHeader(char* data, size_t size, size_t count, void* client);
 
+    CURLM* Multi();
     void WatchSocket(curl_socket_t socket, int what);
     void Drive(curl_socket_t socket, int events);
     void CollectFinished();
