@@ -246,3 +246,7 @@ void CurlHttpClient::ReleaseTransfer() {
 }
 
 }  // namespace update
+
+update::HttpClient* tarnquist_create_http_client() {
+    return new update::CurlHttpClient;
+}

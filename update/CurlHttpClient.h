@@ -61,3 +61,7 @@ private:
 };
 
 }  // namespace update
+
+// The module's one entry point (see HttpClientModule): a new client the caller owns.
+extern "C" __attribute__((visibility("default"))) update::HttpClient*
+tarnquist_create_http_client();

@@ -7,7 +7,7 @@
 #include <QSaveFile>
 
 #include "tarnquist_config.h"
-#include "update/CurlHttpClient.h"
+#include "update/HttpClientModule.h"
 #include "update/ModalTransfer.h"
 #include "update/QtUpdatePrompter.h"
 #include "update/Signature.h"
@@ -51,7 +51,7 @@ TWebFileInfo::TWebFileInfo(QObject* parent)
       FOptions(wfioDisplayUI | wfioDisplayReadMe | wfioRunUpdate | wfioExitDuringUpdate),
       FUIFont(DefaultUIFont()),
       FUpdatePublicKey(config::kUpdatePublicKey),
-      FHttpClient(std::make_unique<update::CurlHttpClient>()),
+      FHttpClient(std::make_unique<update::HttpClientModule>()),
       FPrompter(std::make_unique<QtUpdatePrompter>()),
       FTerminate([] { QCoreApplication::exit(0); }),
       FOpenDocument([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {}

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Installs the build into a fresh prefix and checks what a Linux desktop needs:
-the program with its help file beside it, a link in bin/, a valid desktop entry
+the program with its help file and HTTP client module beside it, a link in bin/, a valid desktop entry
 and the program icon in the hicolor theme (scalable and fixed sizes)."""
 
 import os
@@ -15,6 +15,7 @@ CMAKE, BUILD_DIR, PREFIX, HELP_SOURCE = sys.argv[1:5]
 PROGRAM_FOLDER = os.path.join(PREFIX, "lib", "tarnquist")
 DESKTOP_FILE = os.path.join(PREFIX, "share", "applications", "tarnquist.desktop")
 ICON_THEME = os.path.join(PREFIX, "share", "icons", "hicolor")
+HTTP_MODULE = os.path.join(PROGRAM_FOLDER, "libtarnquist_http.so")
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 
 # Keys a freedesktop desktop entry (version 1.5) may hold for an application.
@@ -77,6 +78,18 @@ class InstalledTree(unittest.TestCase):
         help_file = os.path.join(PROGRAM_FOLDER, "vornix.hlp")
         with open(help_file, "rb") as installed, open(HELP_SOURCE, "rb") as source:
             self.assertEqual(installed.read(), source.read())
+
+    def test_http_client_module_lies_beside_the_program_and_alone_links_libcurl(self):
+        self.assertTrue(os.path.isfile(HTTP_MODULE))
+        ldd = shutil.which("ldd")
+        if ldd is None:
+            self.skipTest("ldd is not installed")
+
+        def linked(path):
+            return subprocess.run([ldd, path], capture_output=True, text=True, check=True).stdout
+
+        self.assertIn("libcurl", linked(HTTP_MODULE))
+        self.assertNotIn("libcurl", linked(os.path.join(PROGRAM_FOLDER, "tarnquist")))
 
     def test_bin_links_to_the_program_in_its_folder(self):
         link = os.path.join(PREFIX, "bin", "tarnquist")
