@@ -51,6 +51,22 @@ double TakeIncrement(const Increment& increment, std::string& stepText) {
     return increment.step;
 }
 
+double TakeLoanStep(const SpreadForm& form, CalculatorState& state) {
+    return TakeIncrement(LoanIncrement(form.ItemIndex(Group::Loan)), state.FLoanStepText);
+}
+double TakeRateStep(const SpreadForm& form, CalculatorState& state) {
+    return TakeIncrement(RateIncrement(form.ItemIndex(Group::Interest)), state.FRateStepText);
+}
+double TakePaymentStep(const SpreadForm& form, CalculatorState& state) {
+    return TakeIncrement(PaymentIncrement(form.ItemIndex(Group::Payments)), state.FPaymentStepText);
+}
+
+// The two totals of the summary step: what is paid over the term, and what of it is interest.
+void WriteTotals(SpreadForm& form, long double totalPaid, double loan) {
+    form.SetValue(Edit::TotalPaid, totalPaid);
+    form.SetValue(Edit::InterestPaid, totalPaid - loan);
+}
+
 // Rows 1 to 11 and columns 1 to 7 hold the centre plus (index - centre index)
 // steps, each rounded once from extended precision; index 0 is unused.
 struct Axes {
@@ -113,10 +129,8 @@ void CalcPaymentSpread(SpreadForm& form, CalculatorState& state) {
     const double loan = ReadDouble(form, Edit::Loan);
     const int32_t months = ReadTerm(form);
     const double rate = ReadDouble(form, Edit::Interest);
-    const double loanStep =
-        TakeIncrement(LoanIncrement(form.ItemIndex(Group::Loan)), state.FLoanStepText);
-    const double rateStep =
-        TakeIncrement(RateIncrement(form.ItemIndex(Group::Interest)), state.FRateStepText);
+    const double loanStep = TakeLoanStep(form, state);
+    const double rateStep = TakeRateStep(form, state);
     const Axes axes = BuildAxes(loan, loanStep, rate, rateStep);
     const RegionalSettings& rs = form.Regional();
     form.SetCellText(0, 0, " Loan / Rate");
@@ -132,8 +146,7 @@ void CalcPaymentSpread(SpreadForm& form, CalculatorState& state) {
             const double payment = MonthlyPayment(months, loan, MonthlyRate(rate));
             const long double totalPaid = static_cast<long double>(payment) * months;
             form.SetValue(Edit::Payment, payment);
-            form.SetValue(Edit::TotalPaid, totalPaid);
-            form.SetValue(Edit::InterestPaid, totalPaid - loan);
+            WriteTotals(form, totalPaid, loan);
         });
 }
 
@@ -142,10 +155,8 @@ void CalcLoanSpread(SpreadForm& form, CalculatorState& state) {
     const double rate = ReadDouble(form, Edit::Interest);
     const int32_t months = ReadTerm(form);
     const double payment = ReadDouble(form, Edit::Payment);
-    const double paymentStep =
-        TakeIncrement(PaymentIncrement(form.ItemIndex(Group::Payments)), state.FPaymentStepText);
-    const double rateStep =
-        TakeIncrement(RateIncrement(form.ItemIndex(Group::Interest)), state.FRateStepText);
+    const double paymentStep = TakePaymentStep(form, state);
+    const double rateStep = TakeRateStep(form, state);
     const Axes axes = BuildAxes(payment, paymentStep, rate, rateStep);
     const RegionalSettings& rs = form.Regional();
     WriteSpread(
@@ -160,8 +171,7 @@ void CalcLoanSpread(SpreadForm& form, CalculatorState& state) {
             const double loan = LoanAmount(months, rate, payment);
             const long double totalPaid = static_cast<long double>(months) * payment;
             form.SetValue(Edit::Loan, loan);
-            form.SetValue(Edit::TotalPaid, totalPaid);
-            form.SetValue(Edit::InterestPaid, totalPaid - loan);
+            WriteTotals(form, totalPaid, loan);
         });
 }
 
@@ -170,10 +180,8 @@ void CalcRateSpread(SpreadForm& form, CalculatorState& state) {
     const double loan = ReadDouble(form, Edit::Loan);
     const int32_t months = ReadTerm(form);
     const double payment = ReadDouble(form, Edit::Payment);
-    const double loanStep =
-        TakeIncrement(LoanIncrement(form.ItemIndex(Group::Loan)), state.FLoanStepText);
-    const double paymentStep =
-        TakeIncrement(PaymentIncrement(form.ItemIndex(Group::Payments)), state.FPaymentStepText);
+    const double loanStep = TakeLoanStep(form, state);
+    const double paymentStep = TakePaymentStep(form, state);
     const Axes axes = BuildAxes(loan, loanStep, payment, paymentStep);
     const RegionalSettings& rs = form.Regional();
     WriteSpread(
@@ -187,8 +195,7 @@ void CalcRateSpread(SpreadForm& form, CalculatorState& state) {
         [&] {
             const long double totalPaid = static_cast<long double>(months) * payment;
             form.SetValue(Edit::Interest, InterestRate(months, loan, payment));
-            form.SetValue(Edit::TotalPaid, totalPaid);
-            form.SetValue(Edit::InterestPaid, totalPaid - loan);
+            WriteTotals(form, totalPaid, loan);
         });
 }
 
@@ -197,10 +204,8 @@ void CalcTermSpread(SpreadForm& form, CalculatorState& state) {
     const double loan = ReadDouble(form, Edit::Loan);
     const double rate = ReadDouble(form, Edit::Interest);
     const double payment = ReadDouble(form, Edit::Payment);
-    const double loanStep =
-        TakeIncrement(LoanIncrement(form.ItemIndex(Group::Loan)), state.FLoanStepText);
-    const double paymentStep =
-        TakeIncrement(PaymentIncrement(form.ItemIndex(Group::Payments)), state.FPaymentStepText);
+    const double loanStep = TakeLoanStep(form, state);
+    const double paymentStep = TakePaymentStep(form, state);
     const Axes axes = BuildAxes(loan, loanStep, payment, paymentStep);
     const RegionalSettings& rs = form.Regional();
     WriteSpread(
@@ -216,8 +221,7 @@ void CalcTermSpread(SpreadForm& form, CalculatorState& state) {
             const double term = TermMonths(loan, payment, rate);
             const long double totalPaid = static_cast<long double>(term) * payment;
             form.SetValue(Edit::Term, term);
-            form.SetValue(Edit::TotalPaid, totalPaid);
-            form.SetValue(Edit::InterestPaid, totalPaid - loan);
+            WriteTotals(form, totalPaid, loan);
         });
 }
 
