@@ -28,6 +28,7 @@
 #include "ui/About.h"
 #include "ui/CurrencyEdit.h"
 #include "ui/Disclaim.h"
+#include "ui/ExitSignals.h"
 #include "ui/FixedPointEdit.h"
 #include "ui/FreshModal.h"
 #include "ui/Hint.h"
@@ -36,6 +37,7 @@
 #include "ui/RadioGroup.h"
 #include "ui/Regional.h"
 #include "ui/SettingsFile.h"
+#include "ui/SettingsStore.h"
 #include "ui/SpreadGrid.h"
 #include "ui/TarnquistApplication.h"
 #include "update/WUpdate.h"
@@ -572,8 +574,18 @@ void TfrmMain::CreateStartupWindows() {
     frmDisclaim = new TfrmDisclaim(this);
 }
 
+namespace {
+SettingsStore Store(const QString& programDir, const engine::RegionalSettings& regional) {
+    return {programDir, SettingsStore::UserDir(), regional};
+}
+
+LastValues Saved(const engine::CalculatorState& state) {
+    return {state.FLoanAmount, state.FInterestRate, state.FTermMonths, state.FPayment};
+}
+}  // namespace
+
 void TfrmMain::LoadValues() {
-    const LastValues values = SettingsFile(FProgramDir, FRegional).Read();
+    const LastValues values = Store(FProgramDir, FRegional).Read();
     FState.FLoanAmount = values.Loan;
     FState.FInterestRate = values.Interest;
     FState.FTermMonths = values.Term;
@@ -596,6 +608,9 @@ void TfrmMain::InstallApplicationHandlers() {
     }
     FHints = new HintTracker(this);
     connect(FHints, &HintTracker::HintChanged, this, &TfrmMain::ShowStatusHint);
+    // The desktop session may end without closing the window.
+    connect(qApp, &QGuiApplication::commitDataRequest, this,
+            [this] { Store(FProgramDir, FRegional).SaveOrTell(Saved(FState), false); });
 }
 
 // Whenever the window becomes active the focus goes to the first input of the
@@ -619,14 +634,8 @@ void TfrmMain::FormClose() {
 }
 
 void TfrmMain::SaveValuesAtExit() {
-    try {
-        SettingsFile(FProgramDir, FRegional)
-            .Write({FState.FLoanAmount, FState.FInterestRate, FState.FTermMonths, FState.FPayment});
-    } catch (const SettingsError& error) {
-        // Closing goes on: a settings file that cannot be written must not keep
-        // the user in the program.
-        std::cerr << "Tarnquist: the last values were not saved: " << error.what() << '\n';
-    }
+    // Nobody is there to answer a message when the program is ended from outside.
+    Store(FProgramDir, FRegional).SaveOrTell(Saved(FState), !ExitSignals::Arrived());
 }
 
 bool TfrmMain::event(QEvent* event) {

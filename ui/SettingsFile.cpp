@@ -1,15 +1,20 @@
 #include "ui/SettingsFile.h"
 
-// The file is read and written as bytes; no wide-character build of the library is needed.
-#define SI_NO_CONVERSION
-#include <SimpleIni.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <array>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
 #include <string>
 #include <utility>
+
+#include "ui/ProfileText.h"
 
 namespace {
 
@@ -21,16 +26,53 @@ constexpr std::array<std::pair<const char*, Field>, 4> kKeys = {{
     {"Payment", &LastValues::Payment},
 }};
 
-// Loads the file if there is one; false when it exists but cannot be read.
-bool Load(const QString& path, CSimpleIniA& ini) {
-    QFile file(path);
-    if (!file.exists()) return true;
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray data = file.readAll();
-    return ini.LoadData(data.constData(), static_cast<size_t>(data.size())) >= 0;
+// The input fields take at most 12 characters.
+constexpr qsizetype kFieldLength = 12;
+
+// Whether the value's field can hold it, as the user could have typed it: whole
+// units, and the term within the range the term field accepts; the rate field
+// takes no minus sign.
+bool FieldHolds(Field field, double value) {
+    if (!std::isfinite(value)) return false;
+    if (field == &LastValues::Term) return value >= 1 && value <= 999;
+    if (field == &LastValues::Interest && value < 0) return false;
+    return QString::number(std::trunc(value), 'f', 0).size() <= kFieldLength;
+}
+
+struct Loaded {
+    SettingsFile::Found found = SettingsFile::Found::Nothing;
+    std::string text;
+    QString reason;
+};
+
+Loaded Refused(const QString& reason) {
+    return {SettingsFile::Found::Other, {}, reason};
+}
+
+// Opened without waiting, so that a pipe by the file's name cannot hold up the
+// program, and checked on the open file, so that what is read is what was checked.
+Loaded Load(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return {};
+        return Refused(QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    QFile file;
+    file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
+        return Refused(QStringLiteral("it is not a regular file"));
+    const QByteArray data = file.read(SettingsFile::kMaxSize + 1);
+    if (data.size() > SettingsFile::kMaxSize)
+        return Refused(QStringLiteral("it is larger than 1 MiB"));
+    if (file.error() != QFileDevice::NoError) return Refused(file.errorString());
+    return {SettingsFile::Found::SettingsFile, data.toStdString(), {}};
 }
 
 }  // namespace
+
+SettingsError::SettingsError(const QString& path, const QString& reason)
+    : std::runtime_error((path + QStringLiteral(": ") + reason).toStdString()) {}
 
 SettingsFile::SettingsFile(const QString& folder, const engine::RegionalSettings& regional)
     : folder_(folder), regional_(regional) {}
@@ -39,21 +81,41 @@ QString SettingsFile::Path() const {
     const QDir dir(folder_);
     const QString wanted = QString::fromLatin1(kFileName);
     QStringList matches;
-    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden, QDir::Name))
+    for (const QString& name : dir.entryList(
+             QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name))
         if (name.compare(wanted, Qt::CaseInsensitive) == 0) matches << name;
     if (matches.isEmpty() || matches.contains(wanted)) return dir.filePath(wanted);
     return dir.filePath(matches.front());
 }
 
-LastValues SettingsFile::Read() const {
+SettingsFile::Found SettingsFile::Look() const {
+    return Load(Path()).found;
+}
+
+bool SettingsFile::Writable() const {
+    const QString path = Path();
+    switch (Load(path).found) {
+        case Found::Nothing:
+            return QFileInfo(folder_).isWritable();
+        case Found::SettingsFile:
+            return QFileInfo(folder_).isWritable() || QFileInfo(path).isWritable();
+        case Found::Other:
+            break;
+    }
+    return false;
+}
+
+std::optional<LastValues> SettingsFile::Read() const {
+    const Loaded loaded = Load(Path());
+    if (loaded.found != Found::SettingsFile) return std::nullopt;
+    const ProfileText profile(loaded.text);
     LastValues values;
-    CSimpleIniA ini;
-    if (!Load(Path(), ini)) return values;
     for (const auto& [key, field] : kKeys) {
-        const char* text = ini.GetValue(kSection, key, nullptr);
-        if (text == nullptr) continue;
+        const auto text = profile.Value(kSection, key);
+        if (!text) continue;
         try {
-            values.*field = engine::ParseNumber(text, regional_);
+            const double value = engine::ParseNumber(*text, regional_);
+            if (FieldHolds(field, value)) values.*field = value;
         } catch (const engine::ConversionError&) {
             // Keeps the default; the next save writes the key anew.
         }
@@ -62,22 +124,25 @@ LastValues SettingsFile::Read() const {
 }
 
 void SettingsFile::Write(const LastValues& values) const {
+    WriteFrom(*this, values);
+}
+
+void SettingsFile::WriteFrom(const SettingsFile& other, const LastValues& values) const {
     const QString path = Path();
-    CSimpleIniA ini;
-    ini.SetSpaces(false);
-    if (!Load(path, ini))
-        throw SettingsError("cannot read " + path.toStdString() + "; it was left as it was");
+    const Loaded here = Load(path);
+    if (here.found == Found::Other) throw SettingsError(path, here.reason);
+    const Loaded source = &other == this ? here : Load(other.Path());
+    ProfileText profile(source.text);
     for (const auto& [key, field] : kKeys)
-        ini.SetValue(kSection, key, engine::ValueText(values.*field, regional_).c_str());
-    std::string data;
-    if (ini.Save(data) < 0) throw SettingsError("cannot write the settings");
+        profile.SetValue(kSection, key, engine::ValueText(values.*field, regional_));
+    const std::string data = profile.Data();
 
     QSaveFile file(path);
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(data.data(), static_cast<qint64>(data.size())) !=
             static_cast<qint64>(data.size()) ||
         !file.commit()) {
-        throw SettingsError("cannot write " + path.toStdString() + ": " +
-                            file.errorString().toStdString());
+        throw SettingsError(path, file.errorString());
     }
 }

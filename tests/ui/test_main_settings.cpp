@@ -2,12 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QDir>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <chrono>
+#include <csignal>
+#include <functional>
+#include <future>
+#include <random>
+#include <thread>
 
 #include "MainWindowFixture.h"
 #include "ui/CurrencyEdit.h"
+#include "ui/ExitSignals.h"
 #include "ui/FixedPointEdit.h"
+#include "ui/ProfileText.h"
 #include "ui/SettingsFile.h"
+#include "ui/SettingsStore.h"
 
 namespace {
 
@@ -20,7 +34,43 @@ engine::RegionalSettings CommaDecimals() {
 
 }  // namespace
 
-using SettingsTest = MainWindowTest;
+// The user's configuration folder lives in a temporary folder as well.
+class SettingsTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        ASSERT_TRUE(config.isValid());
+        previousConfig_ = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    }
+
+    void TearDown() override {
+        MainWindowTest::TearDown();
+        if (previousConfig_.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", previousConfig_);
+    }
+
+    static QString UserFile() { return QDir(SettingsStore::UserDir()).filePath("Vornix.Ini"); }
+
+    static QByteArray ReadPath(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static void WritePath(const QString& path, const QByteArray& content) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    QTemporaryDir config;
+
+private:
+    QByteArray previousConfig_;
+};
 
 TEST_F(SettingsTest, FirstRunShowsDefaultsAndSavesFourKeys) {
     TfrmMain& frm = Open();
@@ -110,13 +160,19 @@ TEST_F(SettingsTest, SavesTheSnapshotOfTheLastCalculation) {
     EXPECT_TRUE(saved.contains("Payment=500\n")) << saved.constData();
 }
 
-TEST_F(SettingsTest, SaveThatFailsStillCloses) {
+// Neither the program's folder (missing) nor the user's (below a plain file) can
+// take the file: the user is told once, and the window still closes.
+TEST_F(SettingsTest, SaveThatFailsEverywhereTellsTheUserAndStillCloses) {
+    WritePath(config.filePath("plain-file"), "not a folder");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.filePath("plain-file")));
     window = std::make_unique<TfrmMain>(folder.filePath("no-such-folder/"),
                                         engine::RegionalSettings::UnitedStates());
     testing::internal::CaptureStderr();
     EXPECT_TRUE(window->close());
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find("not saved"), std::string::npos) << said;
+    EXPECT_EQ(messages, std::vector<QString>{"The last values could not be saved to " + UserFile() +
+                                             ": its folder cannot be made."});
     EXPECT_FALSE(QDir(folder.filePath("no-such-folder")).exists());
 }
 
@@ -134,4 +190,338 @@ TEST(SettingsFileTest, PathPrefersTheExactNameAndCreatesItWhenMissing) {
     EXPECT_EQ(file.Path(), folder.filePath("vornix.ini"));
     QFile(folder.filePath("Vornix.Ini")).open(QIODevice::WriteOnly);
     EXPECT_EQ(file.Path(), folder.filePath("Vornix.Ini"));
+}
+
+// ---- Where the file lives ------------------------------------------------------
+
+// Reading prefers the user's file; saving goes where the values were read from,
+// unless they came from the program's folder and the user's file has appeared since.
+TEST_F(SettingsTest, UserFileWinsOverTheProgramFolderOnceItExists) {
+    struct Case {
+        const char* name;
+        const char* programFile;  // nullptr: none
+        const char* userFile;
+        double loanRead;
+        bool savedToUser;
+    };
+    const Case cases[] = {
+        {"neither", nullptr, nullptr, 100000, false},
+        {"program folder only", "[LastValues]\nLoan=5000\n", nullptr, 5000, false},
+        {"user folder only", nullptr, "[LastValues]\nLoan=7000\n", 7000, true},
+        {"both", "[LastValues]\nLoan=5000\n", "[LastValues]\nLoan=7000\n", 7000, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir program;
+        QTemporaryDir user;
+        const QString programFile = QDir(program.path()).filePath("Vornix.Ini");
+        const QString userFile = QDir(user.path()).filePath("Vornix.Ini");
+        if (c.programFile != nullptr) WritePath(programFile, c.programFile);
+        if (c.userFile != nullptr) WritePath(userFile, c.userFile);
+        const SettingsStore store(program.path(), user.path(),
+                                  engine::RegionalSettings::UnitedStates());
+
+        LastValues values = store.Read();
+        EXPECT_EQ(values.Loan, c.loanRead);
+        values.Loan = 1234;
+        store.Save(values);
+        const QString saved = c.savedToUser ? userFile : programFile;
+        const QString untouched = c.savedToUser ? programFile : userFile;
+        EXPECT_TRUE(ReadPath(saved).contains("Loan=1234\n")) << ReadPath(saved).constData();
+        EXPECT_EQ(ReadPath(untouched), c.savedToUser ? c.programFile : c.userFile);
+        EXPECT_EQ(store.Read().Loan, 1234);
+    }
+}
+
+// A program folder that cannot take the file (here: gone) sends the values to the
+// user's folder, which is made for them, and the next start reads them from there.
+TEST_F(SettingsTest, ValuesGoToTheUsersFolderWhenTheProgramFolderCannotTakeThem) {
+    const QString gone = folder.filePath("gone/");
+    window = std::make_unique<TfrmMain>(gone, engine::RegionalSettings::UnitedStates());
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    Type(window->edtLoan, "25000");
+    Tab(window->edtLoan);
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(ReadPath(UserFile()).startsWith("[LastValues]\nLoan=25000\nInterest=8.75\n"))
+        << ReadPath(UserFile()).constData();
+    EXPECT_FALSE(QDir(gone).exists());
+
+    window = std::make_unique<TfrmMain>(gone, engine::RegionalSettings::UnitedStates());
+    EXPECT_EQ(window->edtLoan->Value(), 25000);
+}
+
+// ---- Files that are no settings file, or a strange one --------------------------
+
+namespace {
+
+using Maker = std::function<void(const QString& path)>;
+
+Maker Bytes(const QByteArray& content) {
+    return [content](const QString& path) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    };
+}
+
+QByteArray RandomBytes() {
+    std::mt19937 generator(9);
+    QByteArray bytes;
+    for (int i = 0; i < 4096; ++i) bytes += static_cast<char>(generator() & 0xff);
+    return bytes;
+}
+
+// Text with NUL bytes in it.
+template <size_t N>
+QByteArray Raw(const char (&text)[N]) {
+    return QByteArray(text, N - 1);
+}
+
+QByteArray WithoutNul(QByteArray bytes) {
+    return bytes.replace('\0', QByteArray());
+}
+
+// What a path is, for what is no regular file: it must stay just that.
+QString Kind(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isSymLink()) return "link to " + info.symLinkTarget();
+    if (info.isDir()) return "folder";
+    if (!info.isFile()) return "special file";
+    return "file of " + QString::number(info.size()) + " bytes";
+}
+
+// Reads the store on another thread, so that a read that never ends fails the
+// test instead of holding it up.
+std::optional<LastValues> ReadWithoutHanging(const SettingsStore& store) {
+    auto result = std::make_shared<std::promise<LastValues>>();
+    std::future<LastValues> read = result->get_future();
+    std::thread([store, result] { result->set_value(store.Read()); }).detach();
+    if (read.wait_for(std::chrono::seconds(1)) != std::future_status::ready) return std::nullopt;
+    return read.get();
+}
+
+}  // namespace
+
+TEST_F(SettingsTest, HostileFilesNeitherBlockStartUpNorLoseWhatTheyHold) {
+    const QByteArray big = "[LastValues]\nLoan=5000\n" + QByteArray(2 * 1024 * 1024, 'x') + "\n";
+    const QByteArray random = RandomBytes() + "\n[LastValues]\nTerm=180\n";
+    struct Case {
+        const char* name;
+        Maker make;
+        double loan;
+        double term;
+        // Still in the program folder's file after the save; empty for what is no
+        // settings file, which stays exactly as it was while the values go to the
+        // user's folder.
+        std::vector<QByteArray> kept;
+    };
+    const Case cases[] = {
+        {"pipe",
+         [](const QString& path) { ASSERT_EQ(::mkfifo(QFile::encodeName(path), 0644), 0); },
+         100000,
+         360,
+         {}},
+        {"link to /dev/zero",
+         [](const QString& path) { ASSERT_TRUE(QFile::link("/dev/zero", path)); },
+         100000,
+         360,
+         {}},
+        {"folder", [](const QString& path) { ASSERT_TRUE(QDir().mkdir(path)); }, 100000, 360, {}},
+        {"2 MiB of text", Bytes(big), 100000, 360, {}},
+        {"NUL bytes before the section",
+         Bytes(Raw("\0\0[Other]\nKeep=1\n\0[LastValues]\nLoan=5000\n")),
+         5000,
+         360,
+         {"[Other]\nKeep=1\n[LastValues]\nLoan=5000\n"}},
+        {"NUL bytes after the section",
+         Bytes(Raw("[LastValues]\nLoan=5000\n\0\n[Other]\n\0Keep=1\nTerm=7\n")),
+         5000,
+         360,
+         {"[LastValues]\nLoan=5000\n", "\n[Other]\nKeep=1\nTerm=7\n"}},
+        {"random bytes", Bytes(random), 100000, 180, {WithoutNul(RandomBytes()), "Term=180\n"}},
+        {"lines that are no key, comments at the end",
+         Bytes("[LastValues]\nremember to back this up\nLoan=5000\n; the end\n\n# really\n"),
+         5000,
+         360,
+         {"[LastValues]\nremember to back this up\nLoan=5000\n", "; the end\n\n# really\n"}},
+        {"repeated keys",
+         Bytes("[LastValues]\nLoan=5000\nTerm=180\nLoan=7000\nterm=240\n"),
+         5000,
+         180,
+         {"[LastValues]\nLoan=5000\nTerm=180\nLoan=7000\nterm=240\n"}},
+        {"CRLF line endings",
+         Bytes("[LastValues]\r\nLoan=5000\r\nTerm=180\r\n"),
+         5000,
+         180,
+         {"[LastValues]\r\nLoan=5000\r\nTerm=180\r\nInterest=8.75\r\nPayment=786.7\r\n"}},
+        {"byte-order mark",
+         Bytes("\xEF\xBB\xBF[LastValues]\nLoan=5000\n"),
+         5000,
+         360,
+         {"\xEF\xBB\xBF[LastValues]\nLoan=5000\nInterest=8.75\nTerm=360\nPayment=786.7\n"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir program;
+        QTemporaryDir user;
+        const QString path = QDir(program.path()).filePath("Vornix.Ini");
+        c.make(path);
+        const QString kindBefore = Kind(path);
+        const QByteArray bytesBefore = QFileInfo(path).isFile() ? ReadPath(path) : QByteArray();
+        const SettingsStore store(program.path(), user.path(),
+                                  engine::RegionalSettings::UnitedStates());
+
+        const auto read = ReadWithoutHanging(store);
+        ASSERT_TRUE(read.has_value()) << "reading did not end";
+        EXPECT_EQ(read->Loan, c.loan);
+        EXPECT_EQ(read->Term, c.term);
+
+        testing::internal::CaptureStderr();
+        store.Save(*read);
+        const std::string said = testing::internal::GetCapturedStderr();
+        const QString userFile = QDir(user.path()).filePath("Vornix.Ini");
+        if (c.kept.empty()) {
+            EXPECT_EQ(Kind(path), kindBefore);
+            if (QFileInfo(path).isFile()) {
+                EXPECT_TRUE(ReadPath(path) == bytesBefore);
+            }
+            EXPECT_NE(said.find("no settings file"), std::string::npos) << said;
+            EXPECT_EQ(SettingsFile(user.path(), engine::RegionalSettings::UnitedStates())
+                          .Read()
+                          .value_or(LastValues{})
+                          .Term,
+                      c.term);
+        } else {
+            const QByteArray saved = ReadPath(path);
+            for (const QByteArray& kept : c.kept)
+                EXPECT_TRUE(saved.contains(kept)) << kept.constData() << " missing from\n"
+                                                  << saved.constData();
+            EXPECT_FALSE(QFileInfo::exists(userFile));
+        }
+    }
+}
+
+// The window starts from a hostile file like from none, without a message.
+TEST_F(SettingsTest, WindowStartsNormallyBesideAPipe) {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder.filePath("Vornix.Ini")), 0644), 0);
+    TfrmMain& frm = Open();
+    EXPECT_EQ(frm.edtLoan->Value(), 100000);
+    EXPECT_EQ(Cell(4, 6), " $786.70");
+    EXPECT_TRUE(messages.empty());
+    testing::internal::CaptureStderr();
+    frm.close();
+    testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(QFileInfo(folder.filePath("Vornix.Ini")).isFile());
+    EXPECT_TRUE(ReadPath(UserFile()).startsWith("[LastValues]\nLoan=100000\n"));
+}
+
+// A stored value its field cannot hold would fail every start-up: it gives way to
+// the key's default like a value that does not read.
+TEST_F(SettingsTest, StoredValuesTheFieldsCannotHoldTakeTheirDefaults) {
+    struct Case {
+        const char* stored;
+        double LastValues::*field;
+        double expected;
+    };
+    const Case cases[] = {
+        {"Term=1e20", &LastValues::Term, 360},
+        {"Term=-5", &LastValues::Term, 360},
+        {"Term=0", &LastValues::Term, 360},
+        {"Term=1000", &LastValues::Term, 360},
+        {"Term=1", &LastValues::Term, 1},
+        {"Term=999", &LastValues::Term, 999},
+        {"Interest=1e300", &LastValues::Interest, 8.75},
+        {"Interest=-1", &LastValues::Interest, 8.75},
+        {"Interest=99.5", &LastValues::Interest, 99.5},
+        {"Loan=1e20", &LastValues::Loan, 100000},
+        {"Loan=1000000000000", &LastValues::Loan, 100000},
+        {"Loan=999999999999", &LastValues::Loan, 999999999999},
+        {"Payment=-1e300", &LastValues::Payment, 786.7},
+        {"Payment=-99999999999", &LastValues::Payment, -99999999999},
+        {"Payment=-999999999999", &LastValues::Payment, 786.7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        WriteFile("Vornix.Ini", QByteArray("[LastValues]\n") + c.stored + "\n");
+        TfrmMain& frm = Open();
+        LastValues shown{frm.State().FLoanAmount, frm.State().FInterestRate,
+                         frm.State().FTermMonths, frm.State().FPayment};
+        EXPECT_EQ(shown.*c.field, c.expected);
+        EXPECT_TRUE(messages.empty()) << messages.front().toStdString();
+        EXPECT_TRUE(PrintingEnabled());
+        messages.clear();
+        window.reset();
+    }
+}
+
+// ---- Editing the text of the file -----------------------------------------------
+
+TEST(ProfileTextTest, SettingAValueChangesOnlyItsLine) {
+    struct Case {
+        const char* before;
+        const char* key;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"", "Loan", "[LastValues]\nLoan=1\n"},
+        {"[A]\nx=1", "Loan", "[A]\nx=1\n\n[LastValues]\nLoan=1\n"},
+        {"[lastvalues]\nLOAN = 5 \n", "Loan", "[lastvalues]\nLOAN = 1\n"},
+        {"[LastValues]\r\nTerm=2\r\n\r\n[B]\r\nLoan=3\r\n", "Loan",
+         "[LastValues]\r\nTerm=2\r\nLoan=1\r\n\r\n[B]\r\nLoan=3\r\n"},
+        {"[LastValues]\n; Loan=9\nnote\n", "Loan", "[LastValues]\nLoan=1\n; Loan=9\nnote\n"},
+        {"[LastValues]\nTerm=2", "Loan", "[LastValues]\nTerm=2\nLoan=1\n"},
+        {"[LastValues]\nLoan=5\n[LastValues]\nLoan=6\n", "Loan",
+         "[LastValues]\nLoan=1\n[LastValues]\nLoan=6\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before);
+        ProfileText text(c.before);
+        text.SetValue("LastValues", c.key, "1");
+        EXPECT_EQ(text.Data(), c.after);
+        EXPECT_EQ(text.Value("LASTVALUES", "loan"), "1");
+    }
+}
+
+// ---- Ended from outside ------------------------------------------------------------
+
+// The handler only writes into a pipe; the signal comes out of the event loop, and
+// not before Start, so that a signal during start-up waits for the window.
+TEST(ExitSignalsTest, LogoutSignalsComeOutOfTheEventLoopOnceStarted) {
+    for (const int number : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(strsignal(number));
+        ExitSignals exitSignals;
+        QSignalSpy received(&exitSignals, &ExitSignals::Received);
+        ASSERT_EQ(std::raise(number), 0);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(received.isEmpty());
+        EXPECT_FALSE(ExitSignals::Arrived());
+
+        exitSignals.Start();
+        ASSERT_TRUE(received.wait(5000));
+        EXPECT_EQ(received.front().front().toInt(), number);
+        EXPECT_TRUE(ExitSignals::Arrived());
+    }
+    EXPECT_FALSE(ExitSignals::Arrived());
+}
+
+// As nohup leaves it: a hang-up ignored when the program starts stays ignored.
+TEST(ExitSignalsTest, ASignalIgnoredAtStartStaysIgnored) {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    struct sigaction before {};
+    ASSERT_EQ(::sigaction(SIGHUP, &ignore, &before), 0);
+    {
+        ExitSignals exitSignals;
+        exitSignals.Start();
+        QSignalSpy received(&exitSignals, &ExitSignals::Received);
+        std::raise(SIGHUP);
+        std::raise(SIGTERM);
+        ASSERT_TRUE(received.wait(5000));
+        EXPECT_EQ(received.size(), 1);
+        EXPECT_EQ(received.front().front().toInt(), SIGTERM);
+    }
+    ::sigaction(SIGHUP, &before, nullptr);
 }

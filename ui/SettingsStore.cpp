@@ -1,0 +1,69 @@
+#include "ui/SettingsStore.h"
+
+#include <QDir>
+#include <QStandardPaths>
+#include <iostream>
+
+#include "ui/InformationBox.h"
+
+namespace {
+
+void Say(const QString& text) {
+    std::cerr << "Tarnquist: " << text.toStdString() << '\n';
+}
+
+}  // namespace
+
+SettingsStore::SettingsStore(const QString& programDir, const QString& userDir,
+                             const engine::RegionalSettings& regional)
+    : program_(programDir, regional), user_(userDir, regional), userDir_(userDir) {}
+
+QString SettingsStore::UserDir() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+}
+
+LastValues SettingsStore::Read() const {
+    if (!userDir_.isEmpty())
+        if (const auto values = user_.Read()) return *values;
+    return program_.Read().value_or(LastValues{});
+}
+
+void SettingsStore::Save(const LastValues& values) const {
+    if (!userDir_.isEmpty() && user_.Look() == SettingsFile::Found::SettingsFile) {
+        user_.Write(values);
+        return;
+    }
+    if (SaveBesideProgram(values)) return;
+    if (userDir_.isEmpty() || !QDir().mkpath(userDir_))
+        throw SettingsError(user_.Path(), QStringLiteral("its folder cannot be made"));
+    // What the program's folder held moves along with the values.
+    user_.WriteFrom(program_, values);
+}
+
+bool SettingsStore::SaveBesideProgram(const LastValues& values) const {
+    if (program_.Look() == SettingsFile::Found::Other) {
+        Say(QStringLiteral("%1 is no settings file; the last values go to %2")
+                .arg(program_.Path(), user_.Path()));
+        return false;
+    }
+    if (!program_.Writable()) return false;
+    try {
+        program_.Write(values);
+        return true;
+    } catch (const SettingsError& error) {
+        Say(QStringLiteral("cannot save to %1; the last values go to %2")
+                .arg(QString::fromStdString(error.what()), user_.Path()));
+        return false;
+    }
+}
+
+void SettingsStore::SaveOrTell(const LastValues& values, bool tellUser) const {
+    try {
+        Save(values);
+    } catch (const SettingsError& error) {
+        const QString where = QString::fromStdString(error.what());
+        Say(QStringLiteral("the last values were not saved: %1").arg(where));
+        if (tellUser)
+            ShowInformation(QStringLiteral("The last values could not be saved to %1.").arg(where));
+    }
+}
