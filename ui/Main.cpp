@@ -17,7 +17,6 @@
 #include <QStatusBar>
 #include <QToolButton>
 #include <array>
-#include <iostream>
 #include <utility>
 
 #include "Fonts.h"

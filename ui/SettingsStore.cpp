@@ -1,8 +1,10 @@
 #include "ui/SettingsStore.h"
 
-#include <QDir>
+#include <QFile>
 #include <QStandardPaths>
+#include <filesystem>
 #include <iostream>
+#include <system_error>
 
 #include "ui/InformationBox.h"
 
@@ -34,10 +36,17 @@ void SettingsStore::Save(const LastValues& values) const {
         return;
     }
     if (SaveBesideProgram(values)) return;
-    if (userDir_.isEmpty() || !QDir().mkpath(userDir_))
-        throw SettingsError(user_.Path(), QStringLiteral("its folder cannot be made"));
+    MakeUserDir();
     // What the program's folder held moves along with the values.
     user_.WriteFrom(program_, values);
+}
+
+void SettingsStore::MakeUserDir() const {
+    if (userDir_.isEmpty())
+        throw SettingsError(user_.Path(), QStringLiteral("no configuration folder is known"));
+    std::error_code error;
+    std::filesystem::create_directories(QFile::encodeName(userDir_).toStdString(), error);
+    if (error) throw SettingsError(user_.Path(), QString::fromStdString(error.message()));
 }
 
 bool SettingsStore::SaveBesideProgram(const LastValues& values) const {

@@ -26,6 +26,8 @@ public:
     void SaveOrTell(const LastValues& values, bool tellUser) const;
 
 private:
+    // Throws SettingsError.
+    void MakeUserDir() const;
     // False when the program's folder cannot take the values.
     bool SaveBesideProgram(const LastValues& values) const;
 

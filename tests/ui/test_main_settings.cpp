@@ -172,7 +172,7 @@ TEST_F(SettingsTest, SaveThatFailsEverywhereTellsTheUserAndStillCloses) {
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find("not saved"), std::string::npos) << said;
     EXPECT_EQ(messages, std::vector<QString>{"The last values could not be saved to " + UserFile() +
-                                             ": its folder cannot be made."});
+                                             ": Not a directory."});
     EXPECT_FALSE(QDir(folder.filePath("no-such-folder")).exists());
 }
 
