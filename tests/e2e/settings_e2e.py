@@ -56,7 +56,9 @@ def end_with(sig, program, config, user=None):
 
     command = [program]
     if user is not None:
-        command = ["setpriv", f"--reuid={user}", f"--regid={user}", "--clear-groups"] + command
+        entry = pwd.getpwuid(user)
+        command = ["setpriv", f"--reuid={entry.pw_uid}", f"--regid={entry.pw_gid}",
+                   "--clear-groups"] + command
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen", XDG_CONFIG_HOME=config,
                HOME=config, XDG_RUNTIME_DIR=config)
     process = subprocess.Popen(command, env=env, preexec_fn=block, stderr=subprocess.PIPE)
