@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -120,8 +121,50 @@ protected:
 
     QString SavePath(const QString& name) const { return folder.filePath(name); }
 
+    struct ProgressSeen {
+        QString title;
+        QString text;
+        int value = -1;
+        int maximum = -1;
+    };
+
+    // Retrieves the signed `file` into "update.EXE", the server holding back its
+    // second half until the progress window has shown the first; returns what
+    // the window showed then.
+    ProgressSeen RetrieveHeldHalfway(const QByteArray& file, bool announceSize) {
+        ServeUpdate(file, keys.Sign(file));
+        Reply held = Reply::Page(file);
+        held.announceSize = announceSize;
+        held.holdAfter = file.size() / 2;
+        server.Serve("/dl/tarnquist-1.6.15.sh", held);
+        prompter->answers = {QMessageBox::Yes, QMessageBox::No};
+        ChooseSave("update", update::SaveFilter::Application);
+
+        const QString half = QLocale(QLocale::English).toString(held.holdAfter);
+        ProgressSeen seen;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            TWebDlProgress* progress = VisibleProgressWindow();
+            if (progress == nullptr || !BytesText(*progress).startsWith(half + " ")) return;
+            const QProgressBar& bar = *progress->findChild<QProgressBar*>();
+            seen = {progress->windowTitle(), BytesText(*progress), bar.value(), bar.maximum()};
+            watch.stop();
+            server.ReleaseHeld();
+        });
+        watch.start(5);
+        info.ExecuteUpdate();
+        return seen;
+    }
+
     void ChooseSave(const QString& name, update::SaveFilter filter) {
         prompter->saveChoice = UpdatePrompter::SaveChoice{SavePath(name), filter};
+    }
+
+    // Saves into `name`, where a file with the text "old" is already.
+    bool ChooseSaveOverOldFile(const QString& name) {
+        ChooseSave(name, update::SaveFilter::Application);
+        QFile existing(SavePath(name));
+        return existing.open(QIODevice::WriteOnly) && existing.write("old") == 3;
     }
 
     QStringList FilesInFolder() const {
@@ -386,31 +429,11 @@ TEST_F(WebFileInfoTest, ReadMeThatCannotBeFetchedIsSkipped) {
 
 TEST_F(WebFileInfoTest, DownloadShowsItsProgressAndSavesTheFile) {
     const QByteArray file(100000, 'u');
-    ServeUpdate(file, keys.Sign(file));
-    Reply held = Reply::Page(file);
-    held.holdAfter = 50000;
-    server.Serve("/dl/tarnquist-1.6.15.sh", held);
-    prompter->answers = {QMessageBox::Yes, QMessageBox::No};
-    ChooseSave("update", update::SaveFilter::Application);
+    const ProgressSeen seen = RetrieveHeldHalfway(file, true);
 
-    QString seenText;
-    int seenBar = -1;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        TWebDlProgress* progress = VisibleProgressWindow();
-        if (progress == nullptr || !BytesText(*progress).startsWith("50,000")) return;
-        seenText = BytesText(*progress);
-        seenBar = progress->findChild<QProgressBar*>()->value();
-        EXPECT_EQ(progress->windowTitle(), "Download Progress");
-        watch.stop();
-        server.ReleaseHeld();
-    });
-    watch.start(5);
-
-    info.ExecuteUpdate();
-
-    EXPECT_EQ(seenText, "50,000 of 100,000 bytes received.");
-    EXPECT_EQ(seenBar, 50);
+    EXPECT_EQ(seen.title, "Download Progress");
+    EXPECT_EQ(seen.text, "50,000 of 100,000 bytes received.");
+    EXPECT_EQ(seen.value, 50);
     EXPECT_EQ(prompter->proposedNames, std::vector<QString>{"tarnquist-1.6.15.sh"});
     EXPECT_EQ(ReadFile(SavePath("update.EXE")), file);
     EXPECT_EQ(FilesInFolder(), QStringList{"update.EXE"});
@@ -424,31 +447,10 @@ TEST_F(WebFileInfoTest, DownloadShowsItsProgressAndSavesTheFile) {
 
 TEST_F(WebFileInfoTest, DownloadWithoutALengthShowsABusyBarAndTheCount) {
     const QByteArray file(100000, 'u');
-    ServeUpdate(file, keys.Sign(file));
-    Reply held = Reply::Page(file);
-    held.announceSize = false;
-    held.holdAfter = 50000;
-    server.Serve("/dl/tarnquist-1.6.15.sh", held);
-    prompter->answers = {QMessageBox::Yes, QMessageBox::No};
-    ChooseSave("update", update::SaveFilter::Application);
+    const ProgressSeen seen = RetrieveHeldHalfway(file, false);
 
-    QString seenText;
-    int seenMaximum = -1;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        TWebDlProgress* progress = VisibleProgressWindow();
-        if (progress == nullptr || !BytesText(*progress).startsWith("50,000")) return;
-        seenText = BytesText(*progress);
-        seenMaximum = progress->findChild<QProgressBar*>()->maximum();
-        watch.stop();
-        server.ReleaseHeld();
-    });
-    watch.start(5);
-
-    info.ExecuteUpdate();
-
-    EXPECT_EQ(seenText, "50,000 bytes received.");
-    EXPECT_EQ(seenMaximum, 0);
+    EXPECT_EQ(seen.text, "50,000 bytes received.");
+    EXPECT_EQ(seen.maximum, 0);
     EXPECT_EQ(ReadFile(SavePath("update.EXE")), file);
     EXPECT_EQ(prompter->messages.back().caption, "Install Update");
 }
@@ -488,11 +490,7 @@ TEST_F(WebFileInfoTest, FailedDownloadKeepsAnExistingFile) {
     ServeHome({{"version", "1.6.15"}, {"url", server.Url("/dl/missing.sh").toUtf8()}});
     server.Serve("/dl/missing.sh.sig", Reply::Page(keys.Sign("new")));
     prompter->answers = {QMessageBox::Yes};
-    ChooseSave("update.EXE", update::SaveFilter::Application);
-    QFile existing(SavePath("update.EXE"));
-    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
-    existing.write("old");
-    existing.close();
+    ASSERT_TRUE(ChooseSaveOverOldFile("update.EXE"));
 
     info.ExecuteUpdate();
 
@@ -614,11 +612,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WebFileInfoTest, UnverifiableUpdateLeavesAnExistingFileAsItWas) {
     ServeUpdate("new", QByteArray());
     prompter->answers = {QMessageBox::Yes};
-    ChooseSave("update.EXE", update::SaveFilter::Application);
-    QFile existing(SavePath("update.EXE"));
-    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
-    existing.write("old");
-    existing.close();
+    ASSERT_TRUE(ChooseSaveOverOldFile("update.EXE"));
 
     info.ExecuteUpdate();
 
