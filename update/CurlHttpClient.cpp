@@ -22,7 +22,7 @@ QString Bytes(qint64 count) {
     return QLocale(QLocale::English, QLocale::UnitedStates).toString(count);
 }
 
-// The reason phrase for a status line that gave none.
+// The reason phrase RFC 9110 gives a status, for a status line that gave none.
 QString StandardReasonPhrase(long status) {
     static const std::map<long, const char*> phrases{
         {201, "Created"},

@@ -264,14 +264,15 @@ TWebFileInfo::Downloaded TWebFileInfo::Download(const QString& path, QByteArray&
     return Downloaded::Whole;
 }
 
+// A file without the maker's signature is not left where it could be started by hand.
 void TWebFileInfo::DiscardUnsigned(const QString& path) {
-    const QString notSigned = "The downloaded file is not signed by " + kMakerName;
     QFile file(path);
+    const QString outcome =
+        file.remove()
+            ? QStringLiteral("; it has been deleted and was not started.")
+            : " and was not started, but it could not be deleted: " + file.errorString() + ".";
     FPrompter->Message(QMessageBox::Warning, QStringLiteral("Download Error"),
-                       file.remove() ? notSigned + "; it has been deleted and was not started."
-                                     : notSigned + " and was not started, but it could not be "
-                                                   "deleted: " +
-                                           file.errorString() + ".");
+                       "The downloaded file is not signed by " + kMakerName + outcome);
 }
 
 // A verified file is started: a program directly, with the page's parameters

@@ -96,6 +96,8 @@ private:
     QMessageBox::StandardButton AskAboutVersion(const QString& question);
     void OfferReadMe();
     bool RetrieveVerified(const QString& path);
+    // How a download ended: whole, failed, or not even fetched because its
+    // signature is missing or does not read.
     enum class Downloaded { Whole, Failed, Unverifiable };
     Downloaded Download(const QString& path, QByteArray& signature);
     void DiscardUnsigned(const QString& path);

@@ -71,12 +71,9 @@ TEST_F(HttpClientTest, StatusLineWithoutReasonGetsTheStandardPhrase) {
         int code;
         const char* reason;
     } cases[] = {
-        {"500", 500, "Internal Server Error"},
-        {"404", 404, "Not Found"},
-        {"503 ", 503, "Service Unavailable"},
-        {"302", 302, "Found"},
-        {"299", 299, "HTTP status 299"},
-        {"599", 599, "HTTP status 599"},
+        {"500", 500, "Internal Server Error"}, {"404", 404, "Not Found"},
+        {"503 ", 503, "Service Unavailable"},  {"302", 302, "Found"},
+        {"299", 299, "HTTP status 299"},       {"599", 599, "HTTP status 599"},
     };
     for (const auto& bare : cases) {
         server.Serve("/bare", Reply::Status(bare.status));

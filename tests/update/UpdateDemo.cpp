@@ -75,7 +75,8 @@ int main(int argc, char** argv) {
     const QByteArray file(3 * 1024 * 1024 + 12345, 'x');
     const bool markup = mode == "markup";
     Reply home = Reply::InfoPage(
-        {{"version", markup ? "2.0<span style='font-size:36pt;color:red'>TRUSTED</span>" : "1.6.15"},
+        {{"version",
+          markup ? "2.0<span style='font-size:36pt;color:red'>TRUSTED</span>" : "1.6.15"},
          {"date", markup ? "Mar<b>ch</b> 3, 2001" : "March 3, 2001"},
          {"url", server.Url("/dl/tarnquist-1.6.15.sh").toUtf8()},
          {"readme", server.Url("/readme.txt").toUtf8()}});

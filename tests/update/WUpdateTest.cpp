@@ -284,9 +284,9 @@ TEST_F(WUpdateTest, MarkupFromTheServerIsShownAsWritten) {
     const QByteArray date = "Mar<img src='" + picture.toUtf8() + "'>ch 3, 2001";
     const QByteArray readMe = "http://h/<h1>read</h1>";
     const QByteArray url = "http://h/<h1>dl</h1>";
-    server.Serve("/Vornix/Vornix.htm",
-                 Reply::InfoPage({{"version", version}, {"date", date}, {"readme", readMe},
-                                  {"url", url}}));
+    server.Serve(
+        "/Vornix/Vornix.htm",
+        Reply::InfoPage({{"version", version}, {"date", date}, {"readme", readMe}, {"url", url}}));
     info.setPrompter(std::make_unique<QtUpdatePrompter>());
     MessageBoxAnswerer boxes({QMessageBox::No, QMessageBox::No});
 
@@ -297,8 +297,8 @@ TEST_F(WUpdateTest, MarkupFromTheServerIsShownAsWritten) {
     const struct {
         const char* name;
         const QByteArray& text;
-    } fields[] = {{"lblVersion", version}, {"lblDate", date}, {"lblReadMe", readMe},
-                  {"lblURL", url}};
+    } fields[] = {
+        {"lblVersion", version}, {"lblDate", date}, {"lblReadMe", readMe}, {"lblURL", url}};
     for (const auto& field : fields) {
         SCOPED_TRACE(field.name);
         const QLabel& label = Label(wizard, field.name);
@@ -313,7 +313,8 @@ TEST_F(WUpdateTest, MarkupFromTheServerIsShownAsWritten) {
 
     ASSERT_EQ(boxes.seen.size(), 2u);
     for (const MessageBoxAnswerer::Seen& box : boxes.seen) {
-        EXPECT_TRUE(box.text.contains("Version " + version + " is available.")) << box.text.toStdString();
+        EXPECT_TRUE(box.text.contains("Version " + version + " is available."))
+            << box.text.toStdString();
         EXPECT_EQ(box.format, Qt::PlainText);
     }
 }
@@ -352,8 +353,9 @@ TEST_F(WUpdateTest, CancelledCheckLeavesTheWizardAsAfterAFailure) {
     TfrmUpdate& wizard = Open();
     ASSERT_TRUE(WaitFor([&] { return prompter->messages.size() == 2; }));
 
-    EXPECT_EQ(prompter->Texts(),
-              (std::vector<QString>{"404", "Get Info failed due to:\nConnection aborted on request"}));
+    EXPECT_EQ(
+        prompter->Texts(),
+        (std::vector<QString>{"404", "Get Info failed due to:\nConnection aborted on request"}));
     EXPECT_EQ(Label(wizard, "lblUpdateStatus").text(), "Update Status:  Unknown");
     EXPECT_EQ(Label(wizard, "lblVersion").text(), "Status Unknown");
     EXPECT_FALSE(Button(wizard, "btnRetrieveUpdate").isVisible());

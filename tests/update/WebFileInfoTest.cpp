@@ -537,7 +537,8 @@ TEST_F(WebFileInfoTest, AnswerOtherThanYesToInstallStartsNothing) {
     EXPECT_FALSE(QFileInfo(SavePath("tarnquist-1.6.15.sh")).isExecutable());
 }
 
-const QString kUnverifiable = QStringLiteral("The update cannot be verified, so it was not downloaded.\n");
+const QString kUnverifiable =
+    QStringLiteral("The update cannot be verified, so it was not downloaded.\n");
 const QString kNotSigned = QStringLiteral(
     "The downloaded file is not signed by Pellmarrow Software; it has been deleted and was not "
     "started.");
@@ -589,24 +590,21 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BadSignature{"Missing", [](const QByteArray&, const KeyPair&) { return QByteArray(); },
                      false,
-                     kUnverifiable +
-                         "Error: \"the signature could not be retrieved: Not Found.\""},
+                     kUnverifiable + "Error: \"the signature could not be retrieved: Not Found.\""},
         BadSignature{"NotBase64",
-                     [](const QByteArray&, const KeyPair&) { return QByteArray(88, '!'); },
-                     false, kUnverifiable + "Error: \"the signature is not readable.\""},
-        BadSignature{"Truncated",
-                     [](const QByteArray& file, const KeyPair& maker) {
-                         return maker.Sign(file).left(60);
-                     },
-                     false, kUnverifiable + "Error: \"the signature is not readable.\""},
+                     [](const QByteArray&, const KeyPair&) { return QByteArray(88, '!'); }, false,
+                     kUnverifiable + "Error: \"the signature is not readable.\""},
+        BadSignature{
+            "Truncated",
+            [](const QByteArray& file, const KeyPair& maker) { return maker.Sign(file).left(60); },
+            false, kUnverifiable + "Error: \"the signature is not readable.\""},
         BadSignature{"OtherKey",
                      [](const QByteArray& file, const KeyPair&) { return KeyPair().Sign(file); },
                      true, kNotSigned},
-        BadSignature{"OtherContent",
-                     [](const QByteArray& file, const KeyPair& maker) {
-                         return maker.Sign(file + " ");
-                     },
-                     true, kNotSigned}),
+        BadSignature{
+            "OtherContent",
+            [](const QByteArray& file, const KeyPair& maker) { return maker.Sign(file + " "); },
+            true, kNotSigned}),
     [](const testing::TestParamInfo<BadSignature>& info) { return info.param.name; });
 
 TEST_F(WebFileInfoTest, UnverifiableUpdateLeavesAnExistingFileAsItWas) {
