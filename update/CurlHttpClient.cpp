@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <cstring>
+#include <map>
 #include <mutex>
 
 namespace update {
@@ -19,6 +20,61 @@ QString Seconds(std::chrono::milliseconds time) {
 
 QString Bytes(qint64 count) {
     return QLocale(QLocale::English, QLocale::UnitedStates).toString(count);
+}
+
+// The reason phrase RFC 9110 gives a status, for a status line that gave none.
+QString StandardReasonPhrase(long status) {
+    static const std::map<long, const char*> phrases{
+        {201, "Created"},
+        {202, "Accepted"},
+        {203, "Non-Authoritative Information"},
+        {204, "No Content"},
+        {205, "Reset Content"},
+        {206, "Partial Content"},
+        {300, "Multiple Choices"},
+        {301, "Moved Permanently"},
+        {302, "Found"},
+        {303, "See Other"},
+        {304, "Not Modified"},
+        {305, "Use Proxy"},
+        {307, "Temporary Redirect"},
+        {308, "Permanent Redirect"},
+        {400, "Bad Request"},
+        {401, "Unauthorized"},
+        {402, "Payment Required"},
+        {403, "Forbidden"},
+        {404, "Not Found"},
+        {405, "Method Not Allowed"},
+        {406, "Not Acceptable"},
+        {407, "Proxy Authentication Required"},
+        {408, "Request Timeout"},
+        {409, "Conflict"},
+        {410, "Gone"},
+        {411, "Length Required"},
+        {412, "Precondition Failed"},
+        {413, "Content Too Large"},
+        {414, "URI Too Long"},
+        {415, "Unsupported Media Type"},
+        {416, "Range Not Satisfiable"},
+        {417, "Expectation Failed"},
+        {421, "Misdirected Request"},
+        {422, "Unprocessable Content"},
+        {426, "Upgrade Required"},
+        {428, "Precondition Required"},
+        {429, "Too Many Requests"},
+        {431, "Request Header Fields Too Large"},
+        {451, "Unavailable For Legal Reasons"},
+        {500, "Internal Server Error"},
+        {501, "Not Implemented"},
+        {502, "Bad Gateway"},
+        {503, "Service Unavailable"},
+        {504, "Gateway Timeout"},
+        {505, "HTTP Version Not Supported"},
+        {511, "Network Authentication Required"},
+    };
+    const auto found = phrases.find(status);
+    if (found != phrases.end()) return QString::fromLatin1(found->second);
+    return "HTTP status " + QString::number(status);
 }
 
 }  // namespace
@@ -191,7 +247,9 @@ HttpResult CurlHttpClient::ResultOf(CURLcode code) {
     if (code != CURLE_OK) return {kTransferFailedStatus, TransportFailure(code), true};
     long status = 0;
     curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
-    return {int(status), status > 200 ? reasonPhrase_ : QString(), false};
+    if (status <= 200) return {int(status), QString(), false};
+    return {int(status), reasonPhrase_.isEmpty() ? StandardReasonPhrase(status) : reasonPhrase_,
+            false};
 }
 
 QString CurlHttpClient::TransportFailure(CURLcode code) const {

@@ -26,6 +26,8 @@ QMessageBox::StandardButton QtUpdatePrompter::Message(QMessageBox::Icon icon,
                                                       const QString& caption, const QString& text,
                                                       QMessageBox::StandardButtons buttons) {
     QMessageBox box(icon, caption, text, buttons);
+    // The texts carry versions and reasons from the server, never markup to draw.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
     return box.standardButton(box.clickedButton());
 }

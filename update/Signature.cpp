@@ -19,6 +19,10 @@ std::optional<QByteArray> DecodeBase64(QByteArrayView text, qsizetype expectedSi
 
 }  // namespace
 
+bool IsSignatureText(QByteArrayView signatureText) {
+    return DecodeBase64(signatureText, crypto_sign_BYTES).has_value();
+}
+
 bool VerifyFileSignature(const QString& path, QByteArrayView signatureText,
                          QByteArrayView publicKeyText) {
     if (sodium_init() < 0) return false;

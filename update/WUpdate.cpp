@@ -117,6 +117,8 @@ QLabel* TfrmUpdate::AddLabel(const char* name, const QString& text, int left, in
                              const QColor& colour) {
     auto* label = new QLabel(Panel1);
     label->setObjectName(QLatin1String(name));
+    // Several labels show the server's values, which are text, never markup to draw.
+    label->setTextFormat(Qt::PlainText);
     label->move(left, top);
     SetLabel(*label, text, colour);
     return label;

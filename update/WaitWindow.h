@@ -4,9 +4,10 @@
 
 class QFont;
 class QLabel;
+class QPushButton;
 
-// "Please Wait": shown modally while a request runs. It has no way to cancel;
-// the request's own time limits end it.
+// "Please Wait": shown modally while a request runs, with a button (and
+// Escape) that asks to cancel it. The request's end closes the window.
 class TWaitWindow : public QDialog {
     Q_OBJECT
 
@@ -15,6 +16,10 @@ public:
 
     void reject() override;
 
+signals:
+    void CancelRequested();
+
 private:
     QLabel* lblText;
+    QPushButton* btnCancel;
 };

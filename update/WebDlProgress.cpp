@@ -43,6 +43,8 @@ TWebDlProgress::TWebDlProgress(const QFont& font, QWidget* parent)
 
 void TWebDlProgress::ShowProgress(qint64 received, qint64 total) {
     if (total < 0) {
+        // A bar from 0 to 0 runs as a busy bar: it shows that data arrives, not how much is left.
+        pbProgress->setRange(0, 0);
         lblBytes->setText(GroupedNumber(received) + " bytes received.");
         return;
     }

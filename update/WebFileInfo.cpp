@@ -19,6 +19,7 @@ namespace config = tarnquist::config;
 namespace {
 
 const QString kProgramTitle = QString::fromUtf8(config::kProgramName);
+const QString kMakerName = QString::fromUtf8(config::kMakerName);
 
 QFont DefaultUIFont() {
     QFont font(QStringLiteral("Arial"));
@@ -117,8 +118,14 @@ update::HttpResult TWebFileInfo::FetchText(const QString& address, const QString
     std::unique_ptr<TWaitWindow> wait;
     if (FOptions.testFlag(wfioDisplayUI)) {
         wait = std::make_unique<TWaitWindow>(waitText, FUIFont);
+        connect(wait.get(), &TWaitWindow::CancelRequested, this, [this] { FHttpClient->Abort(); });
         wait->show();
     }
+    return FetchBody(address, body);
+}
+
+// One request whose whole answer, within the page limits, is kept in `body`.
+update::HttpResult TWebFileInfo::FetchBody(const QString& address, QByteArray& body) {
     update::ModalTransfer transfer(*FHttpClient, [&body](QByteArrayView data, qint64, qint64) {
         body.append(data);
         return QString();
@@ -154,12 +161,7 @@ void TWebFileInfo::ExecuteUpdate() {
     const QString path =
         Text(update::WithDefaultExtension(choice->path.toStdString(), choice->filter));
 
-    QByteArray signature;
-    if (!Download(path, signature)) {
-        FPrompter->Message(QMessageBox::Warning, QStringLiteral("Download Error"),
-                           "Error occurred while downloading update.\n" + ErrorLine(FLastError));
-        return;
-    }
+    if (!RetrieveVerified(path)) return;
     if (!FOptions.testFlag(wfioRunUpdate)) return;
     if (FPrompter->Message(
             QMessageBox::Question, QStringLiteral("Install Update"),
@@ -167,7 +169,7 @@ void TWebFileInfo::ExecuteUpdate() {
             QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
         return;
     }
-    if (!StartDownloaded(path, signature)) {
+    if (!StartDownloaded(path)) {
         FPrompter->Message(QMessageBox::Warning, QStringLiteral("Error"),
                            QStringLiteral("Can not start program."));
         return;
@@ -186,11 +188,34 @@ void TWebFileInfo::OfferReadMe() {
     if (result.Succeeded()) FPrompter->ShowReadMe(QString::fromUtf8(text), FUIFont);
 }
 
-// Fetches the detached signature first, then the file. The file is written
-// beside its final name and only takes that name when it arrived whole, so a
-// failed or cancelled download leaves no partial file (and an existing file
-// stays as it was).
-bool TWebFileInfo::Download(const QString& path, QByteArray& signature) {
+// Saves the download in `path` and keeps it only when it carries the maker's
+// signature. Reports every failure itself.
+bool TWebFileInfo::RetrieveVerified(const QString& path) {
+    QByteArray signature;
+    switch (Download(path, signature)) {
+        case Downloaded::Unverifiable:
+            FPrompter->Message(QMessageBox::Warning, QStringLiteral("Download Error"),
+                               "The update cannot be verified, so it was not downloaded.\n" +
+                                   ErrorLine(FLastError));
+            return false;
+        case Downloaded::Failed:
+            FPrompter->Message(
+                QMessageBox::Warning, QStringLiteral("Download Error"),
+                "Error occurred while downloading update.\n" + ErrorLine(FLastError));
+            return false;
+        case Downloaded::Whole:
+            break;
+    }
+    if (update::VerifyFileSignature(path, signature, FUpdatePublicKey)) return true;
+    DiscardUnsigned(path);
+    return false;
+}
+
+// Fetches the detached signature first: without one that reads, the update can
+// never be started, so the file is not even fetched. The file is written beside
+// its final name and only takes that name when it arrived whole, so a failed or
+// cancelled download leaves no partial file (and an existing file stays as it was).
+TWebFileInfo::Downloaded TWebFileInfo::Download(const QString& path, QByteArray& signature) {
     FLastError.clear();
     std::unique_ptr<TWebDlProgress> progress;
     if (FOptions.testFlag(wfioDisplayUI)) {
@@ -200,26 +225,24 @@ bool TWebFileInfo::Download(const QString& path, QByteArray& signature) {
         progress->show();
     }
 
-    update::ModalTransfer signatureTransfer(*FHttpClient,
-                                            [&signature](QByteArrayView data, qint64, qint64) {
-                                                signature.append(data);
-                                                return QString();
-                                            });
-    const update::HttpResult signatureResult =
-        signatureTransfer.Run(DownloadURL() + ".sig", PageLimits());
+    const update::HttpResult signatureResult = FetchBody(DownloadURL() + ".sig", signature);
     if (!signatureResult.Succeeded()) {
-        // Without a signature the file may still be saved; it is only never started.
-        signature.clear();
-        if (signatureResult.reason == update::kAbortedReason) {
+        if (signatureResult.transferFailed && signatureResult.reason == update::kAbortedReason) {
             FLastError = signatureResult.reason;
-            return false;
+            return Downloaded::Failed;
         }
+        FLastError = "the signature could not be retrieved: " + signatureResult.reason;
+        return Downloaded::Unverifiable;
+    }
+    if (!update::IsSignatureText(signature)) {
+        FLastError = QStringLiteral("the signature is not readable");
+        return Downloaded::Unverifiable;
     }
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         FLastError = file.errorString();
-        return false;
+        return Downloaded::Failed;
     }
     update::ModalTransfer download(
         *FHttpClient, [&file, &progress](QByteArrayView data, qint64 received, qint64 total) {
@@ -232,20 +255,30 @@ bool TWebFileInfo::Download(const QString& path, QByteArray& signature) {
     const update::HttpResult result = download.Run(DownloadURL(), DownloadLimits());
     if (!result.Succeeded()) {
         FLastError = result.reason;
-        return false;
+        return Downloaded::Failed;
     }
     if (!file.commit()) {
         FLastError = file.errorString();
-        return false;
+        return Downloaded::Failed;
     }
-    return true;
+    return Downloaded::Whole;
 }
 
-// Only a file carrying the maker's valid signature is started: a program
-// directly, with the page's parameters as its arguments and no shell between;
-// any other file with the desktop's application for it.
-bool TWebFileInfo::StartDownloaded(const QString& path, const QByteArray& signature) {
-    if (!update::VerifyFileSignature(path, signature, FUpdatePublicKey)) return false;
+// A file without the maker's signature is not left where it could be started by hand.
+void TWebFileInfo::DiscardUnsigned(const QString& path) {
+    QFile file(path);
+    const QString outcome =
+        file.remove()
+            ? QStringLiteral("; it has been deleted and was not started.")
+            : " and was not started, but it could not be deleted: " + file.errorString() + ".";
+    FPrompter->Message(QMessageBox::Warning, QStringLiteral("Download Error"),
+                       "The downloaded file is not signed by " + kMakerName + outcome);
+}
+
+// A verified file is started: a program directly, with the page's parameters
+// as its arguments and no shell between; any other file with the desktop's
+// application for it.
+bool TWebFileInfo::StartDownloaded(const QString& path) {
     if (!IsProgramFile(path)) return FOpenDocument(QUrl::fromLocalFile(path));
     QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner | QFile::ExeUser);
     return QProcess::startDetached(path, QProcess::splitCommand(RunParams()));

@@ -92,10 +92,16 @@ private:
     update::HttpLimits DownloadLimits() const;
     bool FetchPage(const QString& address);
     update::HttpResult FetchText(const QString& address, const QString& waitText, QByteArray& body);
+    update::HttpResult FetchBody(const QString& address, QByteArray& body);
     QMessageBox::StandardButton AskAboutVersion(const QString& question);
     void OfferReadMe();
-    bool Download(const QString& path, QByteArray& signature);
-    bool StartDownloaded(const QString& path, const QByteArray& signature);
+    bool RetrieveVerified(const QString& path);
+    // How a download ended: whole, failed, or not even fetched because its
+    // signature is missing or does not read.
+    enum class Downloaded { Whole, Failed, Unverifiable };
+    Downloaded Download(const QString& path, QByteArray& signature);
+    void DiscardUnsigned(const QString& path);
+    bool StartDownloaded(const QString& path);
 
     QString FCurrentVersion;
     QString FHomeURL;

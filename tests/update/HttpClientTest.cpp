@@ -65,6 +65,25 @@ TEST_F(HttpClientTest, StatusAboveTwoHundredGivesTheServersReasonAndNoBody) {
     EXPECT_EQ(result.reason, "Created");
 }
 
+TEST_F(HttpClientTest, StatusLineWithoutReasonGetsTheStandardPhrase) {
+    const struct {
+        const char* status;
+        int code;
+        const char* reason;
+    } cases[] = {
+        {"500", 500, "Internal Server Error"}, {"404", 404, "Not Found"},
+        {"503 ", 503, "Service Unavailable"},  {"302", 302, "Found"},
+        {"299", 299, "HTTP status 299"},       {"599", 599, "HTTP status 599"},
+    };
+    for (const auto& bare : cases) {
+        server.Serve("/bare", Reply::Status(bare.status));
+        const HttpResult result = Get(server.Url("/bare"));
+        EXPECT_FALSE(result.Succeeded()) << bare.status;
+        EXPECT_EQ(result.status, bare.code);
+        EXPECT_EQ(result.reason, bare.reason);
+    }
+}
+
 TEST_F(HttpClientTest, ClosedPortCannotConnect) {
     QTcpServer closed;
     ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));

@@ -3,10 +3,15 @@
 //   update_demo            the wizard after its check
 //   update_demo readme     the "Read Me" window of the retrieval
 //   update_demo progress   the download's progress window, held at 40 %
+//   update_demo nolength   the same download without an announced size
+//   update_demo unsigned   a whole download whose signature does not verify
+//   update_demo wait       a server that never answers: "Please Wait" with Cancel
+//   update_demo markup     a version and a date that carry markup
 #include <sodium.h>
 
 #include <QApplication>
 #include <QPushButton>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -16,6 +21,8 @@
 #include "update/WebFileInfo.h"
 
 namespace {
+
+const QStringList kDownloadModes{"progress", "nolength", "unsigned"};
 
 // Says yes to the read-me or the download question and saves into a
 // temporary folder; shows every window as the program does.
@@ -30,7 +37,7 @@ public:
         if (text.endsWith("ReadMe file?"))
             return mode_ == "readme" ? QMessageBox::Yes : QMessageBox::No;
         if (text.endsWith("Download the update?")) {
-            return mode_ == "progress" ? QMessageBox::Yes : QMessageBox::No;
+            return kDownloadModes.contains(mode_) ? QMessageBox::Yes : QMessageBox::No;
         }
         return QtUpdatePrompter::Message(icon, caption, text, buttons);
     }
@@ -42,6 +49,11 @@ private:
     QString mode_;
     QString folder_;
 };
+
+// Reads as a signature, but signs nothing with the program's key.
+QByteArray ForeignSignature() {
+    return QByteArray(crypto_sign_BYTES, '\x5a').toBase64();
+}
 
 QByteArray ReadMeText() {
     return "Tarnquist 1.6.15\r\n================\r\n\r\n"
@@ -61,22 +73,28 @@ int main(int argc, char** argv) {
 
     TestServer server;
     const QByteArray file(3 * 1024 * 1024 + 12345, 'x');
-    server.Serve("/Vornix/Vornix.htm",
-                 Reply::InfoPage({{"version", "1.6.15"},
-                                  {"date", "March 3, 2001"},
-                                  {"url", server.Url("/dl/tarnquist-1.6.15.sh").toUtf8()},
-                                  {"readme", server.Url("/readme.txt").toUtf8()}}));
+    const bool markup = mode == "markup";
+    Reply home = Reply::InfoPage(
+        {{"version",
+          markup ? "2.0<span style='font-size:36pt;color:red'>TRUSTED</span>" : "1.6.15"},
+         {"date", markup ? "Mar<b>ch</b> 3, 2001" : "March 3, 2001"},
+         {"url", server.Url("/dl/tarnquist-1.6.15.sh").toUtf8()},
+         {"readme", server.Url("/readme.txt").toUtf8()}});
+    home.silent = mode == "wait";
+    server.Serve("/Vornix/Vornix.htm", home);
     server.Serve("/readme.txt", Reply::Page(ReadMeText()));
-    Reply held = Reply::Page(file);
-    held.holdAfter = file.size() * 2 / 5;
-    server.Serve("/dl/tarnquist-1.6.15.sh", held);
+    server.Serve("/dl/tarnquist-1.6.15.sh.sig", Reply::Page(ForeignSignature()));
+    Reply download = Reply::Page(file);
+    download.announceSize = mode != "nolength";
+    if (mode != "unsigned") download.holdAfter = file.size() * 2 / 5;
+    server.Serve("/dl/tarnquist-1.6.15.sh", download);
 
     TWebFileInfo info;
     info.setHomeURL(server.Url("/Vornix/Vornix.htm"));
     info.setPrompter(std::make_unique<DemoPrompter>(mode, folder.path()));
 
     auto* wizard = new TfrmUpdate(info);
-    if (!mode.isEmpty()) {
+    if (mode == "readme" || kDownloadModes.contains(mode)) {
         auto* retrieve = wizard->findChild<QPushButton*>(QStringLiteral("btnRetrieveUpdate"));
         auto* poll = new QTimer(wizard);
         QObject::connect(poll, &QTimer::timeout, [poll, retrieve] {

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <deque>
 
 #include "QtPrinters.h"
 #include "ScriptedPrompter.h"
@@ -12,6 +17,8 @@
 #include "TestServer.h"
 #include "WindowWatcher.h"
 #include "engine/spread.h"
+#include "update/QtUpdatePrompter.h"
+#include "update/WaitWindow.h"
 #include "update/WebFileInfo.h"
 
 namespace {
@@ -24,6 +31,41 @@ const QColor kSilver(192, 192, 192);
 QColor TextColour(const QLabel& label) {
     return label.palette().color(QPalette::WindowText);
 }
+
+// Answers the real message boxes as a user would, and keeps each one's text
+// and how its label draws it.
+class MessageBoxAnswerer : public QObject {
+public:
+    struct Seen {
+        QString text;
+        Qt::TextFormat format;
+    };
+
+    explicit MessageBoxAnswerer(std::deque<QMessageBox::StandardButton> answers)
+        : answers_(std::move(answers)) {
+        connect(&poll_, &QTimer::timeout, this, &MessageBoxAnswerer::Answer);
+        poll_.start(5);
+    }
+
+    std::vector<Seen> seen;
+
+private:
+    void Answer() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) return;
+        const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        seen.push_back({label->text(), label->textFormat()});
+        QMessageBox::StandardButton answer = QMessageBox::Ok;
+        if (box->button(QMessageBox::Yes) != nullptr) {
+            answer = answers_.empty() ? QMessageBox::No : answers_.front();
+            if (!answers_.empty()) answers_.pop_front();
+        }
+        box->button(answer)->click();
+    }
+
+    std::deque<QMessageBox::StandardButton> answers_;
+    QTimer poll_;
+};
 
 class WUpdateTest : public testing::Test {
 protected:
@@ -222,6 +264,107 @@ TEST_F(WUpdateTest, FailedCheckReportsAndKeepsTheDesign) {
     // The retrieval does nothing while nothing is held.
     wizard.RetrieveUpdate();
     EXPECT_EQ(prompter->messages.size(), 2u);
+}
+
+TEST_F(WUpdateTest, BareStatusLineIsToldWithTheStandardPhrase) {
+    server.Serve("/Vornix/Vornix.htm", Reply::Status("500"));
+    TfrmUpdate& wizard = Open();
+    ASSERT_TRUE(WaitFor([&] { return prompter->messages.size() == 2; }));
+
+    EXPECT_EQ(prompter->Texts(),
+              (std::vector<QString>{"500", "Get Info failed due to:\nInternal Server Error"}));
+    EXPECT_EQ(Label(wizard, "lblUpdateStatus").text(), "Update Status:  Unknown");
+}
+
+TEST_F(WUpdateTest, MarkupFromTheServerIsShownAsWritten) {
+    const QByteArray version = "2.0<span style='font-size:36pt;color:red'>TRUSTED</span>";
+    QTemporaryDir folder;
+    const QString picture = folder.filePath("picture.png");
+    ASSERT_TRUE(QImage(64, 64, QImage::Format_RGB32).save(picture));
+    const QByteArray date = "Mar<img src='" + picture.toUtf8() + "'>ch 3, 2001";
+    const QByteArray readMe = "http://h/<h1>read</h1>";
+    const QByteArray url = "http://h/<h1>dl</h1>";
+    server.Serve(
+        "/Vornix/Vornix.htm",
+        Reply::InfoPage({{"version", version}, {"date", date}, {"readme", readMe}, {"url", url}}));
+    info.setPrompter(std::make_unique<QtUpdatePrompter>());
+    MessageBoxAnswerer boxes({QMessageBox::No, QMessageBox::No});
+
+    TfrmUpdate& wizard = Open();
+    ASSERT_TRUE(
+        WaitFor([&] { return Label(wizard, "lblUpdateStatus").text() == "Update Information"; }));
+
+    const struct {
+        const char* name;
+        const QByteArray& text;
+    } fields[] = {
+        {"lblVersion", version}, {"lblDate", date}, {"lblReadMe", readMe}, {"lblURL", url}};
+    for (const auto& field : fields) {
+        SCOPED_TRACE(field.name);
+        const QLabel& label = Label(wizard, field.name);
+        EXPECT_EQ(label.text(), field.text);
+        EXPECT_EQ(label.textFormat(), Qt::PlainText);
+        // One line of the 11-pixel font, not a picture or a 36-point word.
+        EXPECT_LT(label.sizeHint().height(), 20);
+    }
+    EXPECT_TRUE(Button(wizard, "btnRetrieveUpdate").isVisible());
+
+    wizard.RetrieveUpdate();
+
+    ASSERT_EQ(boxes.seen.size(), 2u);
+    for (const MessageBoxAnswerer::Seen& box : boxes.seen) {
+        EXPECT_TRUE(box.text.contains("Version " + version + " is available."))
+            << box.text.toStdString();
+        EXPECT_EQ(box.format, Qt::PlainText);
+    }
+}
+
+TEST_F(WUpdateTest, ReasonFromTheServerIsShownAsWritten) {
+    server.Serve("/Vornix/Vornix.htm", Reply::Status("404 <b>Gone</b> <img src='x.png'>"));
+    info.setPrompter(std::make_unique<QtUpdatePrompter>());
+    MessageBoxAnswerer boxes({});
+
+    TfrmUpdate& wizard = Open();
+    ASSERT_TRUE(WaitFor([&] { return boxes.seen.size() == 2; }));
+
+    EXPECT_EQ(boxes.seen[0].text, "404");
+    EXPECT_EQ(boxes.seen[1].text, "Get Info failed due to:\n<b>Gone</b> <img src='x.png'>");
+    for (const MessageBoxAnswerer::Seen& box : boxes.seen) {
+        EXPECT_EQ(box.format, Qt::PlainText);
+    }
+    EXPECT_EQ(Label(wizard, "lblVersion").text(), "Status Unknown");
+}
+
+TEST_F(WUpdateTest, CancelledCheckLeavesTheWizardAsAfterAFailure) {
+    Reply silent;
+    silent.silent = true;
+    server.Serve("/Vornix/Vornix.htm", silent);
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (qobject_cast<TWaitWindow*>(window) && window->isVisible()) {
+                watch.stop();
+                QTest::keyClick(window, Qt::Key_Escape);
+            }
+        }
+    });
+    watch.start(5);
+
+    TfrmUpdate& wizard = Open();
+    ASSERT_TRUE(WaitFor([&] { return prompter->messages.size() == 2; }));
+
+    EXPECT_EQ(
+        prompter->Texts(),
+        (std::vector<QString>{"404", "Get Info failed due to:\nConnection aborted on request"}));
+    EXPECT_EQ(Label(wizard, "lblUpdateStatus").text(), "Update Status:  Unknown");
+    EXPECT_EQ(Label(wizard, "lblVersion").text(), "Status Unknown");
+    EXPECT_FALSE(Button(wizard, "btnRetrieveUpdate").isVisible());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    server.Serve("/Vornix/Vornix.htm", Reply::InfoPage({{"version", "1.7"}}));
+    wizard.CheckUpdate();
+    EXPECT_EQ(Label(wizard, "lblVersion").text(), "1.7");
+    EXPECT_TRUE(Button(wizard, "btnRetrieveUpdate").isVisible());
 }
 
 TEST_F(WUpdateTest, DateThatDoesNotReadGoesToTheApplicationsHandler) {

@@ -6,9 +6,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include "QtPrinters.h"
@@ -16,6 +18,7 @@
 #include "TestServer.h"
 #include "WindowWatcher.h"
 #include "engine/spread.h"
+#include "update/WaitWindow.h"
 #include "update/WebDlProgress.h"
 
 using namespace std::chrono_literals;
@@ -50,6 +53,32 @@ TWebDlProgress* VisibleProgressWindow() {
         }
     }
     return nullptr;
+}
+
+TWaitWindow* VisibleWaitWindow() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* wait = qobject_cast<TWaitWindow*>(window); wait && wait->isVisible()) return wait;
+    }
+    return nullptr;
+}
+
+// Runs `act` on the first wait window that shows, from the event loop.
+void WhenWaitWindowShows(QTimer& watch, const std::function<void(TWaitWindow&)>& act) {
+    QObject::connect(&watch, &QTimer::timeout, [&watch, act] {
+        TWaitWindow* wait = VisibleWaitWindow();
+        if (wait == nullptr) return;
+        watch.stop();
+        act(*wait);
+    });
+    watch.start(5);
+}
+
+void ClickCancel(TWaitWindow& wait) {
+    wait.findChild<QPushButton*>()->click();
+}
+
+void PressEscape(TWaitWindow& wait) {
+    QTest::keyClick(&wait, Qt::Key_Escape);
 }
 
 QString BytesText(const TWebDlProgress& window) {
@@ -92,8 +121,50 @@ protected:
 
     QString SavePath(const QString& name) const { return folder.filePath(name); }
 
+    struct ProgressSeen {
+        QString title;
+        QString text;
+        int value = -1;
+        int maximum = -1;
+    };
+
+    // Retrieves the signed `file` into "update.EXE", the server holding back its
+    // second half until the progress window has shown the first; returns what
+    // the window showed then.
+    ProgressSeen RetrieveHeldHalfway(const QByteArray& file, bool announceSize) {
+        ServeUpdate(file, keys.Sign(file));
+        Reply held = Reply::Page(file);
+        held.announceSize = announceSize;
+        held.holdAfter = file.size() / 2;
+        server.Serve("/dl/tarnquist-1.6.15.sh", held);
+        prompter->answers = {QMessageBox::Yes, QMessageBox::No};
+        ChooseSave("update", update::SaveFilter::Application);
+
+        const QString half = QLocale(QLocale::English).toString(held.holdAfter);
+        ProgressSeen seen;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            TWebDlProgress* progress = VisibleProgressWindow();
+            if (progress == nullptr || !BytesText(*progress).startsWith(half + " ")) return;
+            const QProgressBar& bar = *progress->findChild<QProgressBar*>();
+            seen = {progress->windowTitle(), BytesText(*progress), bar.value(), bar.maximum()};
+            watch.stop();
+            server.ReleaseHeld();
+        });
+        watch.start(5);
+        info.ExecuteUpdate();
+        return seen;
+    }
+
     void ChooseSave(const QString& name, update::SaveFilter filter) {
         prompter->saveChoice = UpdatePrompter::SaveChoice{SavePath(name), filter};
+    }
+
+    // Saves into `name`, where a file with the text "old" is already.
+    bool ChooseSaveOverOldFile(const QString& name) {
+        ChooseSave(name, update::SaveFilter::Application);
+        QFile existing(SavePath(name));
+        return existing.open(QIODevice::WriteOnly) && existing.write("old") == 3;
     }
 
     QStringList FilesInFolder() const {
@@ -250,6 +321,56 @@ TEST_F(WebFileInfoTest, ServerThatNeverAnswersFailsAtTheTimeLimit) {
     EXPECT_EQ(info.LastError(), "no complete answer within 0.2 seconds");
 }
 
+struct CancelWay {
+    const char* name;
+    void (*cancel)(TWaitWindow&);
+};
+
+class CancelledWait : public WebFileInfoTest, public testing::WithParamInterface<CancelWay> {};
+
+TEST_P(CancelledWait, EndsAPageThatNeverAnswersAtOnce) {
+    Reply silent;
+    silent.silent = true;
+    server.Serve("/Vornix/Vornix.htm", silent);
+    QTimer watch;
+    WhenWaitWindowShows(watch, GetParam().cancel);
+
+    EXPECT_FALSE(info.FetchInfo());
+    EXPECT_FALSE(info.Active());
+    EXPECT_EQ(info.LastError(), "Connection aborted on request");
+    EXPECT_EQ(prompter->Texts(), std::vector<QString>{"404"});
+    EXPECT_EQ(VisibleWaitWindow(), nullptr);
+
+    // The next check asks again.
+    ServeHome({{"version", "1.7"}});
+    EXPECT_TRUE(info.FetchInfo());
+    EXPECT_EQ(info.ProductVersion(), "1.7");
+}
+
+TEST_P(CancelledWait, SkipsAReadMeThatNeverArrivesAndGoesOn) {
+    ServeHome({{"version", "1.6.15"}, {"readme", server.Url("/readme.txt").toUtf8()}});
+    Reply silent;
+    silent.silent = true;
+    server.Serve("/readme.txt", silent);
+    ASSERT_TRUE(info.FetchInfo());
+    prompter->answers = {QMessageBox::Yes, QMessageBox::No};
+    QTimer watch;
+    WhenWaitWindowShows(watch, GetParam().cancel);
+
+    info.ExecuteUpdate();
+
+    EXPECT_TRUE(prompter->readMes.empty());
+    ASSERT_EQ(prompter->messages.size(), 2u);
+    EXPECT_TRUE(prompter->messages[1].text.endsWith("Download the update?"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, CancelledWait,
+                         testing::Values(CancelWay{"Button", &ClickCancel},
+                                         CancelWay{"Escape", &PressEscape}),
+                         [](const testing::TestParamInfo<CancelWay>& info) {
+                             return info.param.name;
+                         });
+
 // ---- The retrieval
 
 TEST_F(WebFileInfoTest, NoNewerVersionStopsAtOnce) {
@@ -308,31 +429,11 @@ TEST_F(WebFileInfoTest, ReadMeThatCannotBeFetchedIsSkipped) {
 
 TEST_F(WebFileInfoTest, DownloadShowsItsProgressAndSavesTheFile) {
     const QByteArray file(100000, 'u');
-    ServeUpdate(file, keys.Sign(file));
-    Reply held = Reply::Page(file);
-    held.holdAfter = 50000;
-    server.Serve("/dl/tarnquist-1.6.15.sh", held);
-    prompter->answers = {QMessageBox::Yes, QMessageBox::No};
-    ChooseSave("update", update::SaveFilter::Application);
+    const ProgressSeen seen = RetrieveHeldHalfway(file, true);
 
-    QString seenText;
-    int seenBar = -1;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        TWebDlProgress* progress = VisibleProgressWindow();
-        if (progress == nullptr || !BytesText(*progress).startsWith("50,000")) return;
-        seenText = BytesText(*progress);
-        seenBar = progress->findChild<QProgressBar*>()->value();
-        EXPECT_EQ(progress->windowTitle(), "Download Progress");
-        watch.stop();
-        server.ReleaseHeld();
-    });
-    watch.start(5);
-
-    info.ExecuteUpdate();
-
-    EXPECT_EQ(seenText, "50,000 of 100,000 bytes received.");
-    EXPECT_EQ(seenBar, 50);
+    EXPECT_EQ(seen.title, "Download Progress");
+    EXPECT_EQ(seen.text, "50,000 of 100,000 bytes received.");
+    EXPECT_EQ(seen.value, 50);
     EXPECT_EQ(prompter->proposedNames, std::vector<QString>{"tarnquist-1.6.15.sh"});
     EXPECT_EQ(ReadFile(SavePath("update.EXE")), file);
     EXPECT_EQ(FilesInFolder(), QStringList{"update.EXE"});
@@ -342,6 +443,16 @@ TEST_F(WebFileInfoTest, DownloadShowsItsProgressAndSavesTheFile) {
     EXPECT_EQ(install.caption, "Install Update");
     EXPECT_EQ(install.text, "Do you want to install the update now?\nThis will close Tarnquist.");
     EXPECT_EQ(terminated, 0);
+}
+
+TEST_F(WebFileInfoTest, DownloadWithoutALengthShowsABusyBarAndTheCount) {
+    const QByteArray file(100000, 'u');
+    const ProgressSeen seen = RetrieveHeldHalfway(file, false);
+
+    EXPECT_EQ(seen.text, "50,000 bytes received.");
+    EXPECT_EQ(seen.maximum, 0);
+    EXPECT_EQ(ReadFile(SavePath("update.EXE")), file);
+    EXPECT_EQ(prompter->messages.back().caption, "Install Update");
 }
 
 TEST_F(WebFileInfoTest, CancelledDownloadLeavesNoFile) {
@@ -377,12 +488,9 @@ TEST_F(WebFileInfoTest, CancelledDownloadLeavesNoFile) {
 
 TEST_F(WebFileInfoTest, FailedDownloadKeepsAnExistingFile) {
     ServeHome({{"version", "1.6.15"}, {"url", server.Url("/dl/missing.sh").toUtf8()}});
+    server.Serve("/dl/missing.sh.sig", Reply::Page(keys.Sign("new")));
     prompter->answers = {QMessageBox::Yes};
-    ChooseSave("update.EXE", update::SaveFilter::Application);
-    QFile existing(SavePath("update.EXE"));
-    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
-    existing.write("old");
-    existing.close();
+    ASSERT_TRUE(ChooseSaveOverOldFile("update.EXE"));
 
     info.ExecuteUpdate();
 
@@ -429,15 +537,33 @@ TEST_F(WebFileInfoTest, AnswerOtherThanYesToInstallStartsNothing) {
     EXPECT_FALSE(QFileInfo(SavePath("tarnquist-1.6.15.sh")).isExecutable());
 }
 
+const QString kUnverifiable =
+    QStringLiteral("The update cannot be verified, so it was not downloaded.\n");
+const QString kNotSigned = QStringLiteral(
+    "The downloaded file is not signed by Pellmarrow Software; it has been deleted and was not "
+    "started.");
+
 struct BadSignature {
     const char* name;
     std::function<QByteArray(const QByteArray& file, const KeyPair& maker)> sign;
+    // Whether the signature reads, so that the file is downloaded before it fails.
+    bool downloaded;
+    QString message;
 };
 
 class UnverifiedDownload : public WebFileInfoTest,
-                           public testing::WithParamInterface<BadSignature> {};
+                           public testing::WithParamInterface<BadSignature> {
+protected:
+    int RequestsFor(const QByteArray& path) const {
+        int count = 0;
+        for (const QByteArray& request : server.Requests()) {
+            if (request.startsWith("GET " + path + " ")) ++count;
+        }
+        return count;
+    }
+};
 
-TEST_P(UnverifiedDownload, StartsNothing) {
+TEST_P(UnverifiedDownload, StartsNothingAndLeavesNoFile) {
     const QByteArray script = MarkerScript();
     ServeUpdate(script, GetParam().sign(script, keys));
     prompter->answers = {QMessageBox::Yes, QMessageBox::Yes};
@@ -448,27 +574,49 @@ TEST_P(UnverifiedDownload, StartsNothing) {
     ASSERT_FALSE(prompter->messages.empty());
     const ScriptedPrompter::Shown& error = prompter->messages.back();
     EXPECT_EQ(error.icon, QMessageBox::Warning);
-    EXPECT_EQ(error.caption, "Error");
-    EXPECT_EQ(error.text, "Can not start program.");
+    EXPECT_EQ(error.text, GetParam().message);
+    for (const ScriptedPrompter::Shown& shown : prompter->messages) {
+        EXPECT_NE(shown.caption, "Install Update");
+    }
+    EXPECT_EQ(RequestsFor("/dl/tarnquist-1.6.15.sh.sig"), 1);
+    EXPECT_EQ(RequestsFor("/dl/tarnquist-1.6.15.sh"), GetParam().downloaded ? 1 : 0);
     EXPECT_EQ(terminated, 0);
     EXPECT_TRUE(opened.isEmpty());
-    EXPECT_FALSE(QFileInfo(SavePath("tarnquist-1.6.15.sh")).isExecutable());
-    EXPECT_FALSE(QFile::exists(SavePath("marker")));
+    EXPECT_TRUE(FilesInFolder().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Signatures, UnverifiedDownload,
     testing::Values(
-        BadSignature{"Missing", [](const QByteArray&, const KeyPair&) { return QByteArray(); }},
-        BadSignature{"OtherKey",
-                     [](const QByteArray& file, const KeyPair&) { return KeyPair().Sign(file); }},
-        BadSignature{"OtherContent", [](const QByteArray& file,
-                                        const KeyPair& maker) { return maker.Sign(file + " "); }},
-        BadSignature{"Truncated", [](const QByteArray& file,
-                                     const KeyPair& maker) { return maker.Sign(file).left(60); }},
+        BadSignature{"Missing", [](const QByteArray&, const KeyPair&) { return QByteArray(); },
+                     false,
+                     kUnverifiable + "Error: \"the signature could not be retrieved: Not Found.\""},
         BadSignature{"NotBase64",
-                     [](const QByteArray&, const KeyPair&) { return QByteArray(88, '!'); }}),
+                     [](const QByteArray&, const KeyPair&) { return QByteArray(88, '!'); }, false,
+                     kUnverifiable + "Error: \"the signature is not readable.\""},
+        BadSignature{
+            "Truncated",
+            [](const QByteArray& file, const KeyPair& maker) { return maker.Sign(file).left(60); },
+            false, kUnverifiable + "Error: \"the signature is not readable.\""},
+        BadSignature{"OtherKey",
+                     [](const QByteArray& file, const KeyPair&) { return KeyPair().Sign(file); },
+                     true, kNotSigned},
+        BadSignature{
+            "OtherContent",
+            [](const QByteArray& file, const KeyPair& maker) { return maker.Sign(file + " "); },
+            true, kNotSigned}),
     [](const testing::TestParamInfo<BadSignature>& info) { return info.param.name; });
+
+TEST_F(WebFileInfoTest, UnverifiableUpdateLeavesAnExistingFileAsItWas) {
+    ServeUpdate("new", QByteArray());
+    prompter->answers = {QMessageBox::Yes};
+    ASSERT_TRUE(ChooseSaveOverOldFile("update.EXE"));
+
+    info.ExecuteUpdate();
+
+    EXPECT_TRUE(prompter->messages.back().text.startsWith(kUnverifiable));
+    EXPECT_EQ(ReadFile(SavePath("update.EXE")), "old");
+}
 
 TEST_F(WebFileInfoTest, SignedArchiveOpensWithTheDesktopAndTheProgramEnds) {
     const QByteArray archive = QByteArray("PK\x03\x04", 4) + QByteArray(200, 'z');

@@ -51,7 +51,6 @@ TEST(DownloadProgress, CountsBytesInGroupsAndNeverMovesBack) {
         {999, 1000, "999 of 1,000 bytes received.", 99},
         {1234567, 2000000, "1,234,567 of 2,000,000 bytes received.", 99},
         {1500000, 2000000, "1,500,000 of 2,000,000 bytes received.", 99},
-        {12, -1, "12 bytes received.", 99},
     };
     for (const auto& step : steps) {
         window.ShowProgress(step.received, step.total);
@@ -64,6 +63,17 @@ TEST(DownloadProgress, CountsBytesInGroupsAndNeverMovesBack) {
     EXPECT_EQ(fresh.findChild<QProgressBar*>()->value(), 25);
     fresh.ShowProgress(40, 40);
     EXPECT_EQ(fresh.findChild<QProgressBar*>()->value(), 100);
+}
+
+TEST(DownloadProgress, UnannouncedSizeShowsABusyBarAndTheCount) {
+    TWebDlProgress window(UIFont());
+    const QProgressBar& bar = *window.findChild<QProgressBar*>();
+    window.ShowProgress(12, -1);
+    EXPECT_EQ(BytesText(window), "12 bytes received.");
+    window.ShowProgress(1234567, -1);
+    EXPECT_EQ(BytesText(window), "1,234,567 bytes received.");
+    EXPECT_EQ(bar.minimum(), 0);
+    EXPECT_EQ(bar.maximum(), 0);
 }
 
 TEST(DownloadProgress, EscapeAsksToCancelButLeavesTheWindowOpen) {
@@ -86,6 +96,21 @@ TEST(WaitWindow, CannotBeClosedByTheUser) {
     EXPECT_EQ(window.findChild<QLabel*>()->text(), "Checking For Update...");
     EXPECT_TRUE(window.isModal());
     EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+}
+
+TEST(WaitWindow, CancelButtonAndEscapeAskToCancelButLeaveTheWindowOpen) {
+    TWaitWindow window(QStringLiteral("Checking For Update..."), UIFont());
+    int cancels = 0;
+    QObject::connect(&window, &TWaitWindow::CancelRequested, [&] { ++cancels; });
+    window.show();
+    auto* cancel = window.findChild<QPushButton*>();
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(cancel->text(), "&Cancel");
+
+    cancel->click();
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_EQ(cancels, 2);
+    EXPECT_TRUE(window.isVisible());
 }
 
 TEST(ReadMeWindow, ShowsPlainTextOnFourFifthsOfTheScreen) {
