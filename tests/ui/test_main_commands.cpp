@@ -472,7 +472,10 @@ TEST_F(CommandsTest, APrintFailureInThePreviewIsReportedAndLeavesThePreviewOpen)
     QTest::mouseClick(frm.btnPrint, Qt::LeftButton);
     EXPECT_EQ(modals.seen, QStringList{"TfrmPreview"});
     EXPECT_TRUE(openAfterFailure);
-    EXPECT_EQ(messages, std::vector<QString>{kOtherError});
+    // The message names the file and why it could not be written.
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].contains(folder.filePath("no such folder/chart.pdf")));
+    EXPECT_TRUE(messages[0].contains("No such file or directory"));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(PrintingDisabled());
 }
