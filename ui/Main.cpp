@@ -751,10 +751,11 @@ void TfrmMain::ShowUpdate() {
     repaint();
     // The wizard frees itself when it closes; should showing it fail first,
     // it goes all the same.
-    QPointer<TfrmUpdate> wizard = new TfrmUpdate(*WebFileInfo);
+    QPointer<TfrmUpdate> wizard = new TfrmUpdate(*WebFileInfo, this);
     const auto release = qScopeGuard([&wizard] {
         if (wizard != nullptr) wizard->deleteLater();
     });
+    wizard->setWindowModality(Qt::WindowModal);
     wizard->exec();
 }
 

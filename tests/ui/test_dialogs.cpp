@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QEnterEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -15,6 +16,8 @@
 #include "ui/About.h"
 #include "ui/Disclaim.h"
 #include "ui/FreshModal.h"
+#include "ui/Hint.h"
+#include "ui/InformationBox.h"
 #include "ui/UrlLabel.h"
 #include "ui/WebLinks.h"
 
@@ -174,7 +177,7 @@ TEST(AboutBox, EachShowingIsAFreshBoxDestroyedWhenItCloses) {
         EXPECT_EQ(box.lblVersion->text(), "1.6.14");
         EXPECT_EQ(box.lblCompileDate->text(), "January 11, 2000");
         EXPECT_EQ(box.parentWidget(), nullptr);
-        EXPECT_EQ(box.windowModality(), Qt::ApplicationModal);
+        EXPECT_EQ(box.windowModality(), Qt::WindowModal);
         box.lblVersion->setText(QStringLiteral("left over"));
     });
     EXPECT_EQ(result, QDialog::Accepted);
@@ -276,3 +279,23 @@ TEST(Disclaimer, EachShowingIsAFreshWindow) {
 }
 
 }  // namespace
+
+TEST(ProgramWindows, CarryTheProgramsIconAndItsDesktopEntry) {
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("tarnquist"));
+    TAboutBox about;
+    TfrmDisclaim disclaimer;
+    const auto box = MakeInformationBox(QStringLiteral("Some text"));
+    for (QWidget* window : {static_cast<QWidget*>(&about), static_cast<QWidget*>(&disclaimer),
+                            static_cast<QWidget*>(box.get())}) {
+        SCOPED_TRACE(window->metaObject()->className());
+        EXPECT_EQ(window->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+        EXPECT_FALSE(window->windowIcon().isNull());
+    }
+}
+
+TEST(StatusBarHints, DialogControlsCarryTheirHints) {
+    TAboutBox about;
+    TfrmDisclaim disclaimer;
+    EXPECT_EQ(HintOf(about.UrlLabel), QStringLiteral(" Click to visit Pellmarrow Software's website ..."));
+    EXPECT_EQ(HintOf(disclaimer.btnClose), QStringLiteral("Close Disclaimer window."));
+}
