@@ -89,9 +89,12 @@ QFont FieldFont() {
     return SansSerifFont(11);
 }
 
+// A fixed background takes fixed black text with it: a dark desktop palette
+// would give light text on the white or yellow.
 void SetBase(QWidget* widget, const QColor& color) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Base, color);
+    palette.setColor(QPalette::Text, Qt::black);
     widget->setPalette(palette);
 }
 

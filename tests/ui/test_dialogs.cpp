@@ -299,3 +299,24 @@ TEST(StatusBarHints, DialogControlsCarryTheirHints) {
     EXPECT_EQ(HintOf(about.UrlLabel), QStringLiteral(" Click to visit Pellmarrow Software's website ..."));
     EXPECT_EQ(HintOf(disclaimer.btnClose), QStringLiteral("Close Disclaimer window."));
 }
+
+// Under a dark desktop palette (light text), text on the program's own white and
+// yellow backgrounds stays black; elsewhere the desktop's colours apply.
+TEST(DarkPalette, TextOnFixedBackgroundsStaysBlack) {
+    const QPalette previous = QApplication::palette();
+    QPalette dark = previous;
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(role, Qt::white);
+    dark.setColor(QPalette::Window, QColor(40, 40, 40));
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    QApplication::setPalette(dark);
+    {
+        TfrmDisclaim disclaimer;
+        EXPECT_EQ(disclaimer.Label1->palette().color(QPalette::WindowText), QColor(Qt::black));
+        EXPECT_EQ(disclaimer.Label3->palette().color(QPalette::WindowText), QColor(Qt::black));
+        EXPECT_EQ(disclaimer.Label2->palette().color(QPalette::WindowText), QColor(Qt::red));
+        TAboutBox about;
+        EXPECT_EQ(about.lblVersion->palette().color(QPalette::WindowText), QColor(Qt::black));
+    }
+    QApplication::setPalette(previous);
+}

@@ -233,3 +233,24 @@ TEST_F(FocusTest, AFailedPrintIsReportedWithItsOwnText) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FocusTest, FieldsAndTheYellowCrossKeepBlackTextUnderADarkPalette) {
+    const QPalette previous = QApplication::palette();
+    QPalette dark = previous;
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    QApplication::setPalette(dark);
+    TfrmMain& frm = Open();
+    for (QLineEdit* field : {static_cast<QLineEdit*>(frm.edtLoan), static_cast<QLineEdit*>(frm.edtPayment),
+                             static_cast<QLineEdit*>(frm.edtTotalPaid)})
+        EXPECT_EQ(field->palette().color(QPalette::Text), QColor(Qt::black));
+    EXPECT_EQ(frm.grdLS->CellTextColor(4, 1), QColor(Qt::black));
+    EXPECT_EQ(frm.grdLS->CellTextColor(1, 6), QColor(Qt::black));
+    EXPECT_EQ(frm.grdLS->CellTextColor(1, 1), QColor(Qt::white));
+    window.reset();
+    QApplication::setPalette(previous);
+}
+
+}  // namespace
