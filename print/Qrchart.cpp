@@ -1,17 +1,17 @@
 #include "print/Qrchart.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
-#include <QDialogButtonBox>
-#include <QFile>
 #include <QPrintDialog>
-#include <QPushButton>
 #include <QPrinter>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QUrl>
 #include <stdexcept>
@@ -221,9 +221,10 @@ QString PrintFailure(const QPrinter& printer) {
         return QObject::tr("The chart could not be printed on the printer %1.")
             .arg(printer.printerName());
     const QString reason = FileFailureReason(file);
-    return reason.isEmpty() ? QObject::tr("The chart could not be written to the file\n%1.").arg(file)
-                            : QObject::tr("The chart could not be written to the file\n%1:\n%2.")
-                                  .arg(file, reason);
+    return reason.isEmpty()
+               ? QObject::tr("The chart could not be written to the file\n%1.").arg(file)
+               : QObject::tr("The chart could not be written to the file\n%1:\n%2.")
+                     .arg(file, reason);
 }
 
 bool DefaultPrintDialog(QPrinter& printer, QWidget* parent) {

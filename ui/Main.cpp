@@ -16,9 +16,9 @@
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QShortcut>
-#include <QWindow>
 #include <QStatusBar>
 #include <QToolButton>
+#include <QWindow>
 #include <array>
 #include <iostream>
 #include <utility>
@@ -609,8 +609,8 @@ void TfrmMain::InstallApplicationHandlers() {
 }
 
 // Whenever the window becomes active from another window of the program the
-// focus goes to the first input of the mode. Leaving a field this way raises its exit event, even though the field
-// lost its focus when the window was deactivated.
+// focus goes to the first input of the mode. Leaving a field this way raises its exit event, even
+// though the field lost its focus when the window was deactivated.
 void TfrmMain::FormActivate() {
     NumericEdit* target = rgCalculate->ItemIndex() == 1 ? static_cast<NumericEdit*>(edtPayment)
                                                         : static_cast<NumericEdit*>(edtLoan);

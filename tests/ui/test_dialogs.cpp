@@ -296,7 +296,8 @@ TEST(ProgramWindows, CarryTheProgramsIconAndItsDesktopEntry) {
 TEST(StatusBarHints, DialogControlsCarryTheirHints) {
     TAboutBox about;
     TfrmDisclaim disclaimer;
-    EXPECT_EQ(HintOf(about.UrlLabel), QStringLiteral(" Click to visit Pellmarrow Software's website ..."));
+    EXPECT_EQ(HintOf(about.UrlLabel),
+              QStringLiteral(" Click to visit Pellmarrow Software's website ..."));
     EXPECT_EQ(HintOf(disclaimer.btnClose), QStringLiteral("Close Disclaimer window."));
 }
 

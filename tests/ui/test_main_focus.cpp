@@ -226,7 +226,8 @@ namespace {
 // the message for errors the user can do nothing about.
 TEST_F(FocusTest, AFailedPrintIsReportedWithItsOwnText) {
     TfrmMain& frm = Open();
-    const QString text = QStringLiteral("The chart could not be written to the file\n/x/y.pdf:\nNo such file or directory.");
+    const QString text = QStringLiteral(
+        "The chart could not be written to the file\n/x/y.pdf:\nNo such file or directory.");
     frm.AppOnException(std::make_exception_ptr(PrintError(text.toStdString())));
     EXPECT_EQ(messages, std::vector<QString>{text});
     EXPECT_TRUE(PrintingDisabled());
@@ -243,8 +244,9 @@ TEST_F(FocusTest, FieldsAndTheYellowCrossKeepBlackTextUnderADarkPalette) {
     dark.setColor(QPalette::Base, QColor(30, 30, 30));
     QApplication::setPalette(dark);
     TfrmMain& frm = Open();
-    for (QLineEdit* field : {static_cast<QLineEdit*>(frm.edtLoan), static_cast<QLineEdit*>(frm.edtPayment),
-                             static_cast<QLineEdit*>(frm.edtTotalPaid)})
+    for (QLineEdit* field :
+         {static_cast<QLineEdit*>(frm.edtLoan), static_cast<QLineEdit*>(frm.edtPayment),
+          static_cast<QLineEdit*>(frm.edtTotalPaid)})
         EXPECT_EQ(field->palette().color(QPalette::Text), QColor(Qt::black));
     EXPECT_EQ(frm.grdLS->CellTextColor(4, 1), QColor(Qt::black));
     EXPECT_EQ(frm.grdLS->CellTextColor(1, 6), QColor(Qt::black));
