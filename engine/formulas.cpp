@@ -61,16 +61,14 @@ double TermMonths(double loan, double payment, double annualRatePercent) {
     const double i = static_cast<double>(annualRatePercent / 1200.0L);
     if (payment == 0) return 0;
     if (i == 0) return Stored(static_cast<long double>(loan) / payment);
-    // Whether the payment exceeds the first month's interest is decided without
-    // rounding the monthly rate: a payment equal to that interest must give 0,
-    // not the thousands of months that a rounded rate's last bit makes of it.
+    // A payment that does not exceed the first month's interest repays nothing.
+    // The rounded monthly rate decides first; the unrounded one only catches a
+    // tie whose last bit the rounded rate tips the other way.
+    const long double share = 1.0L - static_cast<long double>(i) * loan / payment;
     const long double repaidShare =
         1.0L - static_cast<long double>(annualRatePercent) * loan / 1200.0L / payment;
-    if (repaidShare <= 0) return 0;
-    const long double share = 1.0L - static_cast<long double>(i) * loan / payment;
-    // Just past the boundary the rounded rate can leave no share at all; the
-    // unrounded one then stands in for it.
-    const long double shareLog = std::log(share > 0 ? share : repaidShare);
+    if (share <= 0 || repaidShare <= 0) return 0;
+    const long double shareLog = std::log(share);
     const long double growthLog = std::log(1.0L + i);
     const double years = static_cast<double>(shareLog / (-growthLog * 12));
     return Stored(static_cast<long double>(years) * 12);

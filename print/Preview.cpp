@@ -28,6 +28,8 @@ TfrmPreview::TfrmPreview(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmPreview"));
+    // Blocks the main window only: the help window stays usable beside it.
+    setWindowModality(Qt::WindowModal);
     setFont(ArialFont(11));
 
     Panel1 = new QFrame(this);

@@ -1,7 +1,9 @@
 #include "print/Qrchart.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFontMetricsF>
 #include <QLocale>
@@ -9,6 +11,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QUrl>
 #include <stdexcept>
@@ -199,9 +202,38 @@ QString DefaultPdfFileName(QWidget* parent) {
     return dialog.selectedFiles().constFirst();
 }
 
+// Qt does not say why a file could not be opened for printing; opening it
+// the same way does, without emptying a file that exists.
+QString FileFailureReason(const QString& fileName) {
+    const bool existed = QFile::exists(fileName);
+    QFile file(fileName);
+    if (file.open(QIODevice::Append)) {
+        file.close();
+        if (!existed) file.remove();
+        return {};
+    }
+    return file.errorString();
+}
+
+QString PrintFailure(const QPrinter& printer) {
+    const QString file = printer.outputFileName();
+    if (file.isEmpty())
+        return QObject::tr("The chart could not be printed on the printer %1.")
+            .arg(printer.printerName());
+    const QString reason = FileFailureReason(file);
+    return reason.isEmpty()
+               ? QObject::tr("The chart could not be written to the file\n%1.").arg(file)
+               : QObject::tr("The chart could not be written to the file\n%1:\n%2.")
+                     .arg(file, reason);
+}
+
 bool DefaultPrintDialog(QPrinter& printer, QWidget* parent) {
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QObject::tr("Print Setup"));
+    // The dialog chooses the printer; it prints nothing, so its button does not say "Print".
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+        if (QPushButton* accept = buttons->button(QDialogButtonBox::Ok))
+            accept->setText(QStringLiteral("OK"));
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -474,14 +506,8 @@ void TQRPaymentChart::Print() {
     progress.setRange(0, PageCount());
     progress.show();
 
-    const QString target = printer.outputFileName().isEmpty()
-                               ? tr("the printer %1").arg(printer.printerName())
-                               : printer.outputFileName();
     QPainter painter;
-    if (!painter.begin(&printer)) {
-        throw std::runtime_error(
-            tr("The chart could not be printed to %1.").arg(target).toStdString());
-    }
+    if (!painter.begin(&printer)) throw PrintError(PrintFailure(printer).toStdString());
     const double scale = printer.resolution() / 96.0;
     painter.scale(scale, scale);
     for (int pageNumber = 1; pageNumber <= PageCount(); ++pageNumber) {
@@ -489,8 +515,5 @@ void TQRPaymentChart::Print() {
         DrawPage(painter, pageNumber);
         progress.setValue(pageNumber);
     }
-    if (!painter.end()) {
-        throw std::runtime_error(
-            tr("The chart could not be printed to %1.").arg(target).toStdString());
-    }
+    if (!painter.end()) throw PrintError(PrintFailure(printer).toStdString());
 }

@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "print/ChartSource.h"
@@ -37,6 +38,13 @@ using ChartPage = std::vector<ChartElement>;
 // The payment chart: a one-page banded report of the spread grid. It is never
 // shown itself; it owns the printer, prepares the page from the main window's
 // grid and fields, hands it to the preview hook and prints it.
+// The chart could not be sent to the printer or written to its file; the text
+// names the target and the reason, for the user.
+class PrintError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 class TQRPaymentChart : public QObject {
     Q_OBJECT
 

@@ -7,6 +7,7 @@
 #include "Fonts.h"
 #include "resources/Icons.h"
 #include "tarnquist_config.h"
+#include "ui/Hint.h"
 #include "ui/UrlLabel.h"
 
 namespace {
@@ -66,7 +67,7 @@ TAboutBox::TAboutBox(QWidget* parent) : TOkDialog(parent) {
     UrlLabel = new TUrlLabel(QUrl(QStringLiteral("%1/").arg(kSiteUrl)), Panel1);
     UrlLabel->move(119, 148);
     UrlLabel->adjustSize();
-    UrlLabel->setToolTip(QStringLiteral(" Click to visit Pellmarrow Software's website ..."));
+    SetHint(UrlLabel, QStringLiteral(" Click to visit Pellmarrow Software's website ..."));
 
     CreateOkButton(QRect(124, 176, 115, 25));
 }

@@ -75,10 +75,10 @@ bool CurrencyEdit::ReadText(long double& value) const {
 }
 
 void CurrencyEdit::Leave() {
-    // An unedited text is the value rounded for display: reading it back would
-    // lose the value's remaining digits.
+    // Also an unedited text is read back: what the field shows is what is
+    // calculated, not digits hidden behind the two decimals.
     long double typed = value_;
-    const bool readable = !isModified() || ReadText(typed);
+    const bool readable = ReadText(typed);
     value_ = typed;
     setMaxLength(kUnlimitedLength);
     setText(CurrencyDisplay());

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "Fonts.h"
+#include "ui/Hint.h"
 
 namespace {
 
@@ -44,5 +45,5 @@ TfrmDisclaim::TfrmDisclaim(QWidget* parent) : TOkDialog(parent) {
                        QRect(7, 95, 205, 28));
 
     CreateOkButton(QRect(55, 133, 115, 25));
-    btnClose->setToolTip(QStringLiteral("Close Disclaimer window."));
+    SetHint(btnClose, QStringLiteral("Close Disclaimer window."));
 }

@@ -8,12 +8,14 @@ void CentreOnScreen(QWidget& window, const QWidget* mainWindow);
 
 // The small modal windows (About box, disclaimer, update wizard) are created anew
 // for every showing, so each opens in its design state: the main window first
-// finishes its pending repaint, then a window without owner is shown modally,
-// centred on the screen, and destroyed when it closes, also when showing it failed.
+// finishes its pending repaint, then the window is shown centred on the screen,
+// and destroyed when it closes, also when showing it failed. It blocks the main
+// window only: the help window, a program of its own elsewhere, stays usable.
 template <class Window>
 int ShowFreshModal(QWidget* mainWindow) {
     if (mainWindow != nullptr) mainWindow->repaint();
-    Window window;
+    Window window(mainWindow);
+    window.setWindowModality(Qt::WindowModal);
     CentreOnScreen(window, mainWindow);
     return window.exec();
 }

@@ -13,9 +13,12 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QToolButton>
+#include <QWindow>
 #include <array>
 #include <utility>
 
@@ -87,9 +90,12 @@ QFont FieldFont() {
     return SansSerifFont(11);
 }
 
+// A fixed background takes fixed black text with it: a dark desktop palette
+// would give light text on the white or yellow.
 void SetBase(QWidget* widget, const QColor& color) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Base, color);
+    palette.setColor(QPalette::Text, Qt::black);
     widget->setPalette(palette);
 }
 
@@ -334,6 +340,8 @@ void TfrmMain::CreatePopupMenu() {
     mnuPopExit = Named(mnuPop->addAction(QStringLiteral("E&xit")), "mnuPopExit");
 
     mnuPopPrint->setEnabled(false);
+    auto* contextMenuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
+    connect(contextMenuKey, &QShortcut::activated, this, &TfrmMain::ShowKeyboardContextMenu);
     connect(mnuPopPrint, &QAction::triggered, this, &TfrmMain::mnuFilePrintClick);
     connect(mnuPopAbout, &QAction::triggered, this, &TfrmMain::ShowAbout);
     connect(mnuPopExit, &QAction::triggered, this, &TfrmMain::mnuFileExitClick);
@@ -495,7 +503,7 @@ void TfrmMain::CreatePanel(QWidget* client) {
     for (NumericEdit* field :
          {static_cast<NumericEdit*>(edtLoan), static_cast<NumericEdit*>(edtTerm),
           static_cast<NumericEdit*>(edtInterest), static_cast<NumericEdit*>(edtPayment)})
-        connect(field, &NumericEdit::Exit, this, &TfrmMain::ChooseTarnquist);
+        connect(field, &NumericEdit::Exit, this, &TfrmMain::FieldExit);
     connect(edtTerm, &FixedPointEdit::InvalidEntry, this, &TfrmMain::edtTermInvalidEntry);
     for (RadioGroup* group : {rgLoan, rgInterest, rgPayments})
         connect(group, &RadioGroup::Click, this, &TfrmMain::ChooseTarnquist);
@@ -600,6 +608,8 @@ void TfrmMain::InstallApplicationHandlers() {
             [this](Qt::ApplicationState state) {
                 if (state == Qt::ApplicationActive) ApplicationActivate();
             });
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &TfrmMain::FocusWindowChanged);
+    connect(qApp, &QApplication::focusChanged, this, &TfrmMain::FocusChanged);
     if (TarnquistApplication* application = TarnquistApplication::Instance()) {
         application->SetExceptionHandler(
             this, [this](std::exception_ptr exception) { AppOnException(exception); });
@@ -612,9 +622,9 @@ void TfrmMain::InstallApplicationHandlers() {
             [this] { Store(FProgramDir, FRegional).SaveOrTell(Saved(FState), false); });
 }
 
-// Whenever the window becomes active the focus goes to the first input of the
-// mode. Leaving a field this way raises its exit event, even though the field
-// lost its focus when the window was deactivated.
+// Whenever the window becomes active from another window of the program the
+// focus goes to the first input of the mode. Leaving a field this way raises its exit event, even
+// though the field lost its focus when the window was deactivated.
 void TfrmMain::FormActivate() {
     NumericEdit* target = rgCalculate->ItemIndex() == 1 ? static_cast<NumericEdit*>(edtPayment)
                                                         : static_cast<NumericEdit*>(edtLoan);
@@ -625,6 +635,33 @@ void TfrmMain::FormActivate() {
 
 void TfrmMain::ApplicationActivate() {
     if (QWidget* active = QApplication::activeWindow()) active->raise();
+}
+
+void TfrmMain::FocusWindowChanged(QWindow* window) {
+    // The focus going nowhere while the window that had it stays on the screen
+    // means the user went to another program; a window of ours closing first
+    // hides itself.
+    if (window == nullptr)
+        FBackFromOtherProgram = FFocusWindow != nullptr && FFocusWindow->isVisible();
+    else if (window != windowHandle())
+        FBackFromOtherProgram = false;
+    FFocusWindow = window;
+}
+
+// The menu bar takes the focus without leaving the field; going on from the
+// menu bar to another control of this window leaves it.
+void TfrmMain::FocusChanged(QWidget* old, QWidget* now) {
+    if (old != MainMenu1 || now == nullptr || now->window() != this) return;
+    for (Edit edit : {Edit::Loan, Edit::Term, Edit::Interest, Edit::Payment})
+        if (Field(edit) != now) Field(edit)->LeaveIfEntered();
+}
+
+// Shift+F10 asks the control with the focus for its context menu, as the Menu key does.
+void TfrmMain::ShowKeyboardContextMenu() {
+    QWidget* target = focusWidget() != nullptr ? focusWidget() : this;
+    const QPoint at = target->rect().center();
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, at, target->mapToGlobal(at));
+    QCoreApplication::sendEvent(target, &request);
 }
 
 void TfrmMain::FormClose() {
@@ -641,7 +678,8 @@ bool TfrmMain::event(QEvent* event) {
     // The status bar shows hints only; Qt's own status tips (menu items) stay out.
     if (event->type() == QEvent::StatusTip) return true;
     const bool handled = QMainWindow::event(event);
-    if (event->type() == QEvent::WindowActivate) FormActivate();
+    if (event->type() == QEvent::WindowActivate && !std::exchange(FBackFromOtherProgram, false))
+        FormActivate();
     return handled;
 }
 
@@ -724,10 +762,11 @@ void TfrmMain::ShowUpdate() {
     repaint();
     // The wizard frees itself when it closes; should showing it fail first,
     // it goes all the same.
-    QPointer<TfrmUpdate> wizard = new TfrmUpdate(*WebFileInfo);
+    QPointer<TfrmUpdate> wizard = new TfrmUpdate(*WebFileInfo, this);
     const auto release = qScopeGuard([&wizard] {
         if (wizard != nullptr) wizard->deleteLater();
     });
+    wizard->setWindowModality(Qt::WindowModal);
     wizard->exec();
 }
 
@@ -756,7 +795,13 @@ void TfrmMain::DisallowPrinting() {
 // ---- Calculating and mode switching --------------------------------------------
 
 void TfrmMain::ChooseTarnquist() {
+    FLastRead.reset();
     engine::RunCalculator(*this, FState);
+    FLastRead.reset();
+}
+
+void TfrmMain::FieldExit() {
+    if (!FReporting) ChooseTarnquist();
 }
 
 void TfrmMain::rgCalculateClick() {
@@ -817,6 +862,8 @@ void TfrmMain::CleanGrid() {
 }
 
 void TfrmMain::edtTermInvalidEntry() {
+    if (FReporting) return;
+    const QScopedValueRollback reporting(FReporting, true);
     ShowInformation(kTermMessage);
     edtTerm->setFocus(Qt::OtherFocusReason);
 }
@@ -824,13 +871,22 @@ void TfrmMain::edtTermInvalidEntry() {
 // ---- Failures ------------------------------------------------------------------------
 
 void TfrmMain::AppOnException(std::exception_ptr E) {
+    const QScopedValueRollback reporting(FReporting, true);
     bool mathError = false;
+    NumericEdit* unreadable = nullptr;
+    QString message = kOtherErrorMessage;
     try {
         std::rethrow_exception(E);
     } catch (const engine::MathError&) {
         mathError = true;
+    } catch (const engine::ConversionError&) {
+        if (FLastRead.has_value()) unreadable = Field(*FLastRead);
+    } catch (const PrintError& error) {
+        // The user can mend this (another folder, another file) only when told which file and why.
+        message = QString::fromStdString(error.what());
     } catch (...) {
     }
+    FLastRead.reset();
     if (mathError) {
         ShowInformation(kMathErrorMessage);
         // A failure of the recovery itself is reported like any other.
@@ -842,7 +898,10 @@ void TfrmMain::AppOnException(std::exception_ptr E) {
             AppOnException(std::current_exception());
         }
     } else {
-        ShowInformation(kOtherErrorMessage);
+        ShowInformation(message);
+        // The user can only mend a text the calculation could not read from
+        // inside its field; anywhere else, leaving would fail on it again.
+        if (unreadable != nullptr) unreadable->setFocus(Qt::OtherFocusReason);
     }
     DisallowPrinting();
 }
@@ -916,6 +975,7 @@ int TfrmMain::ItemIndex(engine::Group group) const {
 }
 
 long double TfrmMain::Value(Edit edit) const {
+    FLastRead = edit;
     return Field(edit)->Value();
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <exception>
 #include <memory>
+#include <optional>
 
 #include "engine/spread.h"
 #include "print/ChartSource.h"
@@ -18,6 +20,7 @@ class QMenu;
 class QMenuBar;
 class QStatusBar;
 class QToolButton;
+class QWindow;
 class CurrencyEdit;
 class FixedPointEdit;
 class HintTracker;
@@ -206,9 +209,13 @@ private:
     void InstallApplicationHandlers();
     void FormActivate();
     void ApplicationActivate();
+    void FocusWindowChanged(QWindow* window);
+    void FocusChanged(QWidget* old, QWidget* now);
+    void ShowKeyboardContextMenu();
     void FormClose();
     void SaveValuesAtExit();
 
+    void FieldExit();
     void rgCalculateClick();
     void ApplyLayout(const ModeLayout& layout);
     void edtTermInvalidEntry();
@@ -232,4 +239,15 @@ private:
     QString FHelpFile;
     std::unique_ptr<THelpViewer> FHelp;
     HintTracker* FHints = nullptr;
+    // The window that had the keyboard focus last, and whether the focus then
+    // went to another program, so that coming back is not a return from one of
+    // this program's windows.
+    QPointer<QWindow> FFocusWindow;
+    bool FBackFromOtherProgram = false;
+    // The input field the running calculation read last: the one whose text
+    // could not be read when the calculation fails on a conversion.
+    mutable std::optional<engine::Edit> FLastRead;
+    // While a message is being answered, the focus moves the program makes
+    // around it are not the user leaving a field.
+    bool FReporting = false;
 };

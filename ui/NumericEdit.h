@@ -16,8 +16,8 @@ public:
     virtual long double Value() const = 0;
     virtual void SetValue(long double value) = 0;
 
-    // The window moved its focus elsewhere while it was inactive, so no focus-out
-    // reached this field: leave it now, once.
+    // The window moved its focus elsewhere while it was inactive or the menu bar
+    // had it, so no focus-out reached this field: leave it now, once.
     void LeaveIfEntered();
 
 signals:

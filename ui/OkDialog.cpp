@@ -14,6 +14,9 @@ void TOkDialog::CreatePanel(const QRect& geometry) {
     Panel1->setAutoFillBackground(true);
     QPalette white = Panel1->palette();
     white.setColor(QPalette::Window, Qt::white);
+    // Black text on the white panel, also under a dark desktop palette.
+    white.setColor(QPalette::WindowText, Qt::black);
+    white.setColor(QPalette::Text, Qt::black);
     Panel1->setPalette(white);
 }
 

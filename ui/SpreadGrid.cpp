@@ -107,7 +107,11 @@ QColor SpreadGrid::CellColor(int column, int row) const {
 }
 
 QColor SpreadGrid::CellTextColor(int column, int row) const {
-    return IsSelected(column, row) ? selectedTextColor_ : palette().color(QPalette::Text);
+    if (IsSelected(column, row)) return selectedTextColor_;
+    // A cell on a colour of its own keeps black text whatever the desktop's
+    // palette, which may give light text for dark cells.
+    if (columnColors_.count(column) > 0 || rowColors_.count(row) > 0) return Qt::black;
+    return palette().color(QPalette::Text);
 }
 
 // The grid's tooltip is its own hint, wherever the mouse rests on it.

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "resources/Icons.h"
 #include "ui/HintPauseStyle.h"
 
 namespace {
@@ -18,7 +19,12 @@ void ReportUnhandled(std::exception_ptr exception) {
 
 }  // namespace
 
-TarnquistApplication::TarnquistApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+TarnquistApplication::TarnquistApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    // Every window, message boxes included, carries the program's icon, and the
+    // desktop groups them under the installed entry "tarnquist.desktop".
+    setWindowIcon(ProgramIcon(QStringLiteral("tarnquist")));
+    setDesktopFileName(QStringLiteral("tarnquist"));
+}
 
 TarnquistApplication* TarnquistApplication::Instance() {
     return qobject_cast<TarnquistApplication*>(QCoreApplication::instance());

@@ -100,6 +100,13 @@ TEST(Term, PaymentEqualToTheFirstMonthsInterestGivesZero) {
     EXPECT_GT(TermMonths(100000, 93.76, 1.125), 5000);
 }
 
+TEST(Term, ATieThatTheRoundedRateSeesAsNoRepaymentGivesZero) {
+    // The payment is the first month's interest in decimal; the rounded monthly
+    // rate leaves no share for repayment, however the unrounded rate leans.
+    EXPECT_EQ(TermMonths(986352, 18699.59, 22.75), 0);
+    EXPECT_EQ(TermMonths(10162, 254.05, 30), 0);
+}
+
 TEST(Term, ExactValue) {
     EXPECT_NEAR(TermMonths(100000, 786.7, 8.75), 360.0008994157941, 1e-10);
 }

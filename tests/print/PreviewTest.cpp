@@ -329,7 +329,9 @@ TEST_F(PrintWithoutPrinterTest, AFailedPrintRestoresTheCursorKeepsTheWindowAndRe
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
         EXPECT_EQ(preview.Label1->text(), QStringLiteral("Page 1 of 1"));
     });
-    EXPECT_TRUE(TestApplication::TakeLastError().contains(chosenFile));
+    const QString error = TestApplication::TakeLastError();
+    EXPECT_TRUE(error.contains(chosenFile));
+    EXPECT_TRUE(error.contains(QStringLiteral("No such file or directory"))) << error.toStdString();
 }
 
 TEST_F(PreviewTest, PrinterSetupChoiceServesEveryLaterPreparation) {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QEnterEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -15,6 +16,8 @@
 #include "ui/About.h"
 #include "ui/Disclaim.h"
 #include "ui/FreshModal.h"
+#include "ui/Hint.h"
+#include "ui/InformationBox.h"
 #include "ui/UrlLabel.h"
 #include "ui/WebLinks.h"
 
@@ -174,7 +177,7 @@ TEST(AboutBox, EachShowingIsAFreshBoxDestroyedWhenItCloses) {
         EXPECT_EQ(box.lblVersion->text(), "1.6.14");
         EXPECT_EQ(box.lblCompileDate->text(), "January 11, 2000");
         EXPECT_EQ(box.parentWidget(), nullptr);
-        EXPECT_EQ(box.windowModality(), Qt::ApplicationModal);
+        EXPECT_EQ(box.windowModality(), Qt::WindowModal);
         box.lblVersion->setText(QStringLiteral("left over"));
     });
     EXPECT_EQ(result, QDialog::Accepted);
@@ -276,3 +279,45 @@ TEST(Disclaimer, EachShowingIsAFreshWindow) {
 }
 
 }  // namespace
+
+TEST(ProgramWindows, CarryTheProgramsIconAndItsDesktopEntry) {
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("tarnquist"));
+    TAboutBox about;
+    TfrmDisclaim disclaimer;
+    const auto box = MakeInformationBox(QStringLiteral("Some text"));
+    for (QWidget* window : {static_cast<QWidget*>(&about), static_cast<QWidget*>(&disclaimer),
+                            static_cast<QWidget*>(box.get())}) {
+        SCOPED_TRACE(window->metaObject()->className());
+        EXPECT_EQ(window->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+        EXPECT_FALSE(window->windowIcon().isNull());
+    }
+}
+
+TEST(StatusBarHints, DialogControlsCarryTheirHints) {
+    TAboutBox about;
+    TfrmDisclaim disclaimer;
+    EXPECT_EQ(HintOf(about.UrlLabel),
+              QStringLiteral(" Click to visit Pellmarrow Software's website ..."));
+    EXPECT_EQ(HintOf(disclaimer.btnClose), QStringLiteral("Close Disclaimer window."));
+}
+
+// Under a dark desktop palette (light text), text on the program's own white and
+// yellow backgrounds stays black; elsewhere the desktop's colours apply.
+TEST(DarkPalette, TextOnFixedBackgroundsStaysBlack) {
+    const QPalette previous = QApplication::palette();
+    QPalette dark = previous;
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(role, Qt::white);
+    dark.setColor(QPalette::Window, QColor(40, 40, 40));
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    QApplication::setPalette(dark);
+    {
+        TfrmDisclaim disclaimer;
+        EXPECT_EQ(disclaimer.Label1->palette().color(QPalette::WindowText), QColor(Qt::black));
+        EXPECT_EQ(disclaimer.Label3->palette().color(QPalette::WindowText), QColor(Qt::black));
+        EXPECT_EQ(disclaimer.Label2->palette().color(QPalette::WindowText), QColor(Qt::red));
+        TAboutBox about;
+        EXPECT_EQ(about.lblVersion->palette().color(QPalette::WindowText), QColor(Qt::black));
+    }
+    QApplication::setPalette(previous);
+}

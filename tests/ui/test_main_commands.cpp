@@ -472,7 +472,10 @@ TEST_F(CommandsTest, APrintFailureInThePreviewIsReportedAndLeavesThePreviewOpen)
     QTest::mouseClick(frm.btnPrint, Qt::LeftButton);
     EXPECT_EQ(modals.seen, QStringList{"TfrmPreview"});
     EXPECT_TRUE(openAfterFailure);
-    EXPECT_EQ(messages, std::vector<QString>{kOtherError});
+    // The message names the file and why it could not be written.
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].contains(folder.filePath("no such folder/chart.pdf")));
+    EXPECT_TRUE(messages[0].contains("No such file or directory"));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(PrintingDisabled());
 }
@@ -492,8 +495,8 @@ void PrintTo(const FreshWindowCase& window, std::ostream* out) {
 
 class FreshWindow : public CommandsTest, public testing::WithParamInterface<FreshWindowCase> {};
 
-// Every showing is a new window in its design state, centred, owned by nobody,
-// gone once closed; the instance made at start-up is never shown.
+// Every showing is a new window in its design state, centred, modal to the main
+// window, gone once closed; the instance made at start-up is never shown.
 TEST_P(FreshWindow, EachShowingIsANewCentredWindowDestroyedWhenClosed) {
     const FreshWindowCase& c = GetParam();
     TfrmMain& frm = OpenWithHelp();
@@ -501,8 +504,10 @@ TEST_P(FreshWindow, EachShowingIsANewCentredWindowDestroyedWhenClosed) {
     ASSERT_NE(startup, nullptr);
     modals.SetAnswer([&](QDialog& window) {
         EXPECT_NE(&window, startup);
-        EXPECT_EQ(window.parentWidget(), nullptr);
-        EXPECT_EQ(window.windowModality(), Qt::ApplicationModal);
+        // Modal to the main window only, so that the help window stays usable.
+        EXPECT_EQ(window.parentWidget(), &frm);
+        EXPECT_EQ(window.windowModality(), Qt::WindowModal);
+        EXPECT_TRUE(window.isWindow());
         const QRect screen = window.screen()->availableGeometry();
         EXPECT_LE((window.geometry().center() - screen.center()).manhattanLength(), 4);
         if (auto* about = qobject_cast<TAboutBox*>(&window)) {

@@ -111,14 +111,15 @@ TEST(CurrencyEditTest, TextThatDoesNotReadKeepsTheValueAndRefocuses) {
     EXPECT_EQ(host.field->text(), "4,321.00");
 }
 
-// Passing through a field without typing keeps every digit of its value.
-TEST(CurrencyEditTest, LeavingUneditedKeepsFullPrecision) {
+// Passing through a field without typing takes what it shows: the digits
+// hidden behind the two decimals are not calculated with.
+TEST(CurrencyEditTest, LeavingUneditedTakesTheShownDigits) {
     FieldHost<CurrencyEdit> host(kUs);
     host.field->SetValue(786.70041234L);
     host.Enter();
     EXPECT_EQ(host.field->text(), "786.70");
     host.Leave();
-    EXPECT_EQ(host.field->Value(), 786.70041234L);
+    EXPECT_EQ(host.field->Value(), static_cast<long double>(786.7));
 }
 
 TEST(CurrencyEditTest, AnotherWindowTakingTheFocusIsNotLeaving) {
