@@ -23,6 +23,7 @@ class FixedPointEdit;
 class HintTracker;
 class NumericEdit;
 class RadioGroup;
+class SpreadExport;
 class SpreadGrid;
 class TAboutBox;
 class TfrmDisclaim;
@@ -174,6 +175,9 @@ public:
     TQRPaymentChart* QRPaymentChart = nullptr;
     TfrmUpdate* frmUpdate = nullptr;
     TfrmDisclaim* frmDisclaim = nullptr;
+
+    // Copying and exporting the spread.
+    SpreadExport* spreadExport = nullptr;
 
 protected:
     bool event(QEvent* event) override;
