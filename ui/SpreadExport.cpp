@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QStandardPaths>
@@ -52,8 +53,17 @@ SpreadExport::SpreadExport(TfrmMain& window) : QObject(&window), window_(window)
         connect(window.mnuFilePrint, &QAction::enabledChanged, action, &QAction::setEnabled);
     }
 
+    window.grdLS->installEventFilter(this);
     window.grdLS->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(window.grdLS, &QWidget::customContextMenuRequested, this, &SpreadExport::ShowGridMenu);
+}
+
+// While the action is disabled the grid's own Ctrl+C would copy the current
+// cell, which may be half written.
+bool SpreadExport::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event) == QKeySequence::Copy)
+        return true;
+    return QObject::eventFilter(watched, event);
 }
 
 exporting::GridTexts SpreadExport::Grid() const {

@@ -37,6 +37,9 @@ public:
     // The grid's context menu: the window's items, then the grid's own.
     QMenu* MakeGridMenu();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     exporting::GridTexts Grid() const;
     exporting::SpreadInputs Inputs() const;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <sstream>
 #include <vector>
 
@@ -19,7 +20,7 @@ struct Outcome {
     std::string err;
 };
 
-Outcome Run(QStringList arguments) {
+Outcome RunLine(QStringList arguments) {
     arguments.prepend(QStringLiteral("tarnquist"));
     std::ostringstream out;
     std::ostringstream err;
@@ -73,7 +74,7 @@ TEST(CommandLine, ABadOptionPrintsAUsageLineAndNothingElse) {
         {{"--spread", "extra"}, "unexpected argument 'extra'"},
     };
     for (const BadOption& c : cases) {
-        const Outcome outcome = Run(c.arguments);
+        const Outcome outcome = RunLine(c.arguments);
         const std::string what = c.arguments.join(' ').toStdString();
         EXPECT_EQ(outcome.status, 64) << what;
         EXPECT_EQ(outcome.out, "") << what;
@@ -87,19 +88,19 @@ TEST(CommandLine, ABadOptionPrintsAUsageLineAndNothingElse) {
 TEST(CommandLine, InputsWithoutAValidResultGiveTheMathErrorAndStatusThree) {
     // Row 1 pairs a loan of -250 with a payment of 561.70: the rate solver
     // fails at the first body cell, after the headers are written.
-    const Outcome outcome = Run({"--spread", "--mode", "rate", "--loan", "1000", "--loan-step", "250"});
+    const Outcome outcome = RunLine({"--spread", "--mode", "rate", "--loan", "1000", "--loan-step", "250"});
     EXPECT_EQ(outcome.status, 3);
     EXPECT_EQ(outcome.out, "");
     EXPECT_EQ(outcome.err, std::string(kMathErrorText) + "\n");
 }
 
 TEST(CommandLine, HelpAndVersion) {
-    const Outcome version = Run({"--version"});
+    const Outcome version = RunLine({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "tarnquist 1.6.14\n");
 
     for (const char* help : {"--help", "-h"}) {
-        const Outcome outcome = Run({help});
+        const Outcome outcome = RunLine({help});
         EXPECT_EQ(outcome.status, 0);
         EXPECT_EQ(outcome.err, "");
         for (const char* option : {"--spread", "--mode MODE", "--loan X", "--rate R", "--months N",
@@ -108,11 +109,11 @@ TEST(CommandLine, HelpAndVersion) {
             EXPECT_THAT(outcome.out, HasSubstr(option));
     }
     // Help wins over anything else on the line.
-    EXPECT_EQ(Run({"--spread", "--bogus", "--help"}).status, 0);
+    EXPECT_EQ(RunLine({"--spread", "--bogus", "--help"}).status, 0);
 }
 
 TEST(CommandLine, DefaultsAreTheWindowsFirstValuesNotTheSettingsFile) {
-    const Outcome outcome = Run({"--spread"});
+    const Outcome outcome = RunLine({"--spread"});
     ASSERT_EQ(outcome.status, 0) << outcome.err;
     const std::vector<std::string> lines = Lines(outcome.out);
     ASSERT_EQ(lines.size(), 16u);

@@ -46,6 +46,8 @@ protected:
     TfrmMain& OpenInMode(int mode) {
         WriteFile(QStringLiteral("Vornix.Ini"), kSettings);
         TfrmMain& frm = Open();
+        // The first calculation has replaced the payment from the file.
+        frm.edtPayment->SetValue(1650);
         frm.rgLoan->SetItemIndex(5);
         frm.rgInterest->SetItemIndex(0);
         frm.rgPayments->SetItemIndex(1);
@@ -189,20 +191,22 @@ TEST_F(SpreadOut, CopyAndExportAreOfferedOnlyWhilePrintingIs) {
     frm.edtLoan->SetValue(1000);
     frm.edtPayment->SetValue(786.7);
     frm.rgLoan->SetItemIndex(1);
-    frm.rgCalculate->Button(2)->click();
+    QTest::mouseClick(frm.rgCalculate->Button(2), Qt::LeftButton);
     ASSERT_FALSE(messages.empty());
     ASSERT_TRUE(PrintingDisabled());
     EXPECT_FALSE(copy->isEnabled());
     EXPECT_FALSE(exportSpread->isEnabled());
 
-    QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
-    frm.grdLS->setFocus(Qt::MouseFocusReason);
-    QTest::keyClick(frm.grdLS, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
-
     frm.ChooseTarnquist();
     EXPECT_TRUE(copy->isEnabled());
     EXPECT_TRUE(exportSpread->isEnabled());
+
+    // Into the grid first: leaving a field would recalculate.
+    frm.grdLS->setFocus(Qt::MouseFocusReason);
+    frm.DisallowPrinting();
+    QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+    QTest::keyClick(frm.grdLS, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
 }
 
 TEST_F(SpreadOut, AFailedExportSaysWhyAndWritesNothing) {
@@ -226,8 +230,9 @@ TEST(SaveFile, AFailedSaveKeepsTheOldFile) {
                        QCoreApplication::applicationFilePath(),
                        "--gtest_filter=SaveFile.AFailedSaveKeepsTheOldFile"});
         ASSERT_TRUE(process.waitForFinished(30000));
-        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardOutput().toStdString()
-                                         << process.readAllStandardError().toStdString();
+        const std::string out = process.readAllStandardOutput().toStdString();
+        EXPECT_EQ(process.exitCode(), 0) << out << process.readAllStandardError().toStdString();
+        EXPECT_THAT(out, HasSubstr("[  PASSED  ] 1 test.")) << out;
         return;
     }
     QTemporaryDir folder;
