@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QMenu>
 #include <QMimeData>
@@ -165,6 +166,19 @@ TEST_F(SpreadOut, TheGridsMenuOffersCopySpreadBelowTheWindowsItems) {
 
     frm.spreadExport->mnuGridCopySpread->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), WindowRows());
+}
+
+TEST_F(SpreadOut, ARightClickOnTheGridOpensItsMenu) {
+    TfrmMain& frm = Open();
+    QWidget* cells = frm.grdLS->viewport();
+    const QPoint inside(100, 100);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, inside, cells->mapToGlobal(inside));
+    QApplication::sendEvent(cells, &click);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->actions().contains(frm.spreadExport->mnuGridCopySpread));
+    EXPECT_TRUE(menu->actions().contains(frm.mnuPopPrint));
+    menu->close();
 }
 
 TEST_F(SpreadOut, ExportSpreadFollowsPrintSetupInTheFileMenu) {
