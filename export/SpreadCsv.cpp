@@ -11,7 +11,6 @@ namespace {
 
 // Enough significant digits for any value a double holds.
 constexpr int kPlainPrecision = 15;
-constexpr int kMonthsDecimals = 0;
 
 const engine::RegionalSettings& Plain() {
     static const engine::RegionalSettings plain = engine::RegionalSettings::UnitedStates();
@@ -35,17 +34,6 @@ double InputValue(const SpreadInputs& inputs, engine::Edit edit) {
     }
 }
 
-int InputDecimals(engine::Edit edit) {
-    switch (edit) {
-        case engine::Edit::Interest:
-            return 3;
-        case engine::Edit::Term:
-            return kMonthsDecimals;
-        default:
-            return 2;
-    }
-}
-
 int StepIndexOf(const SpreadInputs& inputs, engine::Group group) {
     switch (group) {
         case engine::Group::Loan:
@@ -62,7 +50,7 @@ std::vector<std::string> InputsLine(const SpreadInputs& inputs) {
     std::vector<std::string> fields{std::string("mode=") + mode.name};
     for (const engine::Edit edit : mode.inputs) {
         fields.push_back(std::string(InputName(edit)) + "=" +
-                         PlainValue(InputValue(inputs, edit), InputDecimals(edit)));
+                         PlainValue(InputValue(inputs, edit), FieldDecimals(edit)));
     }
     for (const engine::Group group : {mode.rowStep, mode.columnStep}) {
         fields.push_back(std::string(StepOptionName(group)) + "=" +

@@ -10,7 +10,7 @@
 namespace exporting {
 
 struct ModeInfo {
-    const char* name;                    // "payment", "loan", "rate", "term"
+    const char* name;  // "payment", "loan", "rate", "term"
     // The corner text: modes 1 to 3 do not write it and keep the one their
     // clean grid put there.
     const char* corner;

@@ -8,17 +8,6 @@ namespace {
 // Enough significant digits that the fields show any value a double holds in full.
 constexpr int kFieldPrecision = 15;
 
-int FieldDecimals(engine::Edit edit) {
-    switch (edit) {
-        case engine::Edit::Interest:
-            return 3;
-        case engine::Edit::Term:
-            return 0;
-        default:
-            return 2;
-    }
-}
-
 bool IsMoney(engine::Edit edit) {
     return edit != engine::Edit::Interest && edit != engine::Edit::Term;
 }
@@ -78,6 +67,17 @@ private:
 };
 
 }  // namespace
+
+int FieldDecimals(engine::Edit edit) {
+    switch (edit) {
+        case engine::Edit::Interest:
+            return 3;
+        case engine::Edit::Term:
+            return 0;
+        default:
+            return 2;
+    }
+}
 
 std::string FieldText(engine::Edit edit, long double value,
                       const engine::RegionalSettings& regional) {

@@ -12,7 +12,8 @@
 
 namespace exporting {
 
-using GridTexts = std::array<std::array<std::string, engine::kColumns>, engine::kRows>;  // [row][column]
+using GridTexts =
+    std::array<std::array<std::string, engine::kColumns>, engine::kRows>;  // [row][column]
 
 // The inputs of a calculation: the mode, the four values as the window's fields
 // would be given them, and the item indexes of the three increment groups.
@@ -36,9 +37,13 @@ struct SpreadTexts {
 // Throws engine::MathError where the window would report one.
 SpreadTexts CalculateSpread(const SpreadInputs& inputs, const engine::RegionalSettings& regional);
 
+// The decimals a field shows: 2 for money, 3 for the rate, none for the term.
+int FieldDecimals(engine::Edit edit);
+
 // The text a field of the window shows for a value: money as currency with two
 // decimals, the rate with three decimals, the term as whole months.
-std::string FieldText(engine::Edit edit, long double value, const engine::RegionalSettings& regional);
+std::string FieldText(engine::Edit edit, long double value,
+                      const engine::RegionalSettings& regional);
 
 // The grid's rows, one line each, cells separated by tabs and trimmed of the
 // padding the grid draws them with.

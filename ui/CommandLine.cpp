@@ -12,9 +12,9 @@ namespace {
 
 constexpr int kDone = 0;
 constexpr int kNoValidResult = 3;
-constexpr int kUsage = 64;      // EX_USAGE
-constexpr int kSoftware = 70;   // EX_SOFTWARE
-constexpr int kWriteError = 74; // EX_IOERR
+constexpr int kUsage = 64;       // EX_USAGE
+constexpr int kSoftware = 70;    // EX_SOFTWARE
+constexpr int kWriteError = 74;  // EX_IOERR
 
 const char kProgram[] = "tarnquist";
 constexpr std::size_t kHelpWidth = 79;
@@ -63,8 +63,9 @@ std::string HelpText() {
     std::string help = std::string("Usage: ") + kProgram + " [OPTION]...\n" +
                        "Without options, opens the Tarnquist loan calculator window.\n\n";
     for (const CliCommand& command : Commands()) {
-        help += Wrapped(QStringLiteral("--") + command.name + QLatin1Char(' ') + command.synopsis, 2) +
-                Wrapped(command.description, 4);
+        help +=
+            Wrapped(QStringLiteral("--") + command.name + QLatin1Char(' ') + command.synopsis, 2) +
+            Wrapped(command.description, 4);
         for (const QCommandLineOption& option : command.options) help += OptionLine(option);
         help += '\n';
     }
@@ -82,8 +83,10 @@ std::string HelpText() {
 std::string Unchosen(const QString& first) {
     for (const CliCommand& command : Commands())
         for (const QCommandLineOption& option : command.options)
-            if (first.section(QLatin1Char('='), 0, 0) == QStringLiteral("--") + option.names().constFirst())
-                return "'" + first.toStdString() + "' needs a command such as --" + command.name.toStdString();
+            if (first.section(QLatin1Char('='), 0, 0) ==
+                QStringLiteral("--") + option.names().constFirst())
+                return "'" + first.toStdString() + "' needs a command such as --" +
+                       command.name.toStdString();
     return "unknown option '" + first.toStdString() + "'";
 }
 
@@ -106,7 +109,8 @@ std::string RunCommand(const QStringList& arguments) {
     parser.addOptions(command.options);
     if (!parser.parse(arguments)) throw UsageError(parser.errorText().toStdString());
     if (!parser.positionalArguments().isEmpty())
-        throw UsageError("unexpected argument '" + parser.positionalArguments().constFirst().toStdString() + "'");
+        throw UsageError("unexpected argument '" +
+                         parser.positionalArguments().constFirst().toStdString() + "'");
     return command.run(parser);
 }
 

@@ -31,7 +31,8 @@ std::string Given(const QCommandLineParser& parser, const QString& option) {
     throw UsageError("--" + option.toStdString() + ": '" + text + "' " + why);
 }
 
-// Numbers are written with a full stop, whatever the locale, so that scripts read the same everywhere.
+// Numbers are written with a full stop, whatever the locale, so that scripts read the same
+// everywhere.
 double ReadNumber(const QCommandLineParser& parser, engine::Edit edit, double fallback) {
     const QString option = Option(edit);
     if (!parser.isSet(option)) return fallback;
@@ -127,7 +128,8 @@ CliCommand SpreadCommand() {
                        "value and the two totals."),
         {
             valued(QStringLiteral("mode"),
-                   QStringLiteral("What the grid calculates: payment, loan, rate or term (default payment)."),
+                   QStringLiteral(
+                       "What the grid calculates: payment, loan, rate or term (default payment)."),
                    QStringLiteral("MODE")),
             valued(Option(Edit::Loan), QStringLiteral("Loan amount (default 100000)."),
                    QStringLiteral("X")),

@@ -23,7 +23,8 @@ QString HtmlTable(const exporting::GridTexts& grid) {
     for (int row = 0; row < engine::kRows; ++row) {
         html += QStringLiteral("<tr>");
         for (int column = 0; column < engine::kColumns; ++column) {
-            const QString tag = column == 0 || row == 0 ? QStringLiteral("th") : QStringLiteral("td");
+            const QString tag =
+                column == 0 || row == 0 ? QStringLiteral("th") : QStringLiteral("td");
             const QString text =
                 QString::fromStdString(exporting::Trimmed(grid[row][column])).toHtmlEscaped();
             html += QStringLiteral("<%1>%2</%1>").arg(tag, text);
@@ -121,16 +122,22 @@ bool SpreadExport::ExportSpreadTo(const QString& path) {
     return true;
 }
 
-QMenu* SpreadExport::MakeGridMenu() {
-    auto* menu = new QMenu(window_.grdLS);
-    menu->addActions(window_.mnuPop->actions());
-    menu->addSeparator();
-    menu->addActions(window_.grdLS->actions());
-    return menu;
+// The grid's items stay on the window's menu only while it shows for the grid.
+void SpreadExport::AddGridItems(QMenu& menu) {
+    QAction* separator = menu.addSeparator();
+    const QList<QAction*> items = window_.grdLS->actions();
+    menu.addActions(items);
+    connect(
+        &menu, &QMenu::aboutToHide, this,
+        [&menu, separator, items] {
+            for (QAction* item : items) menu.removeAction(item);
+            menu.removeAction(separator);
+            separator->deleteLater();
+        },
+        Qt::SingleShotConnection);
 }
 
 void SpreadExport::ShowGridMenu(const QPoint& position) {
-    QMenu* menu = MakeGridMenu();
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(window_.grdLS->viewport()->mapToGlobal(position));
+    AddGridItems(*window_.mnuPop);
+    window_.mnuPop->popup(window_.grdLS->viewport()->mapToGlobal(position));
 }

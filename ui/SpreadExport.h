@@ -15,8 +15,8 @@ class TfrmMain;
 // "Export Spread..." writes it to a CSV file. Both are offered only while
 // printing is, as the grid may be half written after an error.
 //
-// Actions added to the grid (QWidget::addAction) show on its context menu below
-// the window's own items.
+// The grid's context menu is the window's, with the actions added to the grid
+// (QWidget::addAction) below its own items while it shows there.
 class SpreadExport : public QObject {
     Q_OBJECT
 
@@ -34,9 +34,6 @@ public:
     // file already there. Returns whether it was written.
     bool ExportSpreadTo(const QString& path);
 
-    // The grid's context menu: the window's items, then the grid's own.
-    QMenu* MakeGridMenu();
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -44,6 +41,7 @@ private:
     exporting::GridTexts Grid() const;
     exporting::SpreadInputs Inputs() const;
     void ShowGridMenu(const QPoint& position);
+    void AddGridItems(QMenu& menu);
 
     TfrmMain& window_;
 };

@@ -88,7 +88,8 @@ TEST(CommandLine, ABadOptionPrintsAUsageLineAndNothingElse) {
 TEST(CommandLine, InputsWithoutAValidResultGiveTheMathErrorAndStatusThree) {
     // Row 1 pairs a loan of -250 with a payment of 561.70: the rate solver
     // fails at the first body cell, after the headers are written.
-    const Outcome outcome = RunLine({"--spread", "--mode", "rate", "--loan", "1000", "--loan-step", "250"});
+    const Outcome outcome =
+        RunLine({"--spread", "--mode", "rate", "--loan", "1000", "--loan-step", "250"});
     EXPECT_EQ(outcome.status, 3);
     EXPECT_EQ(outcome.out, "");
     EXPECT_EQ(outcome.err, std::string(kMathErrorText) + "\n");

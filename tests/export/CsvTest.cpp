@@ -42,17 +42,14 @@ struct StepCase {
 TEST(StepChoices, ReadsTheGroupsItemsAsNumbersOrFractions) {
     using engine::Group;
     const std::vector<StepCase> cases = {
-        {Group::Loan, "100", 0},       {Group::Loan, "2500", 5},
-        {Group::Loan, "5000", 8},      {Group::Loan, "2,500", -1},
-        {Group::Loan, "75", -1},       {Group::Interest, "1/8", 0},
-        {Group::Interest, "0.125", 0}, {Group::Interest, "3/8", 2},
-        {Group::Interest, "1", 7},     {Group::Interest, "1/1", 7},
-        {Group::Interest, "0.3", -1},  {Group::Interest, "1/0", -1},
-        {Group::Interest, "", -1},     {Group::Payments, "75", 3},
-        {Group::Payments, "200", 8},   {Group::Payments, "1000", -1},
+        {Group::Loan, "100", 0},       {Group::Loan, "2500", 5},     {Group::Loan, "5000", 8},
+        {Group::Loan, "2,500", -1},    {Group::Loan, "75", -1},      {Group::Interest, "1/8", 0},
+        {Group::Interest, "0.125", 0}, {Group::Interest, "3/8", 2},  {Group::Interest, "1", 7},
+        {Group::Interest, "1/1", 7},   {Group::Interest, "0.3", -1}, {Group::Interest, "1/0", -1},
+        {Group::Interest, "", -1},     {Group::Payments, "75", 3},   {Group::Payments, "200", 8},
+        {Group::Payments, "1000", -1},
     };
-    for (const StepCase& c : cases)
-        EXPECT_EQ(StepIndex(c.group, c.text), c.index) << c.text;
+    for (const StepCase& c : cases) EXPECT_EQ(StepIndex(c.group, c.text), c.index) << c.text;
 }
 
 TEST(StepChoices, NamesEveryItemAsItIsRead) {
@@ -73,12 +70,12 @@ struct PlainCase {
 
 TEST(PlainNumber, DropsCurrencySignsSeparatorsAndPadding) {
     const std::vector<PlainCase> cases = {
-        {" $786.70", 2, "786.70"},       {" $100,000", 2, "100000.00"},
-        {" ($2,000)", 2, "-2000.00"},    {"  7.25%", 3, "7.250"},
-        {" 8.750%", 3, "8.750"},         {" -5.01", 2, "-5.01"},
-        {"0.00", 2, "0.00"},             {" $0", 2, "0.00"},
-        {" 1.2346E5", 2, "123460.00"},   {"2E5", 2, "200000.00"},
-        {" 1E-5", 3, "0.000"},           {"  $1,011.70", 2, "1011.70"},
+        {" $786.70", 2, "786.70"},     {" $100,000", 2, "100000.00"},
+        {" ($2,000)", 2, "-2000.00"},  {"  7.25%", 3, "7.250"},
+        {" 8.750%", 3, "8.750"},       {" -5.01", 2, "-5.01"},
+        {"0.00", 2, "0.00"},           {" $0", 2, "0.00"},
+        {" 1.2346E5", 2, "123460.00"}, {"2E5", 2, "200000.00"},
+        {" 1E-5", 3, "0.000"},         {"  $1,011.70", 2, "1011.70"},
     };
     for (const PlainCase& c : cases)
         EXPECT_EQ(PlainNumber(c.shown, c.decimals, engine::RegionalSettings::UnitedStates()),

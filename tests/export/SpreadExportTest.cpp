@@ -23,12 +23,10 @@ using testing::HasSubstr;
 namespace {
 
 // Inputs away from the defaults, and steps away from the first ones.
-const QByteArray kSettings =
-    "[LastValues]\nLoan=250000\nInterest=6.125\nTerm=240\nPayment=1650\n";
-const QStringList kArguments = {"--loan",      "250000", "--rate",      "6.125",
-                                "--months",    "240",    "--payment",   "1650",
-                                "--loan-step", "2500",   "--rate-step", "1/8",
-                                "--payment-step", "25"};
+const QByteArray kSettings = "[LastValues]\nLoan=250000\nInterest=6.125\nTerm=240\nPayment=1650\n";
+const QStringList kArguments = {
+    "--loan",      "250000", "--rate",      "6.125", "--months",       "240", "--payment", "1650",
+    "--loan-step", "2500",   "--rate-step", "1/8",   "--payment-step", "25"};
 
 struct ModeCase {
     int mode;
@@ -72,9 +70,9 @@ protected:
     }
 
     std::string Summary(const QLineEdit* calculated, const char* label) const {
-        return std::string(label) + '\t' + calculated->text().toStdString() + "\nTotal Amount Paid\t" +
-               window->edtTotalPaid->text().toStdString() + "\nInterest Paid\t" +
-               window->edtInterestPaid->text().toStdString() + '\n';
+        return std::string(label) + '\t' + calculated->text().toStdString() +
+               "\nTotal Amount Paid\t" + window->edtTotalPaid->text().toStdString() +
+               "\nInterest Paid\t" + window->edtInterestPaid->text().toStdString() + '\n';
     }
 
     QString TempPath(const QString& name) const { return folder.filePath(name); }
@@ -155,30 +153,41 @@ TEST_F(SpreadOut, CtrlCInTheGridPutsTheGridOnTheClipboardAsTextAndTable) {
     EXPECT_THAT(html, HasSubstr("<td>" + Cell(4, 6).trimmed().toStdString() + "</td>"));
 }
 
-TEST_F(SpreadOut, TheGridsMenuOffersCopySpreadBelowTheWindowsItems) {
-    TfrmMain& frm = Open();
-    QGuiApplication::clipboard()->clear();
-    std::unique_ptr<QMenu> menu(frm.spreadExport->MakeGridMenu());
-    QStringList items;
-    for (const QAction* action : menu->actions()) items << action->text();
-    EXPECT_EQ(items, QStringList({"&Print Preview", "&About...", "", "E&xit", "", "&Copy Spread"}));
-    EXPECT_EQ(frm.spreadExport->mnuGridCopySpread->shortcut(), QKeySequence::Copy);
+namespace {
 
-    frm.spreadExport->mnuGridCopySpread->trigger();
-    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), WindowRows());
+QStringList Items(const QMenu& menu) {
+    QStringList items;
+    for (const QAction* action : menu.actions()) items << action->text();
+    return items;
 }
 
-TEST_F(SpreadOut, ARightClickOnTheGridOpensItsMenu) {
-    TfrmMain& frm = Open();
-    QWidget* cells = frm.grdLS->viewport();
+void RightClick(QWidget* place) {
     const QPoint inside(100, 100);
-    QContextMenuEvent click(QContextMenuEvent::Mouse, inside, cells->mapToGlobal(inside));
-    QApplication::sendEvent(cells, &click);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(menu, nullptr);
-    EXPECT_TRUE(menu->actions().contains(frm.spreadExport->mnuGridCopySpread));
-    EXPECT_TRUE(menu->actions().contains(frm.mnuPopPrint));
-    menu->close();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, inside, place->mapToGlobal(inside));
+    QApplication::sendEvent(place, &click);
+}
+
+}  // namespace
+
+// The window's menu, with the grid's own items below it only over the grid.
+TEST_F(SpreadOut, ARightClickOnTheGridOffersCopySpreadBelowTheWindowsItems) {
+    TfrmMain& frm = Open();
+    const QStringList windowItems = {"&Print Preview", "&About...", "", "E&xit"};
+    RightClick(frm.grdLS->viewport());
+    ASSERT_TRUE(frm.mnuPop->isVisible());
+    EXPECT_EQ(Items(*frm.mnuPop), windowItems + QStringList({"", "&Copy Spread"}));
+    EXPECT_EQ(frm.spreadExport->mnuGridCopySpread->shortcut(), QKeySequence::Copy);
+
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(frm.mnuPop, Qt::Key_C);
+    EXPECT_FALSE(frm.mnuPop->isVisible());
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), WindowRows());
+    EXPECT_EQ(Items(*frm.mnuPop), windowItems);
+
+    RightClick(frm.Panel1);
+    ASSERT_TRUE(frm.mnuPop->isVisible());
+    EXPECT_EQ(Items(*frm.mnuPop), windowItems);
+    frm.mnuPop->hide();
 }
 
 TEST_F(SpreadOut, ExportSpreadFollowsPrintSetupInTheFileMenu) {
@@ -255,8 +264,7 @@ TEST(SaveFile, AFailedSaveKeepsTheOldFile) {
     exporting::SaveFile(path, "old\r\n");
     ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
     EXPECT_THROW(exporting::SaveFile(path, "new\r\n"), exporting::SaveError);
-    QFile::setPermissions(folder.path(),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("old\r\n"));
