@@ -36,10 +36,12 @@
 #include "ui/Hint.h"
 #include "ui/HintTracker.h"
 #include "ui/InformationBox.h"
+#include "ui/MathErrorText.h"
 #include "ui/RadioGroup.h"
 #include "ui/Regional.h"
 #include "ui/SettingsFile.h"
 #include "ui/SettingsStore.h"
+#include "ui/SpreadExport.h"
 #include "ui/SpreadGrid.h"
 #include "ui/TarnquistApplication.h"
 #include "update/WUpdate.h"
@@ -67,13 +69,7 @@ const QColor kYellow(255, 255, 0);
 const QColor kRed(255, 0, 0);
 
 const QString kWelcome = QStringLiteral(" Welcome to Pellmarrow Software's Tarnquist!");
-// Qt breaks lines at a line feed alone; a carriage return after it would show as
-// a mark of its own.
-const QString kMathErrorMessage = QStringLiteral(
-    "Valid results cannot be calculated using\n"
-    "the variables you have entered.\n"
-    "\n"
-    "Please try again with reasonable values.");
+const QString kMathErrorMessage = QString::fromLatin1(kMathErrorText);
 const QString kOtherErrorMessage = QStringLiteral("An unidentified error has occurred.");
 const QString kTermMessage = QStringLiteral("The number of months must be between 1 and 999.");
 
@@ -217,6 +213,7 @@ TfrmMain::TfrmMain(const QString& programDir, const engine::RegionalSettings& re
     PlaceWindow();
     FormCreate(programDir);
     CreateStartupWindows();
+    spreadExport = new SpreadExport(*this);
 }
 
 // ---- Building the window -----------------------------------------------------

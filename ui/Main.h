@@ -26,6 +26,7 @@ class FixedPointEdit;
 class HintTracker;
 class NumericEdit;
 class RadioGroup;
+class SpreadExport;
 class SpreadGrid;
 class TAboutBox;
 class TfrmDisclaim;
@@ -177,6 +178,9 @@ public:
     TQRPaymentChart* QRPaymentChart = nullptr;
     TfrmUpdate* frmUpdate = nullptr;
     TfrmDisclaim* frmDisclaim = nullptr;
+
+    // Copying and exporting the spread.
+    SpreadExport* spreadExport = nullptr;
 
 protected:
     bool event(QEvent* event) override;

@@ -1,7 +1,11 @@
+#include "ui/CommandLine.h"
 #include "ui/ProgramEntry.h"
 #include "ui/TarnquistApplication.h"
 
 int main(int argc, char* argv[]) {
+    // Decided before any window or application object exists, so the command
+    // line needs no display.
+    if (const auto status = RunCommandLine(argc, argv)) return *status;
     TarnquistApplication application(argc, argv);
     return RunProgram(application);
 }

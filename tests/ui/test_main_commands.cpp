@@ -137,7 +137,8 @@ TEST_F(CommandsTest, TheMainMenuHoldsEveryItemWithItsCaptionAndAccessKey) {
     EXPECT_EQ(menus, QStringList({"File1 &File", "Internet1 &Internet", "Help1 &Help"}));
 
     EXPECT_EQ(Describe(frm.File1),
-              QStringList({"mnuFilePrintSetup Prin&t Setup...", "mnuFilePrint &Print", "N3 -",
+              QStringList({"mnuFilePrintSetup Prin&t Setup...",
+                           "mnuFileExportSpread &Export Spread...", "mnuFilePrint &Print", "N3 -",
                            "mnuFileExit E&xit"}));
     EXPECT_EQ(Describe(frm.Internet1),
               QStringList({

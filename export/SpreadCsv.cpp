@@ -1,0 +1,117 @@
+#include "export/SpreadCsv.h"
+
+#include <vector>
+
+#include "export/Csv.h"
+#include "export/SpreadModes.h"
+#include "export/StepChoices.h"
+
+namespace exporting {
+namespace {
+
+// Enough significant digits for any value a double holds.
+constexpr int kPlainPrecision = 15;
+
+const engine::RegionalSettings& Plain() {
+    static const engine::RegionalSettings plain = engine::RegionalSettings::UnitedStates();
+    return plain;
+}
+
+std::string PlainValue(double value, int decimals) {
+    return engine::FixedText(value, kPlainPrecision, decimals, Plain());
+}
+
+double InputValue(const SpreadInputs& inputs, engine::Edit edit) {
+    switch (edit) {
+        case engine::Edit::Loan:
+            return inputs.loan;
+        case engine::Edit::Interest:
+            return inputs.rate;
+        case engine::Edit::Term:
+            return inputs.months;
+        default:
+            return inputs.payment;
+    }
+}
+
+int StepIndexOf(const SpreadInputs& inputs, engine::Group group) {
+    switch (group) {
+        case engine::Group::Loan:
+            return inputs.loanStep;
+        case engine::Group::Interest:
+            return inputs.rateStep;
+        default:
+            return inputs.paymentStep;
+    }
+}
+
+std::vector<std::string> InputsLine(const SpreadInputs& inputs) {
+    const ModeInfo& mode = Mode(inputs.mode);
+    std::vector<std::string> fields{std::string("mode=") + mode.name};
+    for (const engine::Edit edit : mode.inputs) {
+        fields.push_back(std::string(InputName(edit)) + "=" +
+                         PlainValue(InputValue(inputs, edit), FieldDecimals(edit)));
+    }
+    for (const engine::Group group : {mode.rowStep, mode.columnStep}) {
+        fields.push_back(std::string(StepOptionName(group)) + "=" +
+                         StepName(group, StepIndexOf(inputs, group)));
+    }
+    // Every line of the file has as many fields as a grid row.
+    fields.resize(engine::kColumns);
+    return fields;
+}
+
+int Decimals(const ModeInfo& mode, int column, int row) {
+    if (column == 0) return mode.rowDecimals;
+    if (row == 0) return mode.columnDecimals;
+    return mode.bodyDecimals;
+}
+
+}  // namespace
+
+std::string PlainNumber(const std::string& shown, int decimals,
+                        const engine::RegionalSettings& shownWith) {
+    std::string text = shown;
+    const std::string& symbol = shownWith.currencySymbol;
+    if (!symbol.empty())
+        for (std::size_t at = text.find(symbol); at != std::string::npos; at = text.find(symbol))
+            text.erase(at, symbol.size());
+    // Keep the digits, the decimal mark and an exponent with its sign; a minus
+    // sign or parenthesis anywhere else marks a negative number.
+    std::string number;
+    bool negative = false;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') {
+            number += c;
+        } else if (c == shownWith.decimalSeparator) {
+            number += '.';
+        } else if (c == 'E') {
+            number += c;
+        } else if (c == '-' && !number.empty() && number.back() == 'E') {
+            number += c;
+        } else if (c == '-' || c == '(') {
+            negative = true;
+        }
+    }
+    const double value = engine::ParseNumber(number, Plain());
+    return PlainValue(negative ? -value : value, decimals);
+}
+
+std::string SpreadCsv(const SpreadInputs& inputs, const GridTexts& grid,
+                      const engine::RegionalSettings& shownWith) {
+    const ModeInfo& mode = Mode(inputs.mode);
+    std::string csv = CsvLine(InputsLine(inputs));
+    for (int row = 0; row < engine::kRows; ++row) {
+        std::vector<std::string> fields;
+        for (int column = 0; column < engine::kColumns; ++column) {
+            const std::string& text = grid[row][column];
+            fields.push_back(column == 0 && row == 0
+                                 ? Trimmed(text)
+                                 : PlainNumber(text, Decimals(mode, column, row), shownWith));
+        }
+        csv += CsvLine(fields);
+    }
+    return csv;
+}
+
+}  // namespace exporting

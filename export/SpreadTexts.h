@@ -1,0 +1,53 @@
+#pragma once
+
+// A spread made without a window: the engine's own calculator runs on a form
+// that holds the inputs as the main window's fields hold them and keeps every
+// text written, so that its grid and fields read exactly as the window's would.
+
+#include <array>
+#include <map>
+#include <string>
+
+#include "engine/spread.h"
+
+namespace exporting {
+
+using GridTexts =
+    std::array<std::array<std::string, engine::kColumns>, engine::kRows>;  // [row][column]
+
+// The inputs of a calculation: the mode, the four values as the window's fields
+// would be given them, and the item indexes of the three increment groups.
+struct SpreadInputs {
+    int mode = 0;
+    double loan = 100000;
+    double rate = 8.75;
+    double months = 360;
+    double payment = 786.7;
+    int loanStep = 3;
+    int rateStep = 3;
+    int paymentStep = 3;
+};
+
+// The grid and the texts the six fields show afterwards.
+struct SpreadTexts {
+    GridTexts grid;
+    std::map<engine::Edit, std::string> fields;
+};
+
+// Throws engine::MathError where the window would report one.
+SpreadTexts CalculateSpread(const SpreadInputs& inputs, const engine::RegionalSettings& regional);
+
+// The decimals a field shows: 2 for money, 3 for the rate, none for the term.
+int FieldDecimals(engine::Edit edit);
+
+// The text a field of the window shows for a value: money as currency with two
+// decimals, the rate with three decimals, the term as whole months.
+std::string FieldText(engine::Edit edit, long double value,
+                      const engine::RegionalSettings& regional);
+
+// The grid's rows, one line each, cells separated by tabs and trimmed of the
+// padding the grid draws them with.
+std::string TabSeparatedRows(const GridTexts& grid);
+std::string Trimmed(const std::string& text);
+
+}  // namespace exporting

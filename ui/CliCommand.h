@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QList>
+#include <QString>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+// An option or value on the command line that the program cannot take; what()
+// says which and why.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One thing the program does from the command line instead of opening its
+// window, chosen by the option --name.
+struct CliCommand {
+    QString name;
+    // The command's options as the usage line shows them.
+    QString synopsis;
+    QString description;
+    QList<QCommandLineOption> options;
+    // The whole output for standard output. Throws UsageError for a bad option
+    // value and the engine's errors for a calculation that fails.
+    std::function<std::string(const QCommandLineParser& parser)> run;
+};

@@ -1,0 +1,152 @@
+#include "ui/CommandLine.h"
+
+#include <iostream>
+#include <vector>
+
+#include "engine/errors.h"
+#include "tarnquist_config.h"
+#include "ui/MathErrorText.h"
+#include "ui/SpreadCommand.h"
+
+namespace {
+
+constexpr int kDone = 0;
+constexpr int kNoValidResult = 3;
+constexpr int kUsage = 64;       // EX_USAGE
+constexpr int kSoftware = 70;    // EX_SOFTWARE
+constexpr int kWriteError = 74;  // EX_IOERR
+
+const char kProgram[] = "tarnquist";
+constexpr std::size_t kHelpWidth = 79;
+constexpr std::size_t kOptionColumn = 26;
+
+// Each command is one entry here.
+const std::vector<CliCommand>& Commands() {
+    static const std::vector<CliCommand> commands = {SpreadCommand()};
+    return commands;
+}
+
+bool IsLongOption(const QString& argument) {
+    return argument.startsWith(QStringLiteral("--")) || argument == QStringLiteral("-h");
+}
+
+std::string UsageLine() {
+    std::string line = std::string("Usage: ") + kProgram + " [--help | --version";
+    for (const CliCommand& command : Commands())
+        line += " | --" + command.name.toStdString() + " [OPTION]...";
+    return line + "]\n";
+}
+
+// The words of `text` in lines of at most kHelpWidth characters, each after `indent` spaces.
+std::string Wrapped(const QString& text, std::size_t indent) {
+    std::string wrapped;
+    std::string line(indent, ' ');
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (line.size() > indent && line.size() + 1 + word.size() > kHelpWidth) {
+            wrapped += line + '\n';
+            line.assign(indent, ' ');
+        }
+        if (line.size() > indent) line += ' ';
+        line += word.toStdString();
+    }
+    return wrapped + line + '\n';
+}
+
+std::string OptionLine(const QCommandLineOption& option) {
+    std::string names = "    --" + option.names().constFirst().toStdString();
+    if (!option.valueName().isEmpty()) names += ' ' + option.valueName().toStdString();
+    names.resize(std::max(names.size() + 2, kOptionColumn), ' ');
+    return names + Wrapped(option.description(), kOptionColumn).substr(kOptionColumn);
+}
+
+std::string HelpText() {
+    std::string help = std::string("Usage: ") + kProgram + " [OPTION]...\n" +
+                       "Without options, opens the Tarnquist loan calculator window.\n\n";
+    for (const CliCommand& command : Commands()) {
+        help +=
+            Wrapped(QStringLiteral("--") + command.name + QLatin1Char(' ') + command.synopsis, 2) +
+            Wrapped(command.description, 4);
+        for (const QCommandLineOption& option : command.options) help += OptionLine(option);
+        help += '\n';
+    }
+    help +=
+        "  -h, --help              Shows this help and exits.\n"
+        "      --version           Shows the version and exits.\n\n"
+        "Numbers are written with a full stop as the decimal mark. Options that the mode\n"
+        "does not use are ignored.\n\n"
+        "Exit status: 0 when the output is written, 3 when the inputs give no valid\n"
+        "result, 64 for a bad option, 74 when the output cannot be written.\n";
+    return help;
+}
+
+// Why no command runs, for a first argument that chooses none.
+std::string Unchosen(const QString& first) {
+    for (const CliCommand& command : Commands())
+        for (const QCommandLineOption& option : command.options)
+            if (first.section(QLatin1Char('='), 0, 0) ==
+                QStringLiteral("--") + option.names().constFirst())
+                return "'" + first.toStdString() + "' needs a command such as --" +
+                       command.name.toStdString();
+    return "unknown option '" + first.toStdString() + "'";
+}
+
+// The command the arguments choose; throws UsageError unless exactly one is chosen.
+const CliCommand& ChosenCommand(const QStringList& arguments) {
+    const CliCommand* chosen = nullptr;
+    for (const CliCommand& command : Commands()) {
+        if (!arguments.contains(QStringLiteral("--") + command.name)) continue;
+        if (chosen != nullptr) throw UsageError("choose only one of the commands");
+        chosen = &command;
+    }
+    if (chosen == nullptr) throw UsageError(Unchosen(arguments.value(1)));
+    return *chosen;
+}
+
+std::string RunCommand(const QStringList& arguments) {
+    const CliCommand& command = ChosenCommand(arguments);
+    QCommandLineParser parser;
+    parser.addOption(QCommandLineOption(command.name));
+    parser.addOptions(command.options);
+    if (!parser.parse(arguments)) throw UsageError(parser.errorText().toStdString());
+    if (!parser.positionalArguments().isEmpty())
+        throw UsageError("unexpected argument '" +
+                         parser.positionalArguments().constFirst().toStdString() + "'");
+    return command.run(parser);
+}
+
+// Everything at once, so that a failure never leaves half an output behind it.
+int Write(std::ostream& out, const std::string& text, std::ostream& err) {
+    out << text << std::flush;
+    if (out) return kDone;
+    err << kProgram << ": the output could not be written\n";
+    return kWriteError;
+}
+
+}  // namespace
+
+int RunArguments(const QStringList& arguments, std::ostream& out, std::ostream& err) {
+    if (arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h")))
+        return Write(out, HelpText(), err);
+    if (arguments.contains(QStringLiteral("--version")))
+        return Write(out, std::string(kProgram) + ' ' + tarnquist::config::kVersion + '\n', err);
+    try {
+        return Write(out, RunCommand(arguments), err);
+    } catch (const UsageError& error) {
+        err << kProgram << ": " << error.what() << '\n'
+            << UsageLine() << "Try '" << kProgram << " --help' for more information.\n";
+        return kUsage;
+    } catch (const engine::MathError&) {
+        err << kMathErrorText << '\n';
+        return kNoValidResult;
+    } catch (const std::exception& error) {
+        err << kProgram << ": " << error.what() << '\n';
+        return kSoftware;
+    }
+}
+
+std::optional<int> RunCommandLine(int argc, char** argv) {
+    if (argc < 2 || !IsLongOption(QString::fromLocal8Bit(argv[1]))) return std::nullopt;
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    return RunArguments(arguments, std::cout, std::cerr);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QStringList>
+#include <optional>
+#include <ostream>
+
+// The command line, decided before anything of the window exists. A first
+// argument that is a long option (or -h) asks for a run without the window;
+// anything else leaves the arguments to the window and its toolkit.
+//
+// Exit statuses: 0 done, 3 the inputs give no valid result (the window's
+// math-error text goes to standard error), 64 a bad option (a usage line goes to
+// standard error), 74 standard output could not be written. Output is written
+// only once it is complete.
+std::optional<int> RunCommandLine(int argc, char** argv);
+
+// The same for arguments given as a list (the program's name first).
+int RunArguments(const QStringList& arguments, std::ostream& out, std::ostream& err);

@@ -1,0 +1,167 @@
+#include "ui/SpreadCommand.h"
+
+#include <QLocale>
+#include <cmath>
+
+#include "export/SpreadCsv.h"
+#include "export/SpreadModes.h"
+#include "export/StepChoices.h"
+#include "ui/Regional.h"
+
+using exporting::SpreadInputs;
+
+namespace {
+
+constexpr double kFewestMonths = 1;
+constexpr double kMostMonths = 999;
+
+QString Option(engine::Group group) {
+    return QString::fromLatin1(exporting::StepOptionName(group));
+}
+
+QString Option(engine::Edit edit) {
+    return QString::fromLatin1(exporting::InputName(edit));
+}
+
+std::string Given(const QCommandLineParser& parser, const QString& option) {
+    return parser.value(option).toStdString();
+}
+
+[[noreturn]] void Refuse(const QString& option, const std::string& text, const std::string& why) {
+    throw UsageError("--" + option.toStdString() + ": '" + text + "' " + why);
+}
+
+// Numbers are written with a full stop, whatever the locale, so that scripts read the same
+// everywhere.
+double ReadNumber(const QCommandLineParser& parser, engine::Edit edit, double fallback) {
+    const QString option = Option(edit);
+    if (!parser.isSet(option)) return fallback;
+    const std::string text = Given(parser, option);
+    try {
+        return engine::ParseNumber(text, engine::RegionalSettings::UnitedStates());
+    } catch (const engine::ConversionError&) {
+        Refuse(option, text, "is not a number");
+    }
+}
+
+// The rate and term fields take no minus sign, and the term field wants whole
+// months in its range.
+void CheckField(const QCommandLineParser& parser, engine::Edit edit, double value) {
+    const QString option = Option(edit);
+    if (!parser.isSet(option)) return;
+    if (edit == engine::Edit::Interest && value < 0)
+        Refuse(option, Given(parser, option), "is negative");
+    if (edit == engine::Edit::Term &&
+        (value != std::floor(value) || value < kFewestMonths || value > kMostMonths))
+        Refuse(option, Given(parser, option), "is not a whole number of months from 1 to 999");
+}
+
+int ReadStep(const QCommandLineParser& parser, engine::Group group, int fallback) {
+    const QString option = Option(group);
+    if (!parser.isSet(option)) return fallback;
+    const std::string text = Given(parser, option);
+    const int index = exporting::StepIndex(group, text);
+    if (index < 0) Refuse(option, text, "is not one of " + exporting::StepNames(group));
+    return index;
+}
+
+int ReadMode(const QCommandLineParser& parser) {
+    const QString option = QStringLiteral("mode");
+    if (!parser.isSet(option)) return 0;
+    const std::string text = Given(parser, option);
+    const int mode = exporting::ModeByName(text.c_str());
+    if (mode < 0) Refuse(option, text, "is not one of payment, loan, rate, term");
+    return mode;
+}
+
+// Absent options take the window's first values, never the settings file, so
+// that a script gives the same spread wherever it runs.
+SpreadInputs ReadInputs(const QCommandLineParser& parser) {
+    const SpreadInputs defaults;
+    SpreadInputs inputs;
+    inputs.mode = ReadMode(parser);
+    inputs.loan = ReadNumber(parser, engine::Edit::Loan, defaults.loan);
+    inputs.rate = ReadNumber(parser, engine::Edit::Interest, defaults.rate);
+    inputs.months = ReadNumber(parser, engine::Edit::Term, defaults.months);
+    inputs.payment = ReadNumber(parser, engine::Edit::Payment, defaults.payment);
+    CheckField(parser, engine::Edit::Interest, inputs.rate);
+    CheckField(parser, engine::Edit::Term, inputs.months);
+    inputs.loanStep = ReadStep(parser, engine::Group::Loan, defaults.loanStep);
+    inputs.rateStep = ReadStep(parser, engine::Group::Interest, defaults.rateStep);
+    inputs.paymentStep = ReadStep(parser, engine::Group::Payments, defaults.paymentStep);
+    return inputs;
+}
+
+std::string SummaryLine(engine::Edit edit, const exporting::SpreadTexts& texts) {
+    return std::string(exporting::FieldLabel(edit)) + '\t' + texts.fields.at(edit) + '\n';
+}
+
+std::string ShownSpread(const SpreadInputs& inputs) {
+    const exporting::SpreadTexts texts =
+        exporting::CalculateSpread(inputs, RegionalFromLocale(QLocale::system()));
+    return exporting::TabSeparatedRows(texts.grid) + '\n' +
+           SummaryLine(exporting::Mode(inputs.mode).calculated, texts) +
+           SummaryLine(engine::Edit::TotalPaid, texts) +
+           SummaryLine(engine::Edit::InterestPaid, texts);
+}
+
+std::string CsvSpread(const SpreadInputs& inputs) {
+    const engine::RegionalSettings plain = engine::RegionalSettings::UnitedStates();
+    return exporting::SpreadCsv(inputs, exporting::CalculateSpread(inputs, plain).grid, plain);
+}
+
+}  // namespace
+
+CliCommand SpreadCommand() {
+    using engine::Edit;
+    using engine::Group;
+    const auto valued = [](const QString& name, const QString& description,
+                           const QString& valueName) {
+        return QCommandLineOption(name, description, valueName);
+    };
+    return {
+        QStringLiteral("spread"),
+        QStringLiteral("[--mode payment|loan|rate|term] [--loan X] [--rate R] [--months N] "
+                       "[--payment P] [--loan-step S] [--rate-step S] [--payment-step S] [--csv]"),
+        QStringLiteral("Prints the window's spread grid without opening the window: its 12 rows "
+                       "tab-separated as the grid shows them, a blank line, then the calculated "
+                       "value and the two totals."),
+        {
+            valued(QStringLiteral("mode"),
+                   QStringLiteral(
+                       "What the grid calculates: payment, loan, rate or term (default payment)."),
+                   QStringLiteral("MODE")),
+            valued(Option(Edit::Loan), QStringLiteral("Loan amount (default 100000)."),
+                   QStringLiteral("X")),
+            valued(Option(Edit::Interest),
+                   QStringLiteral("Annual interest rate in percent (default 8.75)."),
+                   QStringLiteral("R")),
+            valued(Option(Edit::Term), QStringLiteral("Term in months, 1 to 999 (default 360)."),
+                   QStringLiteral("N")),
+            valued(Option(Edit::Payment), QStringLiteral("Monthly payment (default 786.70)."),
+                   QStringLiteral("P")),
+            valued(Option(Group::Loan),
+                   QStringLiteral("Loan amount step: ") +
+                       QString::fromStdString(exporting::StepNames(Group::Loan)) +
+                       QStringLiteral(" (default 1000)."),
+                   QStringLiteral("S")),
+            valued(Option(Group::Interest),
+                   QStringLiteral("Rate step in percentage points: ") +
+                       QString::fromStdString(exporting::StepNames(Group::Interest)) +
+                       QStringLiteral(", or as decimals (default 1/2)."),
+                   QStringLiteral("S")),
+            valued(Option(Group::Payments),
+                   QStringLiteral("Payment step: ") +
+                       QString::fromStdString(exporting::StepNames(Group::Payments)) +
+                       QStringLiteral(" (default 75)."),
+                   QStringLiteral("S")),
+            QCommandLineOption(QStringLiteral("csv"),
+                               QStringLiteral("Prints the CSV file that File > Export Spread "
+                                              "writes.")),
+        },
+        [](const QCommandLineParser& parser) {
+            const SpreadInputs inputs = ReadInputs(parser);
+            return parser.isSet(QStringLiteral("csv")) ? CsvSpread(inputs) : ShownSpread(inputs);
+        },
+    };
+}

@@ -1,0 +1,143 @@
+#include "ui/SpreadExport.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QStandardPaths>
+
+#include "export/SaveFile.h"
+#include "export/SpreadCsv.h"
+#include "ui/InformationBox.h"
+#include "ui/Main.h"
+#include "ui/RadioGroup.h"
+#include "ui/SpreadGrid.h"
+
+namespace {
+
+QString HtmlTable(const exporting::GridTexts& grid) {
+    QString html = QStringLiteral("<table border=\"1\">\n");
+    for (int row = 0; row < engine::kRows; ++row) {
+        html += QStringLiteral("<tr>");
+        for (int column = 0; column < engine::kColumns; ++column) {
+            const QString tag =
+                column == 0 || row == 0 ? QStringLiteral("th") : QStringLiteral("td");
+            const QString text =
+                QString::fromStdString(exporting::Trimmed(grid[row][column])).toHtmlEscaped();
+            html += QStringLiteral("<%1>%2</%1>").arg(tag, text);
+        }
+        html += QStringLiteral("</tr>\n");
+    }
+    return html + QStringLiteral("</table>\n");
+}
+
+}  // namespace
+
+SpreadExport::SpreadExport(TfrmMain& window) : QObject(&window), window_(window) {
+    mnuGridCopySpread = new QAction(QStringLiteral("&Copy Spread"), window.grdLS);
+    mnuGridCopySpread->setObjectName(QStringLiteral("mnuGridCopySpread"));
+    mnuGridCopySpread->setShortcut(QKeySequence::Copy);
+    mnuGridCopySpread->setShortcutContext(Qt::WidgetShortcut);
+    window.grdLS->addAction(mnuGridCopySpread);
+    connect(mnuGridCopySpread, &QAction::triggered, this, &SpreadExport::CopySpread);
+
+    mnuFileExportSpread = new QAction(QStringLiteral("&Export Spread..."), window.File1);
+    mnuFileExportSpread->setObjectName(QStringLiteral("mnuFileExportSpread"));
+    window.File1->insertAction(window.mnuFilePrint, mnuFileExportSpread);
+    connect(mnuFileExportSpread, &QAction::triggered, this, &SpreadExport::ExportSpread);
+
+    for (QAction* action : {mnuGridCopySpread, mnuFileExportSpread}) {
+        action->setEnabled(window.mnuFilePrint->isEnabled());
+        connect(window.mnuFilePrint, &QAction::enabledChanged, action, &QAction::setEnabled);
+    }
+
+    window.grdLS->installEventFilter(this);
+    window.grdLS->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(window.grdLS, &QWidget::customContextMenuRequested, this, &SpreadExport::ShowGridMenu);
+}
+
+// While the action is disabled the grid's own Ctrl+C would copy the current
+// cell, which may be half written.
+bool SpreadExport::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event) == QKeySequence::Copy)
+        return true;
+    return QObject::eventFilter(watched, event);
+}
+
+exporting::GridTexts SpreadExport::Grid() const {
+    exporting::GridTexts grid;
+    for (int row = 0; row < engine::kRows; ++row)
+        for (int column = 0; column < engine::kColumns; ++column)
+            grid[row][column] = window_.CellText(column, row).toStdString();
+    return grid;
+}
+
+// What the grid was calculated from: the snapshot of the last calculation and
+// the increments, which a click on them recalculates at once.
+exporting::SpreadInputs SpreadExport::Inputs() const {
+    const engine::CalculatorState& state = window_.State();
+    exporting::SpreadInputs inputs;
+    inputs.mode = state.FCalcMode;
+    inputs.loan = state.FLoanAmount;
+    inputs.rate = state.FInterestRate;
+    inputs.months = state.FTermMonths;
+    inputs.payment = state.FPayment;
+    inputs.loanStep = window_.rgLoan->ItemIndex();
+    inputs.rateStep = window_.rgInterest->ItemIndex();
+    inputs.paymentStep = window_.rgPayments->ItemIndex();
+    return inputs;
+}
+
+void SpreadExport::CopySpread() {
+    if (!mnuGridCopySpread->isEnabled()) return;
+    const exporting::GridTexts grid = Grid();
+    auto* data = new QMimeData;
+    data->setText(QString::fromStdString(exporting::TabSeparatedRows(grid)));
+    data->setHtml(HtmlTable(grid));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void SpreadExport::ExportSpread() {
+    QFileDialog dialog(&window_, QStringLiteral("Export Spread"),
+                       QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                       QStringLiteral("CSV files (*.csv);;All files (*)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    dialog.selectFile(QStringLiteral("spread.csv"));
+    if (dialog.exec() == QDialog::Accepted) ExportSpreadTo(dialog.selectedFiles().constFirst());
+}
+
+bool SpreadExport::ExportSpreadTo(const QString& path) {
+    const std::string csv = exporting::SpreadCsv(Inputs(), Grid(), window_.Regional());
+    try {
+        exporting::SaveFile(path, QByteArray::fromStdString(csv));
+    } catch (const exporting::SaveError& error) {
+        ShowInformation(QStringLiteral("The spread was not exported:\n%1")
+                            .arg(QString::fromStdString(error.what())));
+        return false;
+    }
+    return true;
+}
+
+// The grid's items stay on the window's menu only while it shows for the grid.
+void SpreadExport::AddGridItems(QMenu& menu) {
+    QAction* separator = menu.addSeparator();
+    const QList<QAction*> items = window_.grdLS->actions();
+    menu.addActions(items);
+    connect(
+        &menu, &QMenu::aboutToHide, this,
+        [&menu, separator, items] {
+            for (QAction* item : items) menu.removeAction(item);
+            menu.removeAction(separator);
+            separator->deleteLater();
+        },
+        Qt::SingleShotConnection);
+}
+
+void SpreadExport::ShowGridMenu(const QPoint& position) {
+    AddGridItems(*window_.mnuPop);
+    window_.mnuPop->popup(window_.grdLS->viewport()->mapToGlobal(position));
+}
