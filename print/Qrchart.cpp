@@ -85,6 +85,11 @@ void DrawElement(QPainter& painter, const ChartElement& element) {
             painter.setBrush(Qt::NoBrush);
             painter.drawRect(element.rect.adjusted(0.5, 0.5, -0.5, -0.5));
             break;
+        case ChartElement::Kind::Drawing:
+            painter.save();
+            element.draw(painter, element.rect);
+            painter.restore();
+            break;
     }
 }
 
@@ -260,6 +265,21 @@ void TQRPaymentChart::Preview(const ChartSource& source) {
     if (FPreviewHook) FPreviewHook();
 }
 
+void TQRPaymentChart::PreviewPages(std::vector<ChartPage> pages) {
+    FPages = std::move(pages);
+    const auto discard = qScopeGuard([this] { DiscardPages(); });
+    if (FPreviewHook) FPreviewHook();
+}
+
+void TQRPaymentChart::AddPageFooter(ChartPage& page) {
+    RepBeforePrint();
+    PrintPageFooterBand(page);
+}
+
+double TQRPaymentChart::FooterTop() const {
+    return PageSize().height() - kBottomMargin - kPageFooterHeight;
+}
+
 void TQRPaymentChart::DiscardPages() {
     FPages.clear();
 }
@@ -405,7 +425,7 @@ void TQRPaymentChart::PrintDetailBand(ChartPage& page, int rowIndex) const {
 }
 
 void TQRPaymentChart::PrintPageFooterBand(ChartPage& page) const {
-    const double y = PageSize().height() - kBottomMargin - kPageFooterHeight;
+    const double y = FooterTop();
     const QFont font = ArialFont(k8Point);
     page.push_back(Rule(QStringLiteral("QRShape2"), QRectF(45, y + 2, 695, 4)));
     page.push_back(AutoLabel(QStringLiteral("lblApplicationTitle"), 45, y + 4, 14,

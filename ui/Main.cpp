@@ -34,6 +34,7 @@
 #include "ui/HintTracker.h"
 #include "ui/InformationBox.h"
 #include "ui/RadioGroup.h"
+#include "ui/Schedule.h"
 #include "ui/Regional.h"
 #include "ui/SettingsFile.h"
 #include "ui/SpreadGrid.h"
@@ -332,7 +333,11 @@ void TfrmMain::CreatePopupMenu() {
     N1 = Named(mnuPop->addSeparator(), "N1");
     mnuPopExit = Named(mnuPop->addAction(QStringLiteral("E&xit")), "mnuPopExit");
 
+    mnuPopSchedule = Named(new QAction(QStringLiteral("Repayment &Schedule..."), mnuPop),
+                           "mnuPopSchedule");
+    mnuPop->insertAction(mnuPopAbout, mnuPopSchedule);
     mnuPopPrint->setEnabled(false);
+    connect(mnuPopSchedule, &QAction::triggered, this, &TfrmMain::mnuPopScheduleClick);
     connect(mnuPopPrint, &QAction::triggered, this, &TfrmMain::mnuFilePrintClick);
     connect(mnuPopAbout, &QAction::triggered, this, &TfrmMain::ShowAbout);
     connect(mnuPopExit, &QAction::triggered, this, &TfrmMain::mnuFileExitClick);
@@ -511,6 +516,7 @@ void TfrmMain::CreateGrid(QWidget* client) {
     grdLS->SetSelectedTextColor(kRed);
     connect(grdLS, &SpreadGrid::Click, this, &TfrmMain::grdLSClick);
     connect(grdLS, &SpreadGrid::MouseMove, this, &TfrmMain::grdLSMouseMove);
+    connect(grdLS, &SpreadGrid::OpenCell, this, &TfrmMain::ShowRepaymentSchedule);
 }
 
 void TfrmMain::CreateStatusBar() {
@@ -643,6 +649,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 }
 
 void TfrmMain::contextMenuEvent(QContextMenuEvent* event) {
+    FPopCell = grdLS->CellAt(event->globalPos());
     mnuPop->popup(event->globalPos());
 }
 
@@ -858,6 +865,19 @@ void TfrmMain::HighlightCentre() {
 void TfrmMain::grdLSClick() {
     grdLS->SetSelectedTextColor(kRed);
     HighlightCentre();
+}
+
+// Over a body cell the menu offers that cell's schedule, anywhere else the centre's.
+void TfrmMain::mnuPopScheduleClick() {
+    const bool body = FPopCell.x() >= 1 && FPopCell.y() >= 1;
+    ShowRepaymentSchedule(body ? FPopCell.x() : engine::kCentreColumn,
+                          body ? FPopCell.y() : engine::kCentreRow);
+}
+
+void TfrmMain::ShowRepaymentSchedule(int column, int row) {
+    if (column < 1 || row < 1) return;
+    if (frmSchedule == nullptr) frmSchedule = new TfrmSchedule(*QRPaymentChart, FRegional, this);
+    frmSchedule->ShowCell(*this, column, row, grdLS->Cell(column, row));
 }
 
 void TfrmMain::grdLSMouseMove() {

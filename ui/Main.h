@@ -27,6 +27,7 @@ class SpreadGrid;
 class TAboutBox;
 class TfrmDisclaim;
 class TfrmPreview;
+class TfrmSchedule;
 class TfrmUpdate;
 class TQRPaymentChart;
 class TWebFileInfo;
@@ -76,6 +77,8 @@ public:
     void ShowDisclaim();
     // Shows the prepared chart in the print preview; the chart's preview hook.
     void MyPreview();
+    // Shows the repayment schedule of a body cell of the grid; header cells have none.
+    void ShowRepaymentSchedule(int column, int row);
 
     const QString& ProgramDir() const { return FProgramDir; }
     const engine::CalculatorState& State() const override { return FState; }
@@ -124,6 +127,7 @@ public:
     QAction* mnuPopAbout = nullptr;
     QAction* N1 = nullptr;
     QAction* mnuPopExit = nullptr;
+    QAction* mnuPopSchedule = nullptr;
 
     QFrame* Panel2 = nullptr;
     QToolButton* btnPrint = nullptr;
@@ -174,6 +178,8 @@ public:
     TQRPaymentChart* QRPaymentChart = nullptr;
     TfrmUpdate* frmUpdate = nullptr;
     TfrmDisclaim* frmDisclaim = nullptr;
+    // The repayment schedule window, made by the first schedule asked for.
+    TfrmSchedule* frmSchedule = nullptr;
 
 protected:
     bool event(QEvent* event) override;
@@ -216,6 +222,7 @@ private:
     void HighlightCentre() override;
     void grdLSClick();
     void grdLSMouseMove();
+    void mnuPopScheduleClick();
 
     NumericEdit* Field(engine::Edit edit) const;
     RadioGroup* GroupOf(engine::Group group) const;
@@ -232,4 +239,6 @@ private:
     QString FHelpFile;
     std::unique_ptr<THelpViewer> FHelp;
     HintTracker* FHints = nullptr;
+    // The cell the context menu was opened on: its schedule is the one the menu offers.
+    QPoint FPopCell;
 };
