@@ -52,6 +52,7 @@ TfrmSchedule::TfrmSchedule(TQRPaymentChart& chart, const engine::RegionalSetting
     grdSchedule->setAccessibleName(QStringLiteral("Repayment Schedule"));
     grdSchedule->setHorizontalHeaderLabels(ScheduleTableHeader());
     grdSchedule->verticalHeader()->hide();
+    grdSchedule->verticalHeader()->setDefaultSectionSize(grdSchedule->fontMetrics().height() + 6);
     grdSchedule->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     grdSchedule->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdSchedule->setSelectionBehavior(QAbstractItemView::SelectRows);
