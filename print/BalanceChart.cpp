@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Fonts.h"
+#include "print/Qrchart.h"
 
 namespace {
 
@@ -110,8 +110,7 @@ void DrawBalanceChart(QPainter& painter, const QRectF& area, const engine::Sched
     if (schedule.rows.empty()) return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
-    QFont font = ArialFont(kFontPixels);
-    font.setHintingPreference(QFont::PreferNoHinting);
+    const QFont font = PageFont(kFontPixels);
     painter.setFont(font);
     const QFontMetricsF metrics(font);
 

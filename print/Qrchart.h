@@ -36,6 +36,9 @@ struct ChartElement {
 
 using ChartPage = std::vector<ChartElement>;
 
+// Arial at a character height in page units, drawn alike on every device.
+QFont PageFont(int pixelSize, bool bold = false);
+
 // The payment chart: a one-page banded report of the spread grid. It is never
 // shown itself; it owns the printer, prepares the page from the main window's
 // grid and fields, hands it to the preview hook and prints it.

@@ -17,14 +17,6 @@ constexpr double kRowHeight = 16;
 constexpr double kChartHeight = 270;
 constexpr std::array<double, 6> kColumnWidths = {70, 125, 125, 125, 125, 125};
 
-QFont PageFont(int pixelSize, bool bold = false) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    return font;
-}
-
 ChartElement Text(const QString& name, const QRectF& rect, const QString& text, const QFont& font,
                   Qt::Alignment alignment = Qt::AlignLeft) {
     return {name, ChartElement::Kind::Label, rect, text, font, alignment};
