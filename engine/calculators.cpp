@@ -30,21 +30,6 @@ void BeginCalculation(const SpreadForm& form, CalculatorState& state) {
     state.FPayment = ReadDouble(form, Edit::Payment);
 }
 
-// The term as a whole number of months: its value text must read as a 32-bit integer.
-int32_t ReadTerm(const SpreadForm& form) {
-    const long double value = form.Value(Edit::Term);
-    const std::string text = std::fabs(value) <= DBL_MAX
-                                 ? ValueText(static_cast<double>(value), form.Regional())
-                                 : std::string("not a double");
-    int32_t months = 0;
-    const char* end = text.data() + text.size();
-    const auto [last, ec] = std::from_chars(text.data(), end, months);
-    if (ec != std::errc() || last != end) {
-        throw ConversionError("'" + text + "' is not a valid integer value");
-    }
-    return months;
-}
-
 // Step 4 for one group: its step, and its text into the state when the index names one.
 double TakeIncrement(const Increment& increment, std::string& stepText) {
     if (increment.stepText != nullptr) stepText = increment.stepText;
@@ -73,12 +58,6 @@ struct Axes {
     std::array<double, kRows> rows{};
     std::array<double, kColumns> columns{};
 };
-
-double AxisValue(double centre, double step, int offset) {
-    if (offset == 0) return centre;
-    const long double distance = static_cast<long double>(step) * std::abs(offset);
-    return fpu::Stored(offset < 0 ? centre - distance : centre + distance);
-}
 
 Axes BuildAxes(double rowCentre, double rowStep, double columnCentre, double columnStep) {
     Axes axes;
@@ -123,6 +102,26 @@ void WriteSpread(SpreadForm& form, const Axes& axes, ColumnHeader columnHeader, 
 }
 
 }  // namespace
+
+int32_t ReadTerm(const SpreadForm& form) {
+    const long double value = form.Value(Edit::Term);
+    const std::string text = std::fabs(value) <= DBL_MAX
+                                 ? ValueText(static_cast<double>(value), form.Regional())
+                                 : std::string("not a double");
+    int32_t months = 0;
+    const char* end = text.data() + text.size();
+    const auto [last, ec] = std::from_chars(text.data(), end, months);
+    if (ec != std::errc() || last != end) {
+        throw ConversionError("'" + text + "' is not a valid integer value");
+    }
+    return months;
+}
+
+double AxisValue(double centre, double step, int offset) {
+    if (offset == 0) return centre;
+    const long double distance = static_cast<long double>(step) * std::abs(offset);
+    return fpu::Stored(offset < 0 ? centre - distance : centre + distance);
+}
 
 void CalcPaymentSpread(SpreadForm& form, CalculatorState& state) {
     BeginCalculation(form, state);

@@ -58,4 +58,11 @@ void CalcTermSpread(SpreadForm& form, CalculatorState& state);
 // Runs the calculator of state.FCalcMode; does nothing for any other mode.
 void RunCalculator(SpreadForm& form, CalculatorState& state);
 
+// The term as a whole number of months: its value text must read as a 32-bit
+// integer, else ConversionError.
+int32_t ReadTerm(const SpreadForm& form);
+// The value of an axis `offset` steps from its centre, rounded once from
+// extended precision.
+double AxisValue(double centre, double step, int offset);
+
 }  // namespace engine

@@ -27,15 +27,6 @@ constexpr int k8Point = 11;
 constexpr int k10Point = 13;
 constexpr int k20Point = 27;
 
-QFont ArialFont(int pixelSize, bool bold = false) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    // Unhinted outlines measure the same on the screen, the printer and in PDF.
-    font.setHintingPreference(QFont::PreferNoHinting);
-    return font;
-}
-
 ChartElement Label(const QString& name, const QRectF& rect, const QString& text, const QFont& font,
                    Qt::Alignment alignment) {
     ChartElement label{name, ChartElement::Kind::Label, rect, text, font, alignment};
@@ -87,6 +78,11 @@ void DrawElement(QPainter& painter, const ChartElement& element) {
             painter.setPen(QPen(QColor(0xC0, 0xC0, 0xC0), 1));
             painter.setBrush(Qt::NoBrush);
             painter.drawRect(element.rect.adjusted(0.5, 0.5, -0.5, -0.5));
+            break;
+        case ChartElement::Kind::Drawing:
+            painter.save();
+            element.draw(painter, element.rect);
+            painter.restore();
             break;
     }
 }
@@ -239,6 +235,15 @@ bool DefaultPrintDialog(QPrinter& printer, QWidget* parent) {
 
 }  // namespace
 
+QFont PageFont(int pixelSize, bool bold) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    // Unhinted outlines measure the same on the screen, the printer and in PDF.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
 TQRPaymentChart::TQRPaymentChart(QObject* parent)
     : QObject(parent),
       FPrintDialogRunner(DefaultPrintDialog),
@@ -290,6 +295,21 @@ void TQRPaymentChart::Preview(const ChartSource& source) {
     if (!Prepare(source)) return;
     const auto discard = qScopeGuard([this] { DiscardPages(); });
     if (FPreviewHook) FPreviewHook();
+}
+
+void TQRPaymentChart::PreviewPages(std::vector<ChartPage> pages) {
+    FPages = std::move(pages);
+    const auto discard = qScopeGuard([this] { DiscardPages(); });
+    if (FPreviewHook) FPreviewHook();
+}
+
+void TQRPaymentChart::AddPageFooter(ChartPage& page) {
+    RepBeforePrint();
+    PrintPageFooterBand(page);
+}
+
+double TQRPaymentChart::FooterTop() const {
+    return PageSize().height() - kBottomMargin - kPageFooterHeight;
 }
 
 void TQRPaymentChart::DiscardPages() {
@@ -388,14 +408,14 @@ bool TQRPaymentChart::RepNeedData() {
 
 void TQRPaymentChart::PrintTitleBand(ChartPage& page) const {
     page.push_back(Label(QStringLiteral("lblTitle"), QRectF(45, 80, 520, 32), lblTitle,
-                         ArialFont(k20Point, true), Qt::AlignLeft));
+                         PageFont(k20Point, true), Qt::AlignLeft));
     page.push_back(Rule(QStringLiteral("QRShape3"), QRectF(45, 124, 695, 4)));
 }
 
 void TQRPaymentChart::PrintPageHeaderBand(ChartPage& page) const {
     const double y = kTitleHeight;
-    const QFont caption = ArialFont(k10Point);
-    const QFont value = ArialFont(k10Point, true);
+    const QFont caption = PageFont(k10Point);
+    const QFont value = PageFont(k10Point, true);
     const std::array<int, 3> tops{17, 38, 58};
     const std::array<std::pair<const char*, const QString*>, 3> captions{
         {{"lbl1", &lbl1}, {"lbl2", &lbl2}, {"lbl3", &lbl3}}};
@@ -417,14 +437,14 @@ void TQRPaymentChart::PrintPageHeaderBand(ChartPage& page) const {
                              Qt::AlignLeft));
     page.push_back(Rule(QStringLiteral("QRShape4"), QRectF(45, y + 94, 695, 4)));
     page.push_back(Label(QStringLiteral("lblX"), QRectF(64, y + 104, 300, 14), lblX,
-                         ArialFont(k8Point), Qt::AlignHCenter));
+                         PageFont(k8Point), Qt::AlignHCenter));
     page.push_back(Label(QStringLiteral("lblY"), QRectF(424, y + 104, 300, 14), lblY,
-                         ArialFont(k8Point), Qt::AlignHCenter));
+                         PageFont(k8Point), Qt::AlignHCenter));
 }
 
 void TQRPaymentChart::PrintDetailBand(ChartPage& page, int rowIndex) const {
     const double y = kTitleHeight + kPageHeaderHeight + rowIndex * kDetailHeight;
-    const QFont font = ArialFont(k8Point);
+    const QFont font = PageFont(k8Point);
     for (std::size_t i = 0; i < kDetailCells.size(); ++i) {
         const DetailCell& cell = kDetailCells[i];
         const QString number = QString::number(i + 1);
@@ -437,8 +457,8 @@ void TQRPaymentChart::PrintDetailBand(ChartPage& page, int rowIndex) const {
 }
 
 void TQRPaymentChart::PrintPageFooterBand(ChartPage& page) const {
-    const double y = PageSize().height() - kBottomMargin - kPageFooterHeight;
-    const QFont font = ArialFont(k8Point);
+    const double y = FooterTop();
+    const QFont font = PageFont(k8Point);
     page.push_back(Rule(QStringLiteral("QRShape2"), QRectF(45, y + 2, 695, 4)));
     page.push_back(AutoLabel(QStringLiteral("lblApplicationTitle"), 45, y + 4, 14,
                              lblApplicationTitle, font, Qt::AlignLeft));

@@ -21,7 +21,7 @@ class QWidget;
 // One thing drawn on the chart's page, in page units: pixels at 96 per inch,
 // measured from the top-left corner of the paper.
 struct ChartElement {
-    enum class Kind { Label, Rule, CellFrame };
+    enum class Kind { Label, Rule, CellFrame, Drawing };
 
     QString name;
     Kind kind = Kind::Label;
@@ -31,9 +31,14 @@ struct ChartElement {
     Qt::Alignment alignment = Qt::AlignLeft;
     // Horizontal squeeze of a text that would otherwise overrun its label.
     double textScale = 1;
+    // What a Drawing draws into its rect.
+    std::function<void(QPainter& painter, const QRectF& rect)> draw = {};
 };
 
 using ChartPage = std::vector<ChartElement>;
+
+// Arial at a character height in page units, drawn alike on every device.
+QFont PageFont(int pixelSize, bool bold = false);
 
 // The payment chart: a one-page banded report of the spread grid. It is never
 // shown itself; it owns the printer, prepares the page from the main window's
@@ -77,6 +82,13 @@ public:
     // is discarded when the hook returns. Nothing is shown when the user
     // cancels the preparation.
     void Preview(const ChartSource& source);
+    // Shows pages made elsewhere (the repayment schedule) through the preview
+    // hook, to be printed on the same printer; they are discarded afterwards.
+    void PreviewPages(std::vector<ChartPage> pages);
+    // The chart's page footer, at the foot of the current printer's paper.
+    void AddPageFooter(ChartPage& page);
+    // Where the page footer begins, in page units.
+    double FooterTop() const;
     // Runs the report's handlers and fills the page; false when cancelled.
     bool Prepare(const ChartSource& source);
     void DiscardPages();

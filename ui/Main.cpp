@@ -38,6 +38,7 @@
 #include "ui/InformationBox.h"
 #include "ui/MathErrorText.h"
 #include "ui/RadioGroup.h"
+#include "ui/Schedule.h"
 #include "ui/Regional.h"
 #include "ui/SettingsFile.h"
 #include "ui/SettingsStore.h"
@@ -336,9 +337,13 @@ void TfrmMain::CreatePopupMenu() {
     N1 = Named(mnuPop->addSeparator(), "N1");
     mnuPopExit = Named(mnuPop->addAction(QStringLiteral("E&xit")), "mnuPopExit");
 
+    mnuPopSchedule = Named(new QAction(QStringLiteral("Repayment &Schedule..."), mnuPop),
+                           "mnuPopSchedule");
+    mnuPop->insertAction(mnuPopAbout, mnuPopSchedule);
     mnuPopPrint->setEnabled(false);
     auto* contextMenuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
     connect(contextMenuKey, &QShortcut::activated, this, &TfrmMain::ShowKeyboardContextMenu);
+    connect(mnuPopSchedule, &QAction::triggered, this, &TfrmMain::mnuPopScheduleClick);
     connect(mnuPopPrint, &QAction::triggered, this, &TfrmMain::mnuFilePrintClick);
     connect(mnuPopAbout, &QAction::triggered, this, &TfrmMain::ShowAbout);
     connect(mnuPopExit, &QAction::triggered, this, &TfrmMain::mnuFileExitClick);
@@ -517,6 +522,7 @@ void TfrmMain::CreateGrid(QWidget* client) {
     grdLS->SetSelectedTextColor(kRed);
     connect(grdLS, &SpreadGrid::Click, this, &TfrmMain::grdLSClick);
     connect(grdLS, &SpreadGrid::MouseMove, this, &TfrmMain::grdLSMouseMove);
+    connect(grdLS, &SpreadGrid::OpenCell, this, &TfrmMain::ShowRepaymentSchedule);
 }
 
 void TfrmMain::CreateStatusBar() {
@@ -686,6 +692,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 }
 
 void TfrmMain::contextMenuEvent(QContextMenuEvent* event) {
+    FPopCell = grdLS->CellAt(event->globalPos());
     mnuPop->popup(event->globalPos());
 }
 
@@ -922,6 +929,19 @@ void TfrmMain::HighlightCentre() {
 void TfrmMain::grdLSClick() {
     grdLS->SetSelectedTextColor(kRed);
     HighlightCentre();
+}
+
+// Over a body cell the menu offers that cell's schedule, anywhere else the centre's.
+void TfrmMain::mnuPopScheduleClick() {
+    const bool body = FPopCell.x() >= 1 && FPopCell.y() >= 1;
+    ShowRepaymentSchedule(body ? FPopCell.x() : engine::kCentreColumn,
+                          body ? FPopCell.y() : engine::kCentreRow);
+}
+
+void TfrmMain::ShowRepaymentSchedule(int column, int row) {
+    if (column < 1 || row < 1) return;
+    if (frmSchedule == nullptr) frmSchedule = new TfrmSchedule(*QRPaymentChart, FRegional, this);
+    frmSchedule->ShowCell(*this, column, row, grdLS->Cell(column, row));
 }
 
 void TfrmMain::grdLSMouseMove() {

@@ -31,6 +31,7 @@ class SpreadGrid;
 class TAboutBox;
 class TfrmDisclaim;
 class TfrmPreview;
+class TfrmSchedule;
 class TfrmUpdate;
 class TQRPaymentChart;
 class TWebFileInfo;
@@ -80,6 +81,8 @@ public:
     void ShowDisclaim();
     // Shows the prepared chart in the print preview; the chart's preview hook.
     void MyPreview();
+    // Shows the repayment schedule of a body cell of the grid; header cells have none.
+    void ShowRepaymentSchedule(int column, int row);
 
     const QString& ProgramDir() const { return FProgramDir; }
     const engine::CalculatorState& State() const override { return FState; }
@@ -128,6 +131,7 @@ public:
     QAction* mnuPopAbout = nullptr;
     QAction* N1 = nullptr;
     QAction* mnuPopExit = nullptr;
+    QAction* mnuPopSchedule = nullptr;
 
     QFrame* Panel2 = nullptr;
     QToolButton* btnPrint = nullptr;
@@ -178,6 +182,8 @@ public:
     TQRPaymentChart* QRPaymentChart = nullptr;
     TfrmUpdate* frmUpdate = nullptr;
     TfrmDisclaim* frmDisclaim = nullptr;
+    // The repayment schedule window, made by the first schedule asked for.
+    TfrmSchedule* frmSchedule = nullptr;
 
     // Copying and exporting the spread.
     SpreadExport* spreadExport = nullptr;
@@ -227,6 +233,7 @@ private:
     void HighlightCentre() override;
     void grdLSClick();
     void grdLSMouseMove();
+    void mnuPopScheduleClick();
 
     NumericEdit* Field(engine::Edit edit) const;
     RadioGroup* GroupOf(engine::Group group) const;
@@ -254,4 +261,6 @@ private:
     // While a message is being answered, the focus moves the program makes
     // around it are not the user leaving a field.
     bool FReporting = false;
+    // The cell the context menu was opened on: its schedule is the one the menu offers.
+    QPoint FPopCell;
 };

@@ -2,6 +2,8 @@
 
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QToolTip>
 
 #include "ui/SpreadCellDelegate.h"
@@ -127,4 +129,24 @@ bool SpreadGrid::viewportEvent(QEvent* event) {
 void SpreadGrid::mouseMoveEvent(QMouseEvent* event) {
     emit MouseMove();
     QTableWidget::mouseMoveEvent(event);
+}
+
+QPoint SpreadGrid::CellAt(const QPoint& globalPos) const {
+    const QModelIndex index = indexAt(viewport()->mapFromGlobal(globalPos));
+    return index.isValid() ? QPoint(index.column(), index.row()) : QPoint(-1, -1);
+}
+
+void SpreadGrid::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        emit OpenCell(currentColumn(), currentRow());
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
+}
+
+// The first click has already sprung the selection back to the centre, so the
+// cell is the one under the mouse, not the current one.
+void SpreadGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (index.isValid()) emit OpenCell(index.column(), index.row());
 }

@@ -37,15 +37,22 @@ public:
     // The background a body cell is drawn with.
     QColor CellColor(int column, int row) const;
     QColor CellTextColor(int column, int row) const;
+    // The cell under a point of the screen, as (column, row); (-1, -1) off the cells.
+    QPoint CellAt(const QPoint& globalPos) const;
 
 signals:
     // The user moved the selection, by a click or a key.
     void Click();
     void MouseMove();
+    // The user asked for what lies behind a cell: a double click on it, or
+    // Enter on the selected cell.
+    void OpenCell(int column, int row);
 
 protected:
     bool viewportEvent(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     void FillItems();

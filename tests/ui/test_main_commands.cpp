@@ -169,8 +169,8 @@ TEST_F(CommandsTest, TheMainMenuHoldsEveryItemWithItsCaptionAndAccessKey) {
                                    }));
     EXPECT_EQ(frm.Contents1->shortcut(), QKeySequence(Qt::Key_F1));
     EXPECT_EQ(Describe(frm.mnuPop),
-              QStringList({"mnuPopPrint &Print Preview", "mnuPopAbout &About...", "N1 -",
-                           "mnuPopExit E&xit"}));
+              QStringList({"mnuPopPrint &Print Preview", "mnuPopSchedule Repayment &Schedule...",
+                           "mnuPopAbout &About...", "N1 -", "mnuPopExit E&xit"}));
 }
 
 struct ToolButtonCase {

@@ -1,0 +1,183 @@
+#include "engine/schedule.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <string_view>
+
+#include "engine/decimal_form.h"
+#include "engine/formulas.h"
+
+namespace engine {
+namespace {
+
+// Ten trillion: a loan or a payment below it keeps its cents in a double, and
+// payments adding up to less keep every total exact in a double and its text.
+constexpr double kLargestAmount = 1e13;
+constexpr Cents kLargestTotal = 1'000'000'000'000'000;
+// Rates from this many percent up would make a month's interest overflow.
+constexpr double kLargestRate = 1e7;
+
+// The numerator divided by the positive denominator, halves away from zero.
+__extension__ typedef __int128 Wide;
+Wide DivideRounded(Wide numerator, Wide denominator) {
+    const Wide magnitude = numerator < 0 ? -numerator : numerator;
+    const Wide quotient = (2 * magnitude + denominator) / (2 * denominator);
+    return numerator < 0 ? -quotient : quotient;
+}
+
+Wide PowerOfTen(int exponent) {
+    Wide power = 1;
+    for (int i = 0; i < exponent; ++i) power *= 10;
+    return power;
+}
+
+// Hundredths of a value, rounded in its 18-significant-digit decimal form as
+// the currency texts round it.
+Cents Hundredths(double value) {
+    if (value == 0) return 0;
+    const DecimalForm form = EighteenDigits(value);
+    // value = digits x 10^(exponent - 17), so hundredths = digits x 10^(exponent - 15).
+    const int shift = 15 - form.exponent;
+    if (shift > 19) return 0;
+    const Wide digits = static_cast<Wide>(form.digits);
+    const Wide magnitude =
+        shift <= 0 ? digits * PowerOfTen(-shift) : DivideRounded(digits, PowerOfTen(shift));
+    return static_cast<Cents>(form.negative ? -magnitude : magnitude);
+}
+
+Cents AmountInCents(double amount) {
+    if (!std::isfinite(amount) || std::fabs(amount) >= kLargestAmount) {
+        throw NotRepaidError("The amounts are too large for a repayment schedule.");
+    }
+    return Hundredths(amount);
+}
+
+// The rate's decimal value as significand x 10^exponent, the significand of at
+// most 15 digits: the digits a rate typed as a decimal number was meant to have.
+struct RateDecimal {
+    Wide significand;
+    int exponent;
+};
+
+RateDecimal DecimalRate(double annualRatePercent) {
+    char text[32];
+    const auto [end, ec] = std::to_chars(text, text + sizeof text, annualRatePercent,
+                                         std::chars_format::scientific, 14);
+    (void)ec;
+    const std::string_view written(text, static_cast<std::size_t>(end - text));
+    const std::size_t e = written.find('e');
+    Wide significand = 0;
+    for (char c : written.substr(0, e))
+        if (c >= '0' && c <= '9') significand = significand * 10 + (c - '0');
+    if (written.front() == '-') significand = -significand;
+    const int exponent = std::atoi(std::string(written.substr(e + 1)).c_str());
+    return {significand, exponent - 14};
+}
+
+void Require(bool condition, const char* message) {
+    if (!condition) throw NotRepaidError(message);
+}
+
+void CheckRepays(const ScheduleLoan& loan) {
+    Require(loan.annualRatePercent >= 0,
+            "The rate is negative. A repayment schedule needs a rate of 0% or more.");
+    Require(loan.annualRatePercent < kLargestRate,
+            "The rate is too large for a repayment schedule.");
+    Require(loan.loan < kLargestTotal &&
+                loan.payment <= kLargestTotal / std::max(loan.months, int32_t{1}),
+            "The amounts are too large for a repayment schedule.");
+    Require(loan.loan > 0, "The loan amount is not above 0.00: there is nothing to repay.");
+    Require(loan.payment > MonthlyInterest(loan.loan, loan.annualRatePercent),
+            "The payment is not above the first month's interest, so the loan is never repaid.");
+    Require(loan.months >= 1,
+            "The term is 0 months. A repayment schedule needs a term of at least one month.");
+    Require(loan.months <= kMaxScheduleMonths,
+            "The loan takes more than 1200 months to repay. No schedule is shown for it.");
+}
+
+void AddToTotals(ScheduleTotals& totals, const ScheduleRow& row) {
+    if (totals.firstMonth == 0) totals.firstMonth = row.month;
+    totals.lastMonth = row.month;
+    totals.payment += row.payment;
+    totals.interest += row.interest;
+    totals.principal += row.principal;
+    totals.balance = row.balance;
+    totals.cumulativeInterest = row.cumulativeInterest;
+}
+
+}  // namespace
+
+long double SpreadLoan::TotalPaid() const {
+    return static_cast<long double>(payment) * months;
+}
+
+SpreadLoan PaymentLoan(double loan, double annualRatePercent, int32_t months) {
+    return {loan, annualRatePercent, static_cast<double>(months),
+            MonthlyPayment(months, loan, MonthlyRate(annualRatePercent))};
+}
+
+ScheduleLoan RoundedLoan(const SpreadLoan& loan) {
+    ScheduleLoan rounded;
+    rounded.loan = AmountInCents(loan.loan);
+    rounded.payment = AmountInCents(loan.payment);
+    rounded.annualRatePercent = loan.annualRatePercent;
+    const Cents termHundredths = Hundredths(std::fmin(std::fmax(loan.months, -1e9), 1e9));
+    const Cents wholeMonths = termHundredths / 100 + (termHundredths % 100 > 0 ? 1 : 0);
+    rounded.months = static_cast<int32_t>(wholeMonths);
+    return rounded;
+}
+
+Cents MonthlyInterest(Cents balance, double annualRatePercent) {
+    if (balance == 0 || annualRatePercent == 0) return 0;
+    const RateDecimal rate = DecimalRate(annualRatePercent);
+    // Rates this small earn no cent on any balance a schedule can hold.
+    if (rate.exponent < -30) return 0;
+    const Wide numerator = static_cast<Wide>(balance) * rate.significand;
+    if (rate.exponent >= 0) {
+        return static_cast<Cents>(
+            DivideRounded(numerator * PowerOfTen(rate.exponent), Wide{1200}));
+    }
+    return static_cast<Cents>(DivideRounded(numerator, 1200 * PowerOfTen(-rate.exponent)));
+}
+
+Schedule MakeSchedule(const ScheduleLoan& loan) {
+    CheckRepays(loan);
+    Schedule schedule;
+    schedule.loan = loan;
+    schedule.rows.reserve(static_cast<std::size_t>(loan.months));
+    Cents balance = loan.loan;
+    Cents cumulativeInterest = 0;
+    for (int32_t month = 1; balance > 0; ++month) {
+        ScheduleRow row;
+        row.month = month;
+        row.interest = MonthlyInterest(balance, loan.annualRatePercent);
+        const bool last = month == loan.months || loan.payment >= balance + row.interest;
+        row.payment = last ? balance + row.interest : loan.payment;
+        row.principal = row.payment - row.interest;
+        balance -= row.principal;
+        cumulativeInterest += row.interest;
+        row.balance = balance;
+        row.cumulativeInterest = cumulativeInterest;
+        schedule.rows.push_back(row);
+        AddToTotals(schedule.totals, row);
+    }
+    return schedule;
+}
+
+std::vector<ScheduleTotals> YearlySubtotals(const Schedule& schedule) {
+    std::vector<ScheduleTotals> years;
+    for (const ScheduleRow& row : schedule.rows) {
+        const int32_t year = (row.month - 1) / 12 + 1;
+        if (years.empty() || years.back().year != year) years.push_back({.year = year});
+        AddToTotals(years.back(), row);
+    }
+    return years;
+}
+
+std::string MoneyText(Cents amount, const RegionalSettings& rs) {
+    return CurrencyText(static_cast<double>(amount) / 100, 2, 17, rs);
+}
+
+}  // namespace engine

@@ -1,0 +1,103 @@
+#pragma once
+
+// The repayment schedule of one loan: month by month, how much of each payment
+// is interest, how much repays the loan, and what is still owed. Money is kept
+// in whole cents, so that every row adds up exactly and the balance ends at 0.00.
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/numtext.h"
+
+namespace engine {
+
+using Cents = int64_t;
+
+// A loan as the spread knows it: the unrounded values of one grid cell.
+struct SpreadLoan {
+    double loan = 0;
+    double annualRatePercent = 0;
+    double months = 0;  // not a whole number when the grid calculated it
+    double payment = 0;
+
+    // What the grid's Total Amount Paid would show for it: payment x months, unrounded.
+    long double TotalPaid() const;
+};
+
+// The loan of the fields of the payment grid: the payment is the one the grid
+// shows for the loan, the rate and the term.
+SpreadLoan PaymentLoan(double loan, double annualRatePercent, int32_t months);
+
+// A loan as the schedule repays it.
+struct ScheduleLoan {
+    Cents loan = 0;
+    double annualRatePercent = 0;
+    int32_t months = 0;
+    Cents payment = 0;
+};
+
+// A loan that has no repayment schedule; what() says why, for the user.
+class NotRepaidError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The loan and the payment rounded to cents as their currency texts round them
+// (half away from zero); a term with decimals becomes the whole months it
+// starts, counted at the two decimals the grid shows (360.00 is 360 months,
+// 257.68 is 258). NotRepaidError for amounts of ten trillion or more.
+ScheduleLoan RoundedLoan(const SpreadLoan& loan);
+
+// A month's interest: the balance times the monthly rate (the annual rate / 1200),
+// rounded to cents half away from zero. The rate counts at its 15-significant-digit
+// decimal value, so that 9% is exactly 0.75% a month, as on paper.
+Cents MonthlyInterest(Cents balance, double annualRatePercent);
+
+struct ScheduleRow {
+    int32_t month = 0;
+    Cents payment = 0;
+    Cents interest = 0;
+    Cents principal = 0;
+    Cents balance = 0;  // owed after this payment
+    Cents cumulativeInterest = 0;
+};
+
+// Sums over the rows of a year, or of the whole schedule (year 0); balance and
+// cumulative interest as they stand after its last month.
+struct ScheduleTotals {
+    int32_t year = 0;
+    int32_t firstMonth = 0;
+    int32_t lastMonth = 0;
+    Cents payment = 0;
+    Cents interest = 0;
+    Cents principal = 0;
+    Cents balance = 0;
+    Cents cumulativeInterest = 0;
+};
+
+struct Schedule {
+    ScheduleLoan loan;
+    std::vector<ScheduleRow> rows;
+    ScheduleTotals totals;
+};
+
+// The longest schedule shown: a hundred years.
+inline constexpr int32_t kMaxScheduleMonths = 1200;
+
+// Every month pays the payment, of which the month's interest first; the last
+// month pays what is left, so the balance ends at exactly 0.00. That is month
+// `months`, or an earlier month when the payment already covers what is owed.
+// NotRepaidError for a negative rate, a loan not above 0.00, a payment not above
+// the first month's interest, a term below one month or above kMaxScheduleMonths,
+// and for payments adding up to ten trillion or more.
+Schedule MakeSchedule(const ScheduleLoan& loan);
+
+// One subtotal per year of twelve months; the last year may be shorter.
+std::vector<ScheduleTotals> YearlySubtotals(const Schedule& schedule);
+
+// Currency text of an amount in cents, with the regional settings.
+std::string MoneyText(Cents amount, const RegionalSettings& rs);
+
+}  // namespace engine

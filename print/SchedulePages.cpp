@@ -1,0 +1,107 @@
+#include "print/SchedulePages.h"
+
+#include <QFont>
+#include <QPainter>
+#include <array>
+
+#include "print/BalanceChart.h"
+#include "print/ScheduleTable.h"
+
+namespace {
+
+// Page units: pixels at 96 per inch, as the payment chart uses.
+constexpr double kLeft = 45;
+constexpr double kWidth = 695;
+constexpr double kTop = 80;
+constexpr double kRowHeight = 16;
+constexpr double kChartHeight = 270;
+constexpr std::array<double, 6> kColumnWidths = {70, 125, 125, 125, 125, 125};
+
+ChartElement Text(const QString& name, const QRectF& rect, const QString& text, const QFont& font,
+                  Qt::Alignment alignment = Qt::AlignLeft) {
+    return {name, ChartElement::Kind::Label, rect, text, font, alignment};
+}
+
+ChartElement Rule(double y) {
+    return {QStringLiteral("rule"), ChartElement::Kind::Rule, QRectF(kLeft, y, kWidth, 4), {}, {},
+            {}};
+}
+
+ChartElement Drawing(const QString& name, const QRectF& rect,
+                     std::function<void(QPainter&, const QRectF&)> draw) {
+    ChartElement element{name, ChartElement::Kind::Drawing, rect, {}, {}, {}};
+    element.draw = std::move(draw);
+    return element;
+}
+
+// One line of the table; returns the height it takes.
+double AddTableLine(ChartPage& page, double y, const QStringList& cells, bool bold) {
+    const QFont font = PageFont(11, bold);
+    double x = kLeft;
+    for (int c = 0; c < cells.size(); ++c) {
+        const double width = kColumnWidths[static_cast<std::size_t>(c)];
+        page.push_back(Text(QStringLiteral("cell"), QRectF(x, y + 1, width - 6, kRowHeight - 2),
+                            cells[c], font, c == 0 ? Qt::AlignLeft : Qt::AlignRight));
+        x += width;
+    }
+    return kRowHeight;
+}
+
+double AddTableHeader(ChartPage& page, double y) {
+    y += AddTableLine(page, y, ScheduleTableHeader(), true);
+    page.push_back(Rule(y - 2));
+    return y + 4;
+}
+
+}  // namespace
+
+std::vector<ChartPage> SchedulePages(const engine::Schedule& schedule,
+                                     const engine::SpreadLoan& loan, bool yearly,
+                                     const engine::RegionalSettings& rs, TQRPaymentChart& chart) {
+    const double bottom = chart.FooterTop() - 8;
+    std::vector<ChartPage> pages(1);
+    ChartPage* page = &pages.back();
+    page->push_back(Text(QStringLiteral("title"), QRectF(kLeft, kTop, 520, 32),
+                         QStringLiteral("Repayment Schedule"), PageFont(27, true)));
+    page->push_back(Rule(kTop + 44));
+    page->push_back(Text(QStringLiteral("loan"), QRectF(kLeft, kTop + 56, kWidth, 18),
+                         ScheduleLoanText(schedule, rs), PageFont(13)));
+    page->push_back(Drawing(QStringLiteral("balanceChart"),
+                            QRectF(kLeft, kTop + 84, kWidth, kChartHeight),
+                            [schedule, rs](QPainter& painter, const QRectF& rect) {
+                                DrawBalanceChart(painter, rect, schedule, rs);
+                            }));
+    double y = AddTableHeader(*page, kTop + 84 + kChartHeight + 16);
+    for (const ScheduleTableRow& row : ScheduleTableRows(schedule, yearly, rs)) {
+        if (y + kRowHeight > bottom) {
+            pages.emplace_back();
+            page = &pages.back();
+            y = AddTableHeader(*page, kTop);
+        }
+        y += AddTableLine(*page, y, row.cells, row.subtotal);
+    }
+
+    const QString totals = ScheduleTotalsText(schedule, rs);
+    const QString note = ScheduleTotalNote(schedule, loan, rs);
+    const double closingHeight = 8 + kRowHeight + (note.isEmpty() ? 0 : 2 * kRowHeight + 4);
+    if (y + closingHeight > bottom) {
+        pages.emplace_back();
+        page = &pages.back();
+        y = kTop;
+    }
+    page->push_back(Rule(y));
+    y += 8;
+    page->push_back(Text(QStringLiteral("totals"), QRectF(kLeft, y, kWidth, kRowHeight), totals,
+                         PageFont(11, true)));
+    y += kRowHeight + 4;
+    if (!note.isEmpty()) {
+        page->push_back(Drawing(QStringLiteral("note"), QRectF(kLeft, y, kWidth, 2 * kRowHeight),
+                                [note](QPainter& painter, const QRectF& rect) {
+                                    painter.setFont(PageFont(11));
+                                    painter.setPen(Qt::black);
+                                    painter.drawText(rect, Qt::TextWordWrap | Qt::AlignLeft, note);
+                                }));
+    }
+    for (ChartPage& each : pages) chart.AddPageFooter(each);
+    return pages;
+}

@@ -1,0 +1,77 @@
+#include "print/ScheduleTable.h"
+
+#include <cmath>
+
+namespace {
+
+QString Money(engine::Cents amount, const engine::RegionalSettings& rs) {
+    return QString::fromStdString(engine::MoneyText(amount, rs));
+}
+
+QStringList Cells(const QString& first, engine::Cents payment, engine::Cents interest,
+                  engine::Cents principal, engine::Cents balance, engine::Cents cumulative,
+                  const engine::RegionalSettings& rs) {
+    return {first,
+            Money(payment, rs),
+            Money(interest, rs),
+            Money(principal, rs),
+            Money(balance, rs),
+            Money(cumulative, rs)};
+}
+
+}  // namespace
+
+QStringList ScheduleTableHeader() {
+    return {QStringLiteral("Month"),     QStringLiteral("Payment"),
+            QStringLiteral("Interest"),  QStringLiteral("Principal"),
+            QStringLiteral("Balance"),   QStringLiteral("Cumulative Interest")};
+}
+
+std::vector<ScheduleTableRow> ScheduleTableRows(const engine::Schedule& schedule, bool yearly,
+                                                const engine::RegionalSettings& rs) {
+    std::vector<ScheduleTableRow> rows;
+    const std::vector<engine::ScheduleTotals> years =
+        yearly ? engine::YearlySubtotals(schedule) : std::vector<engine::ScheduleTotals>{};
+    auto year = years.begin();
+    for (const engine::ScheduleRow& row : schedule.rows) {
+        rows.push_back({Cells(QString::number(row.month), row.payment, row.interest,
+                              row.principal, row.balance, row.cumulativeInterest, rs)});
+        if (year != years.end() && year->lastMonth == row.month) {
+            rows.push_back({Cells(QStringLiteral("Year %1").arg(year->year), year->payment,
+                                  year->interest, year->principal, year->balance,
+                                  year->cumulativeInterest, rs),
+                            true});
+            ++year;
+        }
+    }
+    return rows;
+}
+
+QString ScheduleLoanText(const engine::Schedule& schedule, const engine::RegionalSettings& rs) {
+    const engine::ScheduleLoan& loan = schedule.loan;
+    return QStringLiteral("Loan %1 at %2% for %3 months, paying %4 a month")
+        .arg(Money(loan.loan, rs),
+             QString::fromStdString(engine::GeneralText(loan.annualRatePercent, 5, rs)))
+        .arg(loan.months)
+        .arg(Money(loan.payment, rs));
+}
+
+QString ScheduleTotalsText(const engine::Schedule& schedule, const engine::RegionalSettings& rs) {
+    const engine::ScheduleTotals& totals = schedule.totals;
+    return QStringLiteral("Total of %1 payments: %2    Total interest: %3    Principal: %4")
+        .arg(schedule.rows.size())
+        .arg(Money(totals.payment, rs), Money(totals.interest, rs), Money(totals.principal, rs));
+}
+
+QString ScheduleTotalNote(const engine::Schedule& schedule, const engine::SpreadLoan& loan,
+                          const engine::RegionalSettings& rs) {
+    const long double gridTotal = loan.TotalPaid();
+    const auto gridCents = static_cast<engine::Cents>(std::llround(gridTotal * 100));
+    if (gridCents == schedule.totals.payment) return {};
+    return QStringLiteral(
+               "The grid's Total Amount Paid, %1, is the unrounded payment times the months. "
+               "The schedule pays whole cents, and its last payment of %2 settles the balance "
+               "to 0.00.")
+        .arg(QString::fromStdString(engine::CurrencyText(static_cast<double>(gridTotal), 2, 17, rs)),
+             Money(schedule.rows.back().payment, rs));
+}

@@ -1,0 +1,310 @@
+// The repayment schedule: cents, the last payment, totals and yearly
+// subtotals, the loans that have no schedule, and which loan a grid cell is.
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include "engine/spread.h"
+#include "recording_form.h"
+
+namespace engine {
+namespace {
+
+// Expected figures from an independent decimal calculation of the same rules.
+struct ScheduleCase {
+    const char* name;
+    double loan;
+    const char* rate;
+    int32_t months;
+    Cents payment;
+    size_t rows;
+    Cents firstInterest;
+    Cents lastPayment;
+    Cents lastInterest;
+    Cents totalPaid;
+};
+
+const ScheduleCase kScheduleCases[] = {
+    {"thirty years", 100000, "8.75", 360, 78670, 360, 72917, 78767, 570, 28321297},
+    {"999 months", 100000, "8.75", 999, 72968, 999, 72917, 87882, 636, 72909946},
+    {"two trillion", 2e12, "6", 360, 1199101050306, 360, 1000000000000, 1199101049831,
+     5965676865, 431676378109685},
+    {"one month", 1000, "12", 1, 101000, 1, 1000, 101000, 1000, 101000},
+    {"zero rate", 1000, "0", 3, 33333, 3, 0, 33334, 0, 100000},
+    {"one year", 1000, "18", 12, 9168, 12, 1500, 9166, 135, 110014},
+};
+
+class ScheduleRules : public ::testing::TestWithParam<ScheduleCase> {};
+
+TEST_P(ScheduleRules, RepaysInCentsWithTheLastPaymentAdjusted) {
+    const ScheduleCase& c = GetParam();
+    const double rate = std::stod(c.rate);
+    const ScheduleLoan loan = RoundedLoan(PaymentLoan(c.loan, rate, c.months));
+    ASSERT_EQ(loan.payment, c.payment);
+    const Schedule schedule = MakeSchedule(loan);
+
+    ASSERT_EQ(schedule.rows.size(), c.rows);
+    EXPECT_EQ(schedule.rows.front().interest, c.firstInterest);
+    EXPECT_EQ(schedule.rows.back().payment, c.lastPayment);
+    EXPECT_EQ(schedule.rows.back().interest, c.lastInterest);
+    EXPECT_EQ(schedule.rows.back().balance, 0);
+    EXPECT_EQ(schedule.totals.payment, c.totalPaid);
+
+    // Every row adds up, every month but the last pays the payment, and the
+    // running figures carry from row to row.
+    Cents balance = loan.loan;
+    Cents interest = 0;
+    for (const ScheduleRow& row : schedule.rows) {
+        SCOPED_TRACE(row.month);
+        EXPECT_EQ(row.payment, row.interest + row.principal);
+        EXPECT_EQ(row.interest, MonthlyInterest(balance, rate));
+        balance -= row.principal;
+        interest += row.interest;
+        EXPECT_EQ(row.balance, balance);
+        EXPECT_EQ(row.cumulativeInterest, interest);
+        if (&row != &schedule.rows.back()) {
+            EXPECT_EQ(row.payment, loan.payment);
+        }
+    }
+    EXPECT_EQ(schedule.totals.principal, loan.loan);
+    EXPECT_EQ(schedule.totals.interest, interest);
+    EXPECT_EQ(schedule.totals.payment, loan.loan + interest);
+    EXPECT_EQ(schedule.totals.lastMonth, static_cast<int32_t>(c.rows));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScheduleRules, ::testing::ValuesIn(kScheduleCases),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             for (char& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return name;
+                         });
+
+TEST(Schedule, EndsEarlyWhenThePaymentCoversWhatIsOwed) {
+    // 500 a month on 1000 at 12%: 500, 500, then the 15.10 left with its interest.
+    const Schedule schedule = MakeSchedule({100000, 12, 12, 50000});
+    ASSERT_EQ(schedule.rows.size(), 3u);
+    EXPECT_EQ(schedule.rows[0].interest, 1000);
+    EXPECT_EQ(schedule.rows[1].interest, 510);
+    EXPECT_EQ(schedule.rows[2].payment, 1525);
+    EXPECT_EQ(schedule.rows[2].balance, 0);
+}
+
+TEST(Schedule, ALastPaymentBelowThePaymentWhenThePaymentWasRoundedUp) {
+    // 1000 over 3 months at no interest at 333.34: the last pays 333.32.
+    const Schedule schedule = MakeSchedule({100000, 0, 3, 33334});
+    ASSERT_EQ(schedule.rows.size(), 3u);
+    EXPECT_EQ(schedule.rows[2].payment, 33332);
+}
+
+TEST(MonthlyInterest, RoundsHalfACentAwayFromZeroOnTheDecimalRate) {
+    struct Case {
+        Cents balance;
+        double rate;
+        Cents interest;
+    };
+    const Case cases[] = {
+        {200, 9, 2},            // 1.5 cents: 9 / 1200 is not exact in binary
+        {100, 6, 1},            // 0.5 cents
+        {300, 1.8, 0},          // 0.45 cents
+        {1, 599.999, 0},        // 0.49999 cents
+        {1000, 0.6, 1},         // 0.5 cents
+        {10000000, 8.75, 72917},
+        {-200, 9, -2},
+        {123456789, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rate);
+        EXPECT_EQ(MonthlyInterest(c.balance, c.rate), c.interest);
+    }
+}
+
+TEST(RoundedLoan, RoundsAmountsLikeTheirTextsAndStartsEveryBegunMonth) {
+    struct Case {
+        double loan, months, payment;
+        Cents loanCents;
+        int32_t wholeMonths;
+        Cents paymentCents;
+    };
+    const Case cases[] = {
+        {99999.948, 360, 786.7, 9999995, 360, 78670},
+        {100000, 360.00089, 786.7004, 10000000, 360, 78670},  // the grid shows 360.00
+        {100000, 257.68, 0.125, 10000000, 258, 13},
+        {1.005, 127.11, 1.015, 100, 128, 101},  // as their texts: $1.00 and $1.01
+        {-0.125, 0.004, 0, -13, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.loan);
+        const ScheduleLoan loan = RoundedLoan({c.loan, 8.75, c.months, c.payment});
+        EXPECT_EQ(loan.loan, c.loanCents);
+        EXPECT_EQ(loan.months, c.wholeMonths);
+        EXPECT_EQ(loan.payment, c.paymentCents);
+    }
+    EXPECT_THROW(RoundedLoan({1e13, 8.75, 360, 1}), NotRepaidError);
+    EXPECT_THROW(RoundedLoan({1000, 8.75, 360, -1e13}), NotRepaidError);
+}
+
+TEST(Schedule, LoansThatAreNotRepaidSayWhy) {
+    struct Case {
+        ScheduleLoan loan;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {{10000000, 8.75, 0, 78670}, "term is 0 months"},
+        {{10000000, 8.75, -12, 78670}, "term is 0 months"},
+        {{10000000, -5, 360, 78670}, "rate is negative"},
+        {{0, 8.75, 360, 78670}, "nothing to repay"},
+        {{-400000, 8.75, 360, 78670}, "nothing to repay"},
+        {{10000000, 8.75, 360, 72917}, "not above the first month's interest"},  // equal
+        {{10000000, 8.75, 360, 56170}, "not above the first month's interest"},
+        {{10000000, 0, 360, 0}, "not above the first month's interest"},
+        {{10000000, 8.75, 1201, 78670}, "more than 1200 months"},
+        {{10000000, 2e7, 360, 78670}, "rate is too large"},
+        {{500000000000000, 6, 360, 299775262576400}, "amounts are too large"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        try {
+            MakeSchedule(c.loan);
+            ADD_FAILURE() << "a schedule was made";
+        } catch (const NotRepaidError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.reason), std::string::npos) << error.what();
+        }
+    }
+}
+
+TEST(YearlySubtotals, SumTwelveMonthsAndKeepTheYearEndFigures) {
+    const Schedule schedule = MakeSchedule(RoundedLoan(PaymentLoan(1000, 18, 30)));
+    const std::vector<ScheduleTotals> years = YearlySubtotals(schedule);
+    ASSERT_EQ(years.size(), 3u);
+    EXPECT_EQ(years[0].firstMonth, 1);
+    EXPECT_EQ(years[0].lastMonth, 12);
+    EXPECT_EQ(years[2].firstMonth, 25);
+    EXPECT_EQ(years[2].lastMonth, 30);
+    Cents paid = 0;
+    for (const ScheduleTotals& year : years) {
+        const auto first = schedule.rows.begin() + (year.firstMonth - 1);
+        const auto last = schedule.rows.begin() + year.lastMonth;
+        EXPECT_EQ(year.interest, std::accumulate(first, last, Cents{0}, [](Cents sum, auto& row) {
+                      return sum + row.interest;
+                  }));
+        EXPECT_EQ(year.payment, year.interest + year.principal);
+        EXPECT_EQ(year.balance, (last - 1)->balance);
+        EXPECT_EQ(year.cumulativeInterest, (last - 1)->cumulativeInterest);
+        paid += year.payment;
+    }
+    EXPECT_EQ(paid, schedule.totals.payment);
+    EXPECT_EQ(years[2].balance, 0);
+}
+
+TEST(MoneyText, WritesCentsWithTheRegionalSettings) {
+    RegionalSettings euro;
+    euro.decimalSeparator = ',';
+    euro.thousandSeparator = '.';
+    euro.currencySymbol = "EUR";
+    euro.positiveCurrencyFormat = 3;
+    EXPECT_EQ(MoneyText(28321297, RegionalSettings::UnitedStates()), "$283,212.97");
+    EXPECT_EQ(MoneyText(431676378109685, RegionalSettings::UnitedStates()),
+              "$4,316,763,781,096.85");
+    EXPECT_EQ(MoneyText(5, euro), "0,05 EUR");
+    EXPECT_EQ(MoneyText(0, RegionalSettings::UnitedStates()), "$0.00");
+}
+
+// ---- The loan of a grid cell --------------------------------------------------
+
+// What the grid shows for a cell's calculated value, as the calculators write it.
+std::string ShownValue(int mode, const SpreadLoan& loan, int column, const RegionalSettings& rs) {
+    switch (mode) {
+        case 0:
+            return " " + CurrencyText(loan.payment, 2, 10, rs);
+        case 1:
+            return " " + CurrencyText(loan.loan, 0, 10, rs);
+        case 2:
+            return " " + FixedText(loan.annualRatePercent, 5, 3, rs) + "%";
+        default:
+            return (column == 1 ? "" : " ") + FixedText(loan.months, 5, 2, rs);
+    }
+}
+
+class CellLoans : public ::testing::TestWithParam<int> {};
+
+TEST_P(CellLoans, EveryBodyCellIsTheLoanItShows) {
+    testing::RecordingForm form(GetParam());
+    testing::Calculate(form);
+    for (int column = 1; column < kColumns; ++column)
+        for (int row = 1; row < kRows; ++row) {
+            SCOPED_TRACE(::testing::Message() << "cell " << column << ", " << row);
+            const SpreadLoan loan = CellLoan(form, column, row);
+            EXPECT_EQ(ShownValue(GetParam(), loan, column, form.regional),
+                      form.Cell(column, row));
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, CellLoans, ::testing::Values(0, 1, 2, 3));
+
+TEST(CellLoan, TakesTheOtherValuesFromTheHeadersAndTheFields) {
+    struct Case {
+        int mode, column, row;
+        SpreadLoan expected;  // all but the calculated value
+    };
+    // Defaults: loan 100000, rate 8.75, term 360, payment 786.7; steps 1000, 1/2, 75.
+    const Case cases[] = {
+        {0, 1, 1, {95000, 7.25, 360, 0}},
+        {1, 7, 11, {0, 10.25, 360, 1161.7}},
+        {2, 1, 11, {105000, 0, 360, 561.7}},
+        {3, 7, 1, {95000, 8.75, 0, 1011.7}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        testing::RecordingForm form(c.mode);
+        testing::Calculate(form);
+        const SpreadLoan loan = CellLoan(form, c.column, c.row);
+        if (c.mode != 1) {
+            EXPECT_DOUBLE_EQ(loan.loan, c.expected.loan);
+        }
+        if (c.mode != 2) {
+            EXPECT_DOUBLE_EQ(loan.annualRatePercent, c.expected.annualRatePercent);
+        }
+        if (c.mode != 3) {
+            EXPECT_DOUBLE_EQ(loan.months, c.expected.months);
+        }
+        if (c.mode != 0) {
+            EXPECT_DOUBLE_EQ(loan.payment, c.expected.payment);
+        }
+    }
+}
+
+TEST(CellLoan, TheCentreOfThePaymentGridIsTheLoanOfTheFields) {
+    testing::RecordingForm form(0);
+    testing::Calculate(form);
+    const SpreadLoan centre = CellLoan(form, kCentreColumn, kCentreRow);
+    EXPECT_EQ(centre.payment, static_cast<double>(form.written.at(Edit::Payment)));
+    EXPECT_EQ(centre.TotalPaid(), form.written.at(Edit::TotalPaid));
+    const SpreadLoan fields = PaymentLoan(100000, 8.75, 360);
+    EXPECT_EQ(fields.payment, centre.payment);
+}
+
+TEST(CellLoan, ATermCellThatDoesNotRepayHasNoSchedule) {
+    // Column 1 of the term grid pays 561.70, below the 729.17 of the first month's interest.
+    testing::RecordingForm form(3);
+    testing::Calculate(form);
+    const SpreadLoan loan = CellLoan(form, 1, kCentreRow);
+    EXPECT_EQ(loan.months, 0);
+    EXPECT_THROW(MakeSchedule(RoundedLoan(loan)), NotRepaidError);
+}
+
+TEST(CellLoan, HeaderCellsHoldNoLoan) {
+    testing::RecordingForm form(0);
+    EXPECT_THROW(CellLoan(form, 0, 3), std::out_of_range);
+    EXPECT_THROW(CellLoan(form, 3, 0), std::out_of_range);
+}
+
+TEST(CellLoan, AFieldThatIsNoNumberIsAConversionError) {
+    testing::RecordingForm form(0);
+    form.interestText = "";
+    EXPECT_THROW(CellLoan(form, 2, 2), ConversionError);
+}
+
+}  // namespace
+}  // namespace engine

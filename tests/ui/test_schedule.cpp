@@ -1,0 +1,215 @@
+// The repayment schedule window: how the grid reaches it, what it shows for a
+// cell, the loans it refuses, Copy, the yearly subtotals and the printed pages.
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include "MainWindowFixture.h"
+#include "print/Qrchart.h"
+#include "ui/BalanceChartView.h"
+#include "ui/RadioGroup.h"
+#include "ui/Schedule.h"
+
+namespace {
+
+QPoint CellCentre(const SpreadGrid& grid, int column, int row) {
+    return grid.visualRect(grid.model()->index(row, column)).center();
+}
+
+class ScheduleTest : public MainWindowTest {
+protected:
+    TfrmSchedule& Schedule() const {
+        EXPECT_NE(window->frmSchedule, nullptr);
+        return *window->frmSchedule;
+    }
+    bool Showing() const { return window->frmSchedule && window->frmSchedule->isVisible(); }
+    QString LoanLine() const { return Schedule().lblLoan->text(); }
+    int TableRows() const { return Schedule().grdSchedule->rowCount(); }
+
+    void DoubleClick(int column, int row) {
+        QTest::mouseDClick(window->grdLS->viewport(), Qt::LeftButton, {},
+                           CellCentre(*window->grdLS, column, row));
+    }
+
+    void ContextMenuAt(QWidget* place, const QPoint& pos) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, pos, place->mapToGlobal(pos));
+        QApplication::sendEvent(place, &event);
+        ASSERT_TRUE(window->mnuPop->isVisible());
+        window->mnuPop->hide();
+        window->mnuPopSchedule->trigger();
+    }
+};
+
+TEST_F(ScheduleTest, MadeOnlyWhenFirstAskedFor) {
+    Open();
+    EXPECT_EQ(window->frmSchedule, nullptr);
+}
+
+TEST_F(ScheduleTest, DoubleClickShowsTheCellsLoanAndTheCentreSpringsBack) {
+    TfrmMain& frm = Open();
+    DoubleClick(7, 11);
+    ASSERT_TRUE(Showing());
+    // Cell (7, 11) of the payment grid: 105000 at 10.25% over 360 months, $940.91.
+    EXPECT_EQ(LoanLine(), "Loan $105,000.00 at 10.25% for 360 months, paying $940.91 a month");
+    EXPECT_EQ(TableRows(), 360);
+    EXPECT_EQ(frm.grdLS->SelectedColumn(), 4);
+    EXPECT_EQ(frm.grdLS->SelectedRow(), 6);
+    EXPECT_EQ(frm.grdLS->indexWidget(frm.grdLS->model()->index(11, 7)), nullptr);  // no editor
+    EXPECT_EQ(Cell(7, 11), " $940.91");
+}
+
+TEST_F(ScheduleTest, EnterOnTheGridShowsTheLoanOfTheFields) {
+    TfrmMain& frm = Open();
+    QTest::mouseClick(frm.grdLS->viewport(), Qt::LeftButton, {}, CellCentre(*frm.grdLS, 2, 2));
+    QTest::keyClick(frm.grdLS, Qt::Key_Return);
+    ASSERT_TRUE(Showing());
+    EXPECT_EQ(LoanLine(), "Loan $100,000.00 at 8.75% for 360 months, paying $786.70 a month");
+    // The grid's Total Amount Paid is 786.7004... x 360; the schedule pays cents.
+    EXPECT_EQ(Schedule().lblTotals->text(),
+              "Total of 360 payments: $283,212.97    Total interest: $183,212.97    "
+              "Principal: $100,000.00");
+    EXPECT_TRUE(Schedule().lblNote->isVisibleTo(&Schedule()));
+    EXPECT_TRUE(Schedule().lblNote->text().contains("$283,212.15"));
+    EXPECT_TRUE(Schedule().lblNote->text().contains("$787.67"));
+}
+
+TEST_F(ScheduleTest, ContextMenuOffersTheScheduleOfTheCellUnderIt) {
+    TfrmMain& frm = Open();
+    EXPECT_EQ(frm.mnuPopSchedule->text(), "Repayment &Schedule...");
+    ContextMenuAt(frm.grdLS->viewport(), CellCentre(*frm.grdLS, 1, 1));
+    ASSERT_TRUE(Showing());
+    EXPECT_EQ(LoanLine(), "Loan $95,000.00 at 7.25% for 360 months, paying $648.07 a month");
+    ContextMenuAt(frm.Panel1, QPoint(5, 5));
+    EXPECT_EQ(LoanLine(), "Loan $100,000.00 at 8.75% for 360 months, paying $786.70 a month");
+}
+
+// Each mode: which value the cell gives, the rest from the headers and the fields.
+TEST_F(ScheduleTest, EachModesCellIsItsOwnLoan) {
+    struct Case {
+        int mode;
+        int column, row;
+        const char* loanLine;
+        int months;
+    };
+    const Case cases[] = {
+        // The payment field still holds the unrounded 786.7004... of the payment grid.
+        {1, 4, 6, "Loan $100,000.00 at 8.75% for 360 months, paying $786.70 a month", 360},
+        {2, 7, 1, "Loan $95,000.00 at 12.47% for 360 months, paying $1,011.70 a month", 360},
+        {3, 5, 6, "Loan $100,000.00 at 8.75% for 258 months, paying $861.70 a month", 258},
+    };
+    TfrmMain& frm = Open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        QTest::mouseClick(frm.rgCalculate->Button(c.mode), Qt::LeftButton);
+        DoubleClick(c.column, c.row);
+        ASSERT_TRUE(Showing());
+        EXPECT_EQ(LoanLine().toStdString(), c.loanLine);
+        EXPECT_EQ(TableRows(), c.months);
+        const engine::Schedule& schedule = Schedule().CurrentSchedule();
+        EXPECT_EQ(schedule.rows.back().balance, 0);
+    }
+}
+
+TEST_F(ScheduleTest, ACellThatDoesNotRepayGetsAMessageInstead) {
+    TfrmMain& frm = Open();
+    QTest::mouseClick(frm.rgCalculate->Button(3), Qt::LeftButton);
+    // Column 1 pays 561.70, below the 729.17 of the first month's interest: 0.00 months.
+    DoubleClick(1, 6);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0],
+              "The payment is not above the first month's interest, so the loan is never repaid.");
+    EXPECT_FALSE(Showing());
+
+    // A cell left empty by a calculation that did not reach it.
+    frm.grdLS->SetCell(2, 2, QString());
+    DoubleClick(2, 2);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[1], "This cell holds no result: the last calculation did not reach it.");
+    EXPECT_FALSE(Showing());
+}
+
+TEST_F(ScheduleTest, HeaderCellsOpenNothing) {
+    TfrmMain& frm = Open();
+    DoubleClick(0, 3);
+    DoubleClick(3, 0);
+    EXPECT_FALSE(Showing());
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(frm.grdLS->SelectedColumn(), 4);
+}
+
+TEST_F(ScheduleTest, YearlySubtotalsAndCopy) {
+    Open();
+    DoubleClick(4, 6);
+    ASSERT_TRUE(Showing());
+    TfrmSchedule& schedule = Schedule();
+    schedule.chkYearly->setChecked(true);
+    EXPECT_EQ(TableRows(), 360 + 30);
+    EXPECT_EQ(schedule.grdSchedule->item(12, 0)->text(), "Year 1");
+    EXPECT_TRUE(schedule.grdSchedule->item(12, 1)->font().bold());
+
+    schedule.btnCopy->click();
+    const QStringList lines = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 1 + 390 + 1);
+    EXPECT_EQ(lines[0], "Month\tPayment\tInterest\tPrincipal\tBalance\tCumulative Interest");
+    EXPECT_EQ(lines[1], "1\t$786.70\t$729.17\t$57.53\t$99,942.47\t$729.17");
+    EXPECT_EQ(lines.last(), "Total\t$283,212.97\t$183,212.97\t$100,000.00\t\t");
+
+    schedule.chkYearly->setChecked(false);
+    EXPECT_EQ(TableRows(), 360);
+}
+
+TEST_F(ScheduleTest, ControlsAreNamedAndTheTableReadsAsATable) {
+    Open();
+    DoubleClick(4, 6);
+    TfrmSchedule& schedule = Schedule();
+    EXPECT_EQ(schedule.grdSchedule->accessibleName(), "Repayment Schedule");
+    EXPECT_EQ(schedule.chtBalance->accessibleName(), "Balance Chart");
+    EXPECT_EQ(schedule.chkYearly->accessibleName(), "Yearly subtotals");
+    EXPECT_EQ(schedule.btnCopy->accessibleName(), "Copy");
+    EXPECT_EQ(schedule.btnPrint->accessibleName(), "Print");
+    EXPECT_EQ(schedule.btnClose->accessibleName(), "Close");
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(schedule.grdSchedule);
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(table->tableInterface(), nullptr);
+    EXPECT_EQ(table->tableInterface()->rowCount(), 360);
+    EXPECT_EQ(table->tableInterface()->columnCount(), 6);
+    EXPECT_EQ(table->tableInterface()->columnDescription(4), "Balance");
+}
+
+TEST_F(ScheduleTest, PrintShowsPagesWithTheFooterInThePreview) {
+    TfrmMain& frm = Open();
+    DoubleClick(4, 6);
+    int pages = 0;
+    int footers = 0;
+    bool chartOnFirstPage = false;
+    modals.SetAnswer([&](QDialog&) {
+        pages = frm.QRPaymentChart->PageCount();
+        for (int p = 1; p <= pages; ++p)
+            for (const ChartElement& element : frm.QRPaymentChart->Page(p)) {
+                if (element.name == "lblApplicationTitle") ++footers;
+                if (p == 1 && element.kind == ChartElement::Kind::Drawing &&
+                    element.name == "balanceChart")
+                    chartOnFirstPage = true;
+            }
+        return true;
+    });
+    Schedule().btnPrint->click();
+    EXPECT_EQ(modals.seen, QStringList{"TfrmPreview"});
+    EXPECT_GE(pages, 6);
+    EXPECT_EQ(footers, pages);
+    EXPECT_TRUE(chartOnFirstPage);
+    // The pages were the preview's only while it showed.
+    EXPECT_EQ(frm.QRPaymentChart->PageCount(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,33 @@
+#include "ui/BalanceChartView.h"
+
+#include <QPainter>
+
+#include "print/BalanceChart.h"
+
+BalanceChartView::BalanceChartView(QWidget* parent) : QWidget(parent) {
+    setAccessibleName(QStringLiteral("Balance Chart"));
+    setMinimumHeight(220);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    setPalette(palette);
+}
+
+void BalanceChartView::SetSchedule(const engine::Schedule& schedule,
+                                   const engine::RegionalSettings& rs) {
+    FSchedule = schedule;
+    FRegional = rs;
+    // A screen reader cannot see the lines; it hears where they start and end.
+    setAccessibleDescription(
+        QStringLiteral("The balance falls from %1 to 0.00 over %2 months while the interest "
+                       "paid rises to %3.")
+            .arg(QString::fromStdString(engine::MoneyText(schedule.loan.loan, rs)))
+            .arg(schedule.rows.size())
+            .arg(QString::fromStdString(engine::MoneyText(schedule.totals.interest, rs))));
+    update();
+}
+
+void BalanceChartView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    DrawBalanceChart(painter, QRectF(rect()).adjusted(4, 4, -4, -4), FSchedule, FRegional);
+}
