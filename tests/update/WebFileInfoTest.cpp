@@ -15,7 +15,6 @@
 #include "ScriptedPrompter.h"
 #include "TestServer.h"
 #include "WindowWatcher.h"
-#include "engine/spread.h"
 #include "update/WebDlProgress.h"
 
 using namespace std::chrono_literals;
@@ -225,7 +224,7 @@ TEST_F(WebFileInfoTest, RedirectTargetThatFailsFailsTheFetch) {
 TEST_F(WebFileInfoTest, DateThatDoesNotReadRaisesTheConversionError) {
     ServeHome({{"version", "1.7"}, {"date", "the 5th of May"}});
 
-    EXPECT_THROW(info.FetchInfo(), engine::ConversionError);
+    EXPECT_THROW(info.FetchInfo(), update::InfoDateError);
     EXPECT_FALSE(info.Active());
     EXPECT_EQ(info.ProductVersion(), "");
 }
