@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
 #include <limits>
 #include <random>
 #include <string>
@@ -30,6 +31,11 @@ struct CurrencyCase {
     int precision;
     const char* text;
 };
+
+void PrintTo(const CurrencyCase& c, std::ostream* os) {
+    *os << std::setprecision(17) << c.value << ", " << c.decimals << " decimals, precision "
+        << c.precision << " -> \"" << c.text << '"';
+}
 
 class Currency : public ::testing::TestWithParam<CurrencyCase> {};
 
@@ -92,6 +98,10 @@ struct GeneralCase {
     const char* text;
 };
 
+void PrintTo(const GeneralCase& c, std::ostream* os) {
+    *os << std::setprecision(17) << c.value << " -> \"" << c.text << '"';
+}
+
 class General : public ::testing::TestWithParam<GeneralCase> {};
 
 TEST_P(General, FiveSignificantDigits) {
@@ -126,6 +136,11 @@ struct FixedCase {
     const char* text;
 };
 
+void PrintTo(const FixedCase& c, std::ostream* os) {
+    *os << std::setprecision(17) << c.value << ", precision " << c.precision << ", " << c.decimals
+        << " decimals -> \"" << c.text << '"';
+}
+
 class Fixed : public ::testing::TestWithParam<FixedCase> {};
 
 TEST_P(Fixed, Text) {
@@ -154,6 +169,10 @@ struct ValueCase {
     double value;
     const char* text;
 };
+
+void PrintTo(const ValueCase& c, std::ostream* os) {
+    *os << std::setprecision(17) << c.value << " -> \"" << c.text << '"';
+}
 
 class Value : public ::testing::TestWithParam<ValueCase> {};
 
@@ -199,6 +218,10 @@ struct ParseCase {
     const char* text;
     double value;
 };
+
+void PrintTo(const ParseCase& c, std::ostream* os) {
+    *os << '"' << c.text << "\" -> " << std::setprecision(17) << c.value;
+}
 
 class Parse : public ::testing::TestWithParam<ParseCase> {};
 
