@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
-#include <iomanip>
 #include <limits>
 #include <random>
 #include <string>
@@ -14,6 +14,12 @@ namespace engine {
 namespace {
 
 const RegionalSettings kUs = RegionalSettings::UnitedStates();
+
+// The shortest text that reads back as the value, as the case tables write it.
+std::string Shortest(double value) {
+    char text[32];
+    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
 
 RegionalSettings German() {
     RegionalSettings rs;
@@ -33,8 +39,8 @@ struct CurrencyCase {
 };
 
 void PrintTo(const CurrencyCase& c, std::ostream* os) {
-    *os << std::setprecision(17) << c.value << ", " << c.decimals << " decimals, precision "
-        << c.precision << " -> \"" << c.text << '"';
+    *os << Shortest(c.value) << ", " << c.decimals << " decimals, precision " << c.precision
+        << " -> \"" << c.text << '"';
 }
 
 class Currency : public ::testing::TestWithParam<CurrencyCase> {};
@@ -99,7 +105,7 @@ struct GeneralCase {
 };
 
 void PrintTo(const GeneralCase& c, std::ostream* os) {
-    *os << std::setprecision(17) << c.value << " -> \"" << c.text << '"';
+    *os << Shortest(c.value) << " -> \"" << c.text << '"';
 }
 
 class General : public ::testing::TestWithParam<GeneralCase> {};
@@ -137,7 +143,7 @@ struct FixedCase {
 };
 
 void PrintTo(const FixedCase& c, std::ostream* os) {
-    *os << std::setprecision(17) << c.value << ", precision " << c.precision << ", " << c.decimals
+    *os << Shortest(c.value) << ", precision " << c.precision << ", " << c.decimals
         << " decimals -> \"" << c.text << '"';
 }
 
@@ -171,7 +177,7 @@ struct ValueCase {
 };
 
 void PrintTo(const ValueCase& c, std::ostream* os) {
-    *os << std::setprecision(17) << c.value << " -> \"" << c.text << '"';
+    *os << Shortest(c.value) << " -> \"" << c.text << '"';
 }
 
 class Value : public ::testing::TestWithParam<ValueCase> {};
@@ -220,7 +226,7 @@ struct ParseCase {
 };
 
 void PrintTo(const ParseCase& c, std::ostream* os) {
-    *os << '"' << c.text << "\" -> " << std::setprecision(17) << c.value;
+    *os << '"' << c.text << "\" -> " << Shortest(c.value);
 }
 
 class Parse : public ::testing::TestWithParam<ParseCase> {};

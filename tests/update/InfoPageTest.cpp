@@ -14,6 +14,10 @@ struct MetaCase {
     std::string date;
 };
 
+void PrintTo(const MetaCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class MetaRules : public testing::TestWithParam<MetaCase> {};
 
 TEST_P(MetaRules, ReadTheVersionAndDateFields) {

@@ -433,6 +433,10 @@ struct BadSignature {
     std::function<QByteArray(const QByteArray& file, const KeyPair& maker)> sign;
 };
 
+void PrintTo(const BadSignature& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class UnverifiedDownload : public WebFileInfoTest,
                            public testing::WithParamInterface<BadSignature> {};
 
