@@ -228,10 +228,6 @@ struct CommandCase {
     const char* address = "";  // a page's path or an e-mail address
 };
 
-void PrintTo(const CommandCase& c, std::ostream* os) {
-    *os << c.control;
-}
-
 void PrintTo(const CommandCase& command, std::ostream* out) {
     *out << command.control;
 }
@@ -490,10 +486,6 @@ struct FreshWindowCase {
     // The hidden instance made at start-up.
     QWidget* (*startupInstance)(const TfrmMain& frm);
 };
-
-void PrintTo(const FreshWindowCase& c, std::ostream* os) {
-    *os << c.control << " opens " << c.className;
-}
 
 void PrintTo(const FreshWindowCase& window, std::ostream* out) {
     *out << window.control;
