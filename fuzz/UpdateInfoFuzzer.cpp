@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "engine/spread.h"
 #include "update/InfoPage.h"
 
 namespace {
@@ -31,11 +30,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         const update::InfoPage page = update::ReadInfoPage(text, update::InfoTags{});
         Require(page.date.empty() != page.productDate.has_value());
-    } catch (const engine::ConversionError&) {
+    } catch (const update::InfoDateError&) {
     }
     try {
         Require(update::ReadInfoDate(text).ok());
-    } catch (const engine::ConversionError&) {
+    } catch (const update::InfoDateError&) {
     }
 
     // The first line against the rest, as the program's and the server's versions.

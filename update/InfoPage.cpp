@@ -4,8 +4,6 @@
 #include <charconv>
 #include <utility>
 
-#include "engine/spread.h"
-
 namespace update {
 
 namespace {
@@ -93,7 +91,7 @@ InfoPage ReadInfoPage(std::string_view body, const InfoTags& tags) {
 
 std::chrono::year_month_day ReadInfoDate(std::string_view text) {
     const auto invalid = [text]() {
-        return engine::ConversionError("'" + std::string(text) + "' is not a valid date");
+        return InfoDateError("'" + std::string(text) + "' is not a valid date");
     };
     if (text.size() < 4) throw invalid();
 

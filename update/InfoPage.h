@@ -6,10 +6,17 @@
 
 #include <chrono>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace update {
+
+// The page's date text does not make a date.
+class InfoDateError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // The tag names the page uses for its fields, compared with letter case.
 struct InfoTags {
@@ -41,13 +48,13 @@ struct InfoPage {
 
 // Reads every line of the page body. A line carries a field when its
 // upper-cased text holds "META HTTP-EQUIV" and its own text holds "CONTENT=";
-// the last line of a tag wins. Throws engine::ConversionError when a non-empty
+// the last line of a tag wins. Throws InfoDateError when a non-empty
 // date text does not read as a date.
 InfoPage ReadInfoPage(std::string_view body, const InfoTags& tags);
 
 // Reads "January 11, 2000": the month from the first three letters, the day
 // from the two characters before the first comma, the year from the last four.
-// Throws engine::ConversionError when the text does not make a valid date.
+// Throws InfoDateError when the text does not make a valid date.
 std::chrono::year_month_day ReadInfoDate(std::string_view text);
 
 // True when the server's version is newer than the program's, comparing the

@@ -80,7 +80,7 @@ public:
 
     // Reads the information page, or keeps the result already held. False with
     // the reason in LastError when it could not be read; throws
-    // engine::ConversionError when the page's date does not read.
+    // InfoDateError when the page's date does not read.
     bool FetchInfo();
     // The retrieval: questions, read-me, download, signature check and start.
     // Reports every failure itself.

@@ -113,6 +113,10 @@ struct DefaultCase {
     long double interestPaid;
 };
 
+void PrintTo(const DefaultCase& c, std::ostream* os) {
+    *os << "mode " << c.mode;
+}
+
 const DefaultCase kDefaultCases[] = {
     {0, &kPaymentGrid, Edit::Payment, 786.70040561337169L, 283212.14602081381L,
      183212.14602081381L},
@@ -415,6 +419,10 @@ struct CellCase {
     int row;
     const char* text;
 };
+
+void PrintTo(const CellCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 // Inputs differ from the defaults only where named.
 const CellCase kCellCases[] = {

@@ -73,6 +73,11 @@ struct TermCase {
     const char* text;  // fixed text, precision 5, 2 decimals
 };
 
+void PrintTo(const TermCase& c, std::ostream* os) {
+    *os << "loan " << c.loan << ", payment " << c.payment << ", rate " << c.rate << " -> \""
+        << c.text << '"';
+}
+
 class Term : public ::testing::TestWithParam<TermCase> {};
 
 TEST_P(Term, Months) {

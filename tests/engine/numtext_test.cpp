@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -13,6 +14,12 @@ namespace engine {
 namespace {
 
 const RegionalSettings kUs = RegionalSettings::UnitedStates();
+
+// The shortest text that reads back as the value, as the case tables write it.
+std::string Shortest(double value) {
+    char text[32];
+    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
 
 RegionalSettings German() {
     RegionalSettings rs;
@@ -30,6 +37,11 @@ struct CurrencyCase {
     int precision;
     const char* text;
 };
+
+void PrintTo(const CurrencyCase& c, std::ostream* os) {
+    *os << Shortest(c.value) << ", " << c.decimals << " decimals, precision " << c.precision
+        << " -> \"" << c.text << '"';
+}
 
 class Currency : public ::testing::TestWithParam<CurrencyCase> {};
 
@@ -92,6 +104,10 @@ struct GeneralCase {
     const char* text;
 };
 
+void PrintTo(const GeneralCase& c, std::ostream* os) {
+    *os << Shortest(c.value) << " -> \"" << c.text << '"';
+}
+
 class General : public ::testing::TestWithParam<GeneralCase> {};
 
 TEST_P(General, FiveSignificantDigits) {
@@ -126,6 +142,11 @@ struct FixedCase {
     const char* text;
 };
 
+void PrintTo(const FixedCase& c, std::ostream* os) {
+    *os << Shortest(c.value) << ", precision " << c.precision << ", " << c.decimals
+        << " decimals -> \"" << c.text << '"';
+}
+
 class Fixed : public ::testing::TestWithParam<FixedCase> {};
 
 TEST_P(Fixed, Text) {
@@ -154,6 +175,10 @@ struct ValueCase {
     double value;
     const char* text;
 };
+
+void PrintTo(const ValueCase& c, std::ostream* os) {
+    *os << Shortest(c.value) << " -> \"" << c.text << '"';
+}
 
 class Value : public ::testing::TestWithParam<ValueCase> {};
 
@@ -199,6 +224,10 @@ struct ParseCase {
     const char* text;
     double value;
 };
+
+void PrintTo(const ParseCase& c, std::ostream* os) {
+    *os << '"' << c.text << "\" -> " << Shortest(c.value);
+}
 
 class Parse : public ::testing::TestWithParam<ParseCase> {};
 

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Installs the build into a fresh prefix and checks what a Linux desktop needs:
-the program with its help file and HTTP client module beside it, a link in bin/, a valid desktop entry
-and the program icon in the hicolor theme (scalable and fixed sizes)."""
+the program with its help file and HTTP client module beside it, a link in bin/, a desktop entry
+that the freedesktop validator accepts, an AppStream description and the program icon in the
+hicolor theme (scalable and fixed sizes)."""
 
+import configparser
 import os
 import shutil
 import struct
@@ -14,19 +16,10 @@ import xml.etree.ElementTree as ElementTree
 CMAKE, BUILD_DIR, PREFIX, HELP_SOURCE = sys.argv[1:5]
 PROGRAM_FOLDER = os.path.join(PREFIX, "lib", "tarnquist")
 DESKTOP_FILE = os.path.join(PREFIX, "share", "applications", "tarnquist.desktop")
+METAINFO_FILE = os.path.join(PREFIX, "share", "metainfo", "example.pellmarrow.tarnquist.metainfo.xml")
 ICON_THEME = os.path.join(PREFIX, "share", "icons", "hicolor")
 HTTP_MODULE = os.path.join(PROGRAM_FOLDER, "libtarnquist_http.so")
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
-
-# Keys a freedesktop desktop entry (version 1.5) may hold for an application.
-KNOWN_KEYS = {
-    "Type", "Version", "Name", "GenericName", "NoDisplay", "Comment", "Icon", "Hidden",
-    "OnlyShowIn", "NotShowIn", "DBusActivatable", "TryExec", "Exec", "Path", "Terminal",
-    "Actions", "MimeType", "Categories", "Implements", "Keywords", "StartupNotify",
-    "StartupWMClass", "PrefersNonDefaultGPU", "SingleMainWindow",
-}
-BOOLEAN_KEYS = {"NoDisplay", "Hidden", "DBusActivatable", "Terminal", "StartupNotify"}
-
 
 def install():
     shutil.rmtree(PREFIX, ignore_errors=True)
@@ -35,27 +28,12 @@ def install():
 
 
 def read_desktop_entry(path):
-    """The groups of a desktop file as {group: {key: value}}, failing on anything
-    a desktop entry may not hold (lines outside a group, repeated keys)."""
-    groups, group = {}, None
-    with open(path, encoding="utf-8") as entry:
-        for number, line in enumerate(entry, 1):
-            line = line.rstrip("\n")
-            if not line.strip() or line.startswith("#"):
-                continue
-            if line.startswith("[") and line.endswith("]"):
-                group = line[1:-1]
-                if group in groups:
-                    raise ValueError(f"line {number}: group {group} repeated")
-                groups[group] = {}
-                continue
-            if group is None or "=" not in line:
-                raise ValueError(f"line {number}: not a key in a group: {line!r}")
-            key, value = (part.strip() for part in line.split("=", 1))
-            if key in groups[group]:
-                raise ValueError(f"line {number}: key {key} repeated")
-            groups[group][key] = value
-    return groups
+    """The groups of a desktop file; the validator checks its form."""
+    entry = configparser.ConfigParser(interpolation=None, delimiters=("=",), comment_prefixes=("#",))
+    entry.optionxform = str
+    with open(path, encoding="utf-8") as text:
+        entry.read_file(text)
+    return entry
 
 
 def png_size(path):
@@ -99,15 +77,12 @@ class InstalledTree(unittest.TestCase):
 
     def test_desktop_entry_starts_the_installed_program(self):
         groups = read_desktop_entry(DESKTOP_FILE)
-        self.assertEqual(next(iter(groups)), "Desktop Entry")
+        self.assertEqual(groups.sections(), ["Desktop Entry"])
         entry = groups["Desktop Entry"]
-        self.assertEqual(set(entry) - KNOWN_KEYS, set())
         self.assertEqual(entry["Type"], "Application")
         self.assertEqual(entry["Name"], "Tarnquist")
         self.assertEqual(entry["Icon"], "tarnquist")
         self.assertEqual(entry["Terminal"], "false")
-        for key in BOOLEAN_KEYS & set(entry):
-            self.assertIn(entry[key], ("true", "false"), key)
         categories = entry["Categories"]
         self.assertTrue(categories.endswith(";"))
         self.assertIn("Office", categories.split(";"))
@@ -119,11 +94,28 @@ class InstalledTree(unittest.TestCase):
             self.assertEqual(os.path.realpath(program),
                              os.path.realpath(os.path.join(PROGRAM_FOLDER, "tarnquist")), key)
 
-    def test_desktop_entry_passes_the_reference_validator_where_installed(self):
+    def test_desktop_entry_passes_the_freedesktop_validator(self):
         validator = shutil.which("desktop-file-validate")
-        if validator is None:
-            self.skipTest("desktop-file-validate is not installed")
+        self.assertIsNotNone(validator, "desktop-file-validate (desktop-file-utils) is missing")
         result = subprocess.run([validator, DESKTOP_FILE], capture_output=True, text=True)
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        # The validator exits 0 on hints too; any line it prints is a fault of the entry.
+        self.assertEqual(result.stdout + result.stderr, "")
+
+    def test_appstream_description_launches_the_installed_desktop_entry(self):
+        root = ElementTree.parse(METAINFO_FILE).getroot()
+        self.assertEqual(root.get("type"), "desktop-application")
+        self.assertEqual(root.findtext("name"), "Tarnquist")
+        launchable = root.find("launchable[@type='desktop-id']")
+        self.assertEqual(launchable.text, os.path.basename(DESKTOP_FILE))
+        self.assertEqual(root.find("provides/binary").text, "tarnquist")
+
+    def test_appstream_description_passes_appstreamcli_where_installed(self):
+        appstreamcli = shutil.which("appstreamcli")
+        if appstreamcli is None:
+            self.skipTest("appstreamcli is not installed")
+        result = subprocess.run([appstreamcli, "validate", "--no-net", METAINFO_FILE],
+                                capture_output=True, text=True)
         self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
 
     def test_icon_theme_holds_the_scalable_icon_and_every_fixed_size(self):

@@ -40,6 +40,10 @@ struct ModeCase {
     const char* yText;
 };
 
+void PrintTo(const ModeCase& c, std::ostream* os) {
+    *os << "mode " << c.mode << ", " << c.title;
+}
+
 const ModeCase kCases[] = {
     {0,
      "Chart of Monthly Payments",

@@ -22,6 +22,9 @@ QString TestApplication::TakeLastError() {
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The footer's date and time are checked in United States form.
+    qputenv("LC_TIME", "en_US.UTF-8");
+    qputenv("TZ", "UTC");
     TestApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

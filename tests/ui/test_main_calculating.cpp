@@ -96,6 +96,10 @@ struct MathErrorCase {
     const char* centre;
 };
 
+void PrintTo(const MathErrorCase& c, std::ostream* os) {
+    *os << "mode " << c.mode << ", focus on " << c.focus << ", centre \"" << c.centre << '"';
+}
+
 class MathErrorTest : public MainWindowTest, public testing::WithParamInterface<MathErrorCase> {};
 
 TEST_P(MathErrorTest, RestoresTheDefaultsAndRecalculates) {
@@ -129,6 +133,7 @@ TEST_P(MathErrorTest, RestoresTheDefaultsAndRecalculates) {
     if (c.mode != 0) {
         EXPECT_EQ(frm.edtPayment->Value(), static_cast<long double>(786.7));
     }
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
     EXPECT_EQ(QApplication::focusWidget()->accessibleName(), c.focus);
     EXPECT_EQ(Cell(4, 6), c.centre);
     EXPECT_TRUE(PrintingDisabled());

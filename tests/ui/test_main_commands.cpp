@@ -404,6 +404,7 @@ TEST_F(CommandsTest, PrintCommandsFollowPrintingAvailability) {
     EXPECT_TRUE(frm.btnPrinterSetup->isEnabled());
     EXPECT_TRUE(frm.mnuFilePrintSetup->isEnabled());
 
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
     Tab(QApplication::focusWidget());
     EXPECT_TRUE(PrintingEnabled());
     EXPECT_EQ(printFromEveryPlace(), 3);

@@ -176,6 +176,7 @@ TEST_F(ModeTest, TabOrderFollowsThePanel) {
     std::vector<QString> visited;
     for (int i = 0; i < 7; ++i) {
         QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr) << "after " << visited.size() << " fields";
         const QString name = focused->accessibleName().isEmpty()
                                  ? focused->parentWidget()->accessibleName()
                                  : focused->accessibleName();

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/spread.h"
-
 using namespace update;
 using namespace std::chrono;
 
@@ -15,6 +13,10 @@ struct MetaCase {
     std::string version;
     std::string date;
 };
+
+void PrintTo(const MetaCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MetaRules : public testing::TestWithParam<MetaCase> {};
 
@@ -102,7 +104,7 @@ TEST(InfoPage, ConfiguredTagNamesReplaceTheDefaults) {
 
 TEST(InfoPage, DateThatDoesNotReadIsAConversionError) {
     EXPECT_THROW(ReadInfoPage(R"(<META HTTP-EQUIV="date" CONTENT="soon">)", InfoTags{}),
-                 engine::ConversionError);
+                 InfoDateError);
     EXPECT_FALSE(ReadInfoPage(R"(<META HTTP-EQUIV="date" CONTENT="">)", InfoTags{}).productDate);
 }
 
@@ -110,6 +112,11 @@ struct DateCase {
     const char* text;
     year_month_day date;
 };
+
+void PrintTo(const DateCase& c, std::ostream* os) {
+    *os << '"' << c.text << "\" -> " << int(c.date.year()) << '-' << unsigned(c.date.month()) << '-'
+        << unsigned(c.date.day());
+}
 
 class DateRule : public testing::TestWithParam<DateCase> {};
 
@@ -128,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(Dates, DateRule,
 class BadDate : public testing::TestWithParam<const char*> {};
 
 TEST_P(BadDate, IsAConversionError) {
-    EXPECT_THROW(ReadInfoDate(GetParam()), engine::ConversionError);
+    EXPECT_THROW(ReadInfoDate(GetParam()), InfoDateError);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dates, BadDate,
@@ -142,6 +149,11 @@ struct VersionCase {
     const char* server;
     bool newer;
 };
+
+void PrintTo(const VersionCase& c, std::ostream* os) {
+    *os << "program \"" << c.current << "\", server \"" << c.server << "\" -> "
+        << (c.newer ? "newer" : "not newer");
+}
 
 class VersionRule : public testing::TestWithParam<VersionCase> {};
 
@@ -186,6 +198,11 @@ struct ExtensionCase {
     SaveFilter filter;
     const char* saved;
 };
+
+void PrintTo(const ExtensionCase& c, std::ostream* os) {
+    *os << '"' << c.path << "\" with filter " << static_cast<int>(c.filter) << " -> \"" << c.saved
+        << '"';
+}
 
 class ExtensionRule : public testing::TestWithParam<ExtensionCase> {};
 

@@ -16,7 +16,6 @@
 #include "TestApplication.h"
 #include "TestServer.h"
 #include "WindowWatcher.h"
-#include "engine/spread.h"
 #include "update/QtUpdatePrompter.h"
 #include "update/WaitWindow.h"
 #include "update/WebFileInfo.h"
@@ -374,7 +373,7 @@ TEST_F(WUpdateTest, DateThatDoesNotReadGoesToTheApplicationsHandler) {
     ASSERT_TRUE(Checked(wizard));
 
     ASSERT_EQ(TestApplication::Escaped().size(), 1u);
-    EXPECT_THROW(std::rethrow_exception(TestApplication::Escaped()[0]), engine::ConversionError);
+    EXPECT_THROW(std::rethrow_exception(TestApplication::Escaped()[0]), update::InfoDateError);
     EXPECT_EQ(Label(wizard, "lblUpdateStatus").text(), "Update Status:  Unknown");
     EXPECT_EQ(Label(wizard, "lblVersion").text(), "Status Unknown");
     EXPECT_FALSE(Button(wizard, "btnRetrieveUpdate").isVisible());

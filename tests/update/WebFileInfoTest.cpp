@@ -17,7 +17,6 @@
 #include "ScriptedPrompter.h"
 #include "TestServer.h"
 #include "WindowWatcher.h"
-#include "engine/spread.h"
 #include "update/WaitWindow.h"
 #include "update/WebDlProgress.h"
 
@@ -296,7 +295,7 @@ TEST_F(WebFileInfoTest, RedirectTargetThatFailsFailsTheFetch) {
 TEST_F(WebFileInfoTest, DateThatDoesNotReadRaisesTheConversionError) {
     ServeHome({{"version", "1.7"}, {"date", "the 5th of May"}});
 
-    EXPECT_THROW(info.FetchInfo(), engine::ConversionError);
+    EXPECT_THROW(info.FetchInfo(), update::InfoDateError);
     EXPECT_FALSE(info.Active());
     EXPECT_EQ(info.ProductVersion(), "");
 }
@@ -550,6 +549,10 @@ struct BadSignature {
     bool downloaded;
     QString message;
 };
+
+void PrintTo(const BadSignature& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class UnverifiedDownload : public WebFileInfoTest,
                            public testing::WithParamInterface<BadSignature> {
