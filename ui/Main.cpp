@@ -209,7 +209,7 @@ TfrmMain::TfrmMain(const QString& programDir, const engine::RegionalSettings& re
     CreateStatusBar();
     PlaceWindow();
     FormCreate(programDir);
-    CreateStartupWindows();
+    CreatePaymentChart();
 }
 
 // ---- Building the window -----------------------------------------------------
@@ -561,15 +561,18 @@ void TfrmMain::FormCreate(const QString& programDir) {
     }
 }
 
-// Made after the main window, in this order. The chart shows itself through
-// the preview window, so its preview hook goes in as soon as it exists.
-void TfrmMain::CreateStartupWindows() {
-    AboutBox = new TAboutBox(this);
-    frmPreview = new TfrmPreview(this);
+// The chart shows itself through the preview window, so its preview hook goes
+// in as soon as it exists.
+void TfrmMain::CreatePaymentChart() {
     QRPaymentChart = new TQRPaymentChart(this);
     QRPaymentChart->SetPreviewHook([this] { MyPreview(); });
-    frmUpdate = new TfrmUpdate(*WebFileInfo, this);
-    frmDisclaim = new TfrmDisclaim(this);
+}
+
+// Its tool buttons' pictures and its page view cost start-up a good part of the
+// time to the first paint, and it stays hidden until a print shows it.
+TfrmPreview* TfrmMain::frmPreview() {
+    if (FPreview == nullptr) FPreview = new TfrmPreview(this);
+    return FPreview;
 }
 
 void TfrmMain::LoadValues() {
@@ -653,7 +656,7 @@ void TfrmMain::mnuFilePrintClick() {
 }
 
 void TfrmMain::MyPreview() {
-    frmPreview->ShowChart(*QRPaymentChart);
+    frmPreview()->ShowChart(*QRPaymentChart);
 }
 
 void TfrmMain::mnuFilePrinterSetupClick() {

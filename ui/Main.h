@@ -24,10 +24,7 @@ class HintTracker;
 class NumericEdit;
 class RadioGroup;
 class SpreadGrid;
-class TAboutBox;
-class TfrmDisclaim;
 class TfrmPreview;
-class TfrmUpdate;
 class TQRPaymentChart;
 class TWebFileInfo;
 
@@ -166,14 +163,11 @@ public:
     // The update-information component: what one check learns is kept for the run.
     TWebFileInfo* WebFileInfo = nullptr;
 
-    // The windows made once at start-up after this one. The print preview and
-    // the chart serve every print; the About box, the wizard and the disclaimer
-    // made here stay hidden, as every showing makes a fresh one.
-    TAboutBox* AboutBox = nullptr;
-    TfrmPreview* frmPreview = nullptr;
+    // The payment chart and the print preview serve every print. Nothing shows
+    // the preview before the first print, so that print makes it. The About box,
+    // the wizard and the disclaimer are made afresh for every showing.
     TQRPaymentChart* QRPaymentChart = nullptr;
-    TfrmUpdate* frmUpdate = nullptr;
-    TfrmDisclaim* frmDisclaim = nullptr;
+    TfrmPreview* frmPreview();
 
 protected:
     bool event(QEvent* event) override;
@@ -201,7 +195,7 @@ private:
 
     THelpViewer& Help();
     void FormCreate(const QString& programDir);
-    void CreateStartupWindows();
+    void CreatePaymentChart();
     void LoadValues();
     void InstallApplicationHandlers();
     void FormActivate();
@@ -232,4 +226,5 @@ private:
     QString FHelpFile;
     std::unique_ptr<THelpViewer> FHelp;
     HintTracker* FHints = nullptr;
+    TfrmPreview* FPreview = nullptr;
 };
