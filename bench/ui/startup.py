@@ -86,37 +86,20 @@ def verdict(ratio, goal):
     return f"{ratio:.2f} x  (goal at most {goal} x: {'met' if ratio <= goal else 'NOT met'})"
 
 
-def report_first_paint(samples, runs):
-    print(f"To the first paint, medians of {runs} interleaved runs:")
+def report(title, samples, summaries, time_name):
+    """Prints each program's (time, CPU, memory) summaries and the ratios between them."""
+    print(title)
     figures = {}
     for name, runs_of_one in samples.items():
-        paint = column(runs_of_one, 0, statistics.median)
-        cpu = column(runs_of_one, 1, statistics.median)
-        rss = column(runs_of_one, 2, statistics.median)
-        figures[name] = (paint, cpu, rss)
-        print(f"  {name:12s} first paint {paint:7.1f} ms   CPU {cpu:7.1f} ms   "
+        figures[name] = [column(runs_of_one, index, summary)
+                         for index, summary in enumerate(summaries)]
+        elapsed, cpu, rss = figures[name]
+        print(f"  {name:12s} {time_name:11s} {elapsed:7.1f} ms   CPU {cpu:7.1f} ms   "
               f"peak memory {rss:6.1f} MiB")
-    (t_paint, t_cpu, t_rss), (b_paint, b_cpu, b_rss) = figures.values()
-    print(f"  ratio        time   {verdict(t_paint / b_paint, TIME_GOAL)}")
+    (t_time, t_cpu, t_rss), (b_time, b_cpu, b_rss) = figures.values()
+    print(f"  ratio        time   {verdict(t_time / b_time, TIME_GOAL)}")
     print(f"               CPU    {t_cpu / b_cpu:.2f} x")
     print(f"               memory {verdict(t_rss / b_rss, MEMORY_GOAL)}")
-
-
-def report_whole_process(samples, runs):
-    print(f"Whole processes under /usr/bin/time -v, {runs} interleaved runs "
-          "(times: means, memory: medians):")
-    figures = {}
-    for name, runs_of_one in samples.items():
-        elapsed = column(runs_of_one, 0, statistics.mean)
-        cpu = column(runs_of_one, 1, statistics.mean)
-        rss = column(runs_of_one, 2, statistics.median)
-        figures[name] = (elapsed, cpu, rss)
-        print(f"  {name:12s} elapsed {elapsed:7.1f} ms   CPU {cpu:7.1f} ms   "
-              f"maximum resident set {rss:6.1f} MiB")
-    (t_elapsed, t_cpu, t_rss), (b_elapsed, b_cpu, b_rss) = figures.values()
-    print(f"  ratio        elapsed {verdict(t_elapsed / b_elapsed, TIME_GOAL)}")
-    print(f"               CPU     {t_cpu / b_cpu:.2f} x")
-    print(f"               memory  {verdict(t_rss / b_rss, MEMORY_GOAL)}")
 
 
 def main():
@@ -127,8 +110,12 @@ def main():
         "bare window": os.path.join(build, "bin", "ui_bare_window"),
     }
     print(f"Load average before: {os.getloadavg()[0]:.1f} on {os.cpu_count()} processors")
-    report_first_paint(interleaved(first_paint, programs, runs), runs)
-    report_whole_process(interleaved(whole_process, programs, runs), runs)
+    median, mean = statistics.median, statistics.mean
+    report(f"To the first paint, medians of {runs} interleaved runs:",
+           interleaved(first_paint, programs, runs), (median, median, median), "first paint")
+    report(f"Whole processes under /usr/bin/time -v, {runs} interleaved runs "
+           "(times: means, memory: medians):",
+           interleaved(whole_process, programs, runs), (mean, mean, median), "elapsed")
     print(f"Load average after:  {os.getloadavg()[0]:.1f}")
 
 
