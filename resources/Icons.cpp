@@ -23,8 +23,7 @@ QIcon ProgramIcon(const QString& name) {
     QList<PictureIconEngine::File> files;
     for (const QString& file : folder.entryList(QDir::Files))
         files.append({folder.filePath(file), SizeFromName(file)});
-    std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) {
-        return a.size.width() < b.size.width();
-    });
+    std::sort(files.begin(), files.end(),
+              [](const auto& a, const auto& b) { return a.size.width() < b.size.width(); });
     return QIcon(new PictureIconEngine(std::move(files)));
 }

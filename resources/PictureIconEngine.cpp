@@ -49,8 +49,14 @@ QList<QSize> PictureIconEngine::availableSizes(QIcon::Mode mode, QIcon::State st
     return sizes;
 }
 
-bool PictureIconEngine::isNull() { return files_.isEmpty(); }
+bool PictureIconEngine::isNull() {
+    return files_.isEmpty();
+}
 
-QString PictureIconEngine::key() const { return QStringLiteral("PictureIconEngine"); }
+QString PictureIconEngine::key() const {
+    return QStringLiteral("PictureIconEngine");
+}
 
-QIconEngine* PictureIconEngine::clone() const { return new PictureIconEngine(files_); }
+QIconEngine* PictureIconEngine::clone() const {
+    return new PictureIconEngine(files_);
+}
