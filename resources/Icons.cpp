@@ -9,7 +9,7 @@
 
 namespace {
 
-// A picture's file is named after its size: "20.png" or "144x155.png".
+// A picture's file is named after its size: "20.argb" or "144x155.argb".
 QSize SizeFromName(const QString& file) {
     const QStringList sides = QFileInfo(file).completeBaseName().split(QLatin1Char('x'));
     const int width = sides.first().toInt();

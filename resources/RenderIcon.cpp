@@ -1,8 +1,10 @@
-// Build tool: draws an SVG picture into a PNG of the given size, a number for a
-// square or WIDTHxHEIGHT.
+// Build tool: draws an SVG picture at the given size, a number for a square or
+// WIDTHxHEIGHT, into a PNG file, or for any other file name into its premultiplied
+// 32-bit ARGB pixels as they lie in memory, which the program shows without a decoder.
 #include <cstdlib>
 #include <iostream>
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -15,6 +17,14 @@ QSize ParseSize(const QString& text) {
     const int width = parts.first().toInt();
     const int height = parts.size() == 2 ? parts.last().toInt() : width;
     return parts.size() <= 2 ? QSize(width, height) : QSize();
+}
+
+bool Save(const QImage& image, const QString& path) {
+    if (path.endsWith(QLatin1String(".png"))) return image.save(path, "PNG");
+    QFile file(path);
+    const auto bytes = reinterpret_cast<const char*>(image.constBits());
+    return file.open(QIODevice::WriteOnly) &&
+           file.write(bytes, image.sizeInBytes()) == image.sizeInBytes();
 }
 
 }  // namespace
@@ -37,7 +47,7 @@ int main(int argc, char* argv[]) {
     painter.setRenderHint(QPainter::Antialiasing);
     renderer.render(&painter, QRectF(QPointF(0, 0), size));
     painter.end();
-    if (!image.save(QString::fromLocal8Bit(argv[2]), "PNG")) {
+    if (!Save(image, QString::fromLocal8Bit(argv[2]))) {
         std::cerr << "render_icon: cannot write " << argv[2] << "\n";
         return EXIT_FAILURE;
     }

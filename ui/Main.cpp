@@ -199,6 +199,9 @@ TfrmMain::TfrmMain(const QString& programDir, const engine::RegionalSettings& re
                    Qt::WindowCloseButtonHint);
     setFont(WindowFont());
 
+    // The application's style before the first widget: a later change repolishes them all.
+    if (TarnquistApplication* application = TarnquistApplication::Instance())
+        application->SetHintPause(kHintPauseMs);
     auto* client = new QWidget(this);
     client->setFixedSize(kClientWidth, kClientHeight - kStatusBarHeight);
     setCentralWidget(client);
@@ -595,7 +598,6 @@ void TfrmMain::InstallApplicationHandlers() {
     if (TarnquistApplication* application = TarnquistApplication::Instance()) {
         application->SetExceptionHandler(
             this, [this](std::exception_ptr exception) { AppOnException(exception); });
-        application->SetHintPause(kHintPauseMs);
     }
     FHints = new HintTracker(this);
     connect(FHints, &HintTracker::HintChanged, this, &TfrmMain::ShowStatusHint);
