@@ -5,17 +5,19 @@
 
 namespace {
 
-// Asking the font database runs the system's alias substitution every time, a
-// fraction of a millisecond each; start-up asks some forty times, always about
-// the same few lists. The installed families do not change while the program runs.
+// Start-up asks some forty times, always about the same few lists. The list of
+// installed families is looked in directly: QFontDatabase::hasFamily runs the
+// system's alias substitution on every call, a fraction of a millisecond. The
+// installed families do not change while the program runs.
 QString InstalledFamily(const QStringList& families) {
     static QHash<QString, QString> chosenFor;
     const QString key = families.join(QLatin1Char('\n'));
     const auto known = chosenFor.constFind(key);
     if (known != chosenFor.cend()) return *known;
+    const QStringList installed = QFontDatabase::families();
     QString chosen = families.back();
     for (const QString& family : families) {
-        if (QFontDatabase::hasFamily(family)) {
+        if (installed.contains(family, Qt::CaseInsensitive)) {
             chosen = family;
             break;
         }

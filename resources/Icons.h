@@ -3,6 +3,6 @@
 #include <QIcon>
 #include <QString>
 
-// The program's own pictures, compiled in under ":/icons/<name>.svg".
+// The program's own pictures, compiled in as pixel files under ":/icons/<name>/", one
+// file for each size a window shows the picture at (and twice that size).
 QIcon ProgramIcon(const QString& name);
-QString ProgramIconPath(const QString& name);

@@ -1,32 +1,53 @@
-// Build tool: draws an SVG picture into a square PNG of the given size, for the
-// icon theme's fixed-size folders.
+// Build tool: draws an SVG picture at the given size, a number for a square or
+// WIDTHxHEIGHT, into a PNG file, or for any other file name into its premultiplied
+// 32-bit ARGB pixels as they lie in memory, which the program shows without a decoder.
 #include <cstdlib>
 #include <iostream>
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
 
+namespace {
+
+QSize ParseSize(const QString& text) {
+    const QStringList parts = text.split(QLatin1Char('x'));
+    const int width = parts.first().toInt();
+    const int height = parts.size() == 2 ? parts.last().toInt() : width;
+    return parts.size() <= 2 ? QSize(width, height) : QSize();
+}
+
+bool Save(const QImage& image, const QString& path) {
+    if (path.endsWith(QLatin1String(".png"))) return image.save(path, "PNG");
+    QFile file(path);
+    const auto bytes = reinterpret_cast<const char*>(image.constBits());
+    return file.open(QIODevice::WriteOnly) &&
+           file.write(bytes, image.sizeInBytes()) == image.sizeInBytes();
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
     if (argc != 4) {
-        std::cerr << "usage: render_icon IN.svg OUT.png SIZE\n";
+        std::cerr << "usage: render_icon IN.svg OUT.png SIZE|WIDTHxHEIGHT\n";
         return EXIT_FAILURE;
     }
     QGuiApplication app(argc, argv);  // the pictures' text needs the font database
     QSvgRenderer renderer(QString::fromLocal8Bit(argv[1]));
-    const int size = std::atoi(argv[3]);
-    if (!renderer.isValid() || size <= 0) {
+    const QSize size = ParseSize(QString::fromLocal8Bit(argv[3]));
+    if (!renderer.isValid() || size.isEmpty()) {
         std::cerr << "render_icon: cannot draw " << argv[1] << " at size " << argv[3] << "\n";
         return EXIT_FAILURE;
     }
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter, QRectF(0, 0, size, size));
+    renderer.render(&painter, QRectF(QPointF(0, 0), size));
     painter.end();
-    if (!image.save(QString::fromLocal8Bit(argv[2]), "PNG")) {
+    if (!Save(image, QString::fromLocal8Bit(argv[2]))) {
         std::cerr << "render_icon: cannot write " << argv[2] << "\n";
         return EXIT_FAILURE;
     }

@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QSvgWidget>
 
 #include "Fonts.h"
 #include "resources/Icons.h"
@@ -35,8 +34,9 @@ TAboutBox::TAboutBox(QWidget* parent) : TOkDialog(parent) {
 
     CreatePanel(QRect(4, 4, 356, 170));
 
-    auto* picture = new QSvgWidget(ProgramIconPath(QStringLiteral("about")), Panel1);
+    auto* picture = new QLabel(Panel1);
     picture->setGeometry(207, 11, 144, 155);
+    picture->setPixmap(ProgramIcon(QStringLiteral("about")).pixmap(picture->size()));
 
     imgProgramIcon = new QLabel(Panel1);
     imgProgramIcon->setGeometry(16, 11, 32, 32);

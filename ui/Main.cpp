@@ -203,6 +203,9 @@ TfrmMain::TfrmMain(const QString& programDir, const engine::RegionalSettings& re
                    Qt::WindowCloseButtonHint);
     setFont(WindowFont());
 
+    // The application's style before the first widget: a later change repolishes them all.
+    if (TarnquistApplication* application = TarnquistApplication::Instance())
+        application->SetHintPause(kHintPauseMs);
     auto* client = new QWidget(this);
     client->setFixedSize(kClientWidth, kClientHeight - kStatusBarHeight);
     setCentralWidget(client);
@@ -213,7 +216,7 @@ TfrmMain::TfrmMain(const QString& programDir, const engine::RegionalSettings& re
     CreateStatusBar();
     PlaceWindow();
     FormCreate(programDir);
-    CreateStartupWindows();
+    CreatePaymentChart();
     spreadExport = new SpreadExport(*this);
 }
 
@@ -573,15 +576,18 @@ void TfrmMain::FormCreate(const QString& programDir) {
     }
 }
 
-// Made after the main window, in this order. The chart shows itself through
-// the preview window, so its preview hook goes in as soon as it exists.
-void TfrmMain::CreateStartupWindows() {
-    AboutBox = new TAboutBox(this);
-    frmPreview = new TfrmPreview(this);
+// The chart shows itself through the preview window, so its preview hook goes
+// in as soon as it exists.
+void TfrmMain::CreatePaymentChart() {
     QRPaymentChart = new TQRPaymentChart(this);
     QRPaymentChart->SetPreviewHook([this] { MyPreview(); });
-    frmUpdate = new TfrmUpdate(*WebFileInfo, this);
-    frmDisclaim = new TfrmDisclaim(this);
+}
+
+// Its tool buttons' pictures and its page view cost start-up a good part of the
+// time to the first paint, and it stays hidden until a print shows it.
+TfrmPreview* TfrmMain::frmPreview() {
+    if (FPreview == nullptr) FPreview = new TfrmPreview(this);
+    return FPreview;
 }
 
 namespace {
@@ -616,7 +622,6 @@ void TfrmMain::InstallApplicationHandlers() {
     if (TarnquistApplication* application = TarnquistApplication::Instance()) {
         application->SetExceptionHandler(
             this, [this](std::exception_ptr exception) { AppOnException(exception); });
-        application->SetHintPause(kHintPauseMs);
     }
     FHints = new HintTracker(this);
     connect(FHints, &HintTracker::HintChanged, this, &TfrmMain::ShowStatusHint);
@@ -703,7 +708,7 @@ void TfrmMain::mnuFilePrintClick() {
 }
 
 void TfrmMain::MyPreview() {
-    frmPreview->ShowChart(*QRPaymentChart);
+    frmPreview()->ShowChart(*QRPaymentChart);
 }
 
 void TfrmMain::mnuFilePrinterSetupClick() {

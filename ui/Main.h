@@ -28,11 +28,8 @@ class NumericEdit;
 class RadioGroup;
 class SpreadExport;
 class SpreadGrid;
-class TAboutBox;
-class TfrmDisclaim;
 class TfrmPreview;
 class TfrmSchedule;
-class TfrmUpdate;
 class TQRPaymentChart;
 class TWebFileInfo;
 
@@ -174,19 +171,16 @@ public:
     // The update-information component: what one check learns is kept for the run.
     TWebFileInfo* WebFileInfo = nullptr;
 
-    // The windows made once at start-up after this one. The print preview and
-    // the chart serve every print; the About box, the wizard and the disclaimer
-    // made here stay hidden, as every showing makes a fresh one.
-    TAboutBox* AboutBox = nullptr;
-    TfrmPreview* frmPreview = nullptr;
+    // The payment chart and the print preview serve every print. Nothing shows
+    // the preview before the first print, so that print makes it. The About box,
+    // the wizard and the disclaimer are made afresh for every showing.
     TQRPaymentChart* QRPaymentChart = nullptr;
-    TfrmUpdate* frmUpdate = nullptr;
-    TfrmDisclaim* frmDisclaim = nullptr;
     // The repayment schedule window, made by the first schedule asked for.
     TfrmSchedule* frmSchedule = nullptr;
 
     // Copying and exporting the spread.
     SpreadExport* spreadExport = nullptr;
+    TfrmPreview* frmPreview();
 
 protected:
     bool event(QEvent* event) override;
@@ -214,7 +208,7 @@ private:
 
     THelpViewer& Help();
     void FormCreate(const QString& programDir);
-    void CreateStartupWindows();
+    void CreatePaymentChart();
     void LoadValues();
     void InstallApplicationHandlers();
     void FormActivate();
@@ -263,4 +257,5 @@ private:
     bool FReporting = false;
     // The cell the context menu was opened on: its schedule is the one the menu offers.
     QPoint FPopCell;
+    TfrmPreview* FPreview = nullptr;
 };

@@ -1,49 +1,122 @@
 #!/usr/bin/env python3
-"""Times start-up to the main window's first paint against a bare Qt window with a
-12 x 8 table, in the same run, and compares their peak memory.
+"""Compares the program's start-up with a bare Qt main window holding a 12 x 8 table.
 
-Usage: startup.py BUILD_DIR [RUNS]   (BUILD_DIR holds bin/ui_startup_probe and bin/ui_bare_window)
+Two measurements, each interleaved (program, bare window, program, ...) so both see
+the same machine load, after one unmeasured start of each to warm the file cache:
+
+1. To the first paint: the probes end their message loop at the first paint of
+   their main window; the time is taken when the probe reports it. The same runs
+   give each process's CPU time and peak memory (its maximum resident set).
+2. Whole processes under /usr/bin/time -v: elapsed, user + system time and the
+   maximum resident set size as that tool reports them. It prints times to the
+   hundredth of a second, so their means are shown rather than medians.
+
+Usage: startup.py BUILD_DIR [RUNS]   (BUILD_DIR holds bin/ui_startup_probe and
+bin/ui_bare_window; RUNS defaults to 30). Runs on the offscreen platform unless
+QT_QPA_PLATFORM says otherwise.
 """
 import os
+import re
 import statistics
 import subprocess
 import sys
 import time
 
+TIME_GOAL = 1.1
+MEMORY_GOAL = 1.15
 
-def run_once(program):
-    env = dict(os.environ, QT_QPA_PLATFORM=os.environ.get("QT_QPA_PLATFORM", "offscreen"))
+
+def environment():
+    return dict(os.environ, QT_QPA_PLATFORM=os.environ.get("QT_QPA_PLATFORM", "offscreen"))
+
+
+def first_paint(program):
+    """One start: (ms to the first paint, CPU ms of the whole process, peak MiB)."""
     start = time.perf_counter()
-    child = subprocess.Popen([program], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=env)
+    child = subprocess.Popen([program], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                             env=environment())
     line = child.stdout.readline()
     painted = time.perf_counter() - start
     _, status, usage = os.wait4(child.pid, 0)
+    child.stdout.close()
     if line.strip() != b"painted" or status != 0:
         sys.exit(f"{program} did not paint (status {status})")
-    return painted * 1000.0, usage.ru_maxrss / 1024.0
+    cpu = usage.ru_utime + usage.ru_stime
+    return painted * 1000.0, cpu * 1000.0, usage.ru_maxrss / 1024.0
+
+
+TIME_V_FIELDS = {
+    "elapsed": re.compile(r"Elapsed \(wall clock\) time.*: (?:(\d+):)?(\d+):([\d.]+)"),
+    "user": re.compile(r"User time \(seconds\): ([\d.]+)"),
+    "system": re.compile(r"System time \(seconds\): ([\d.]+)"),
+    "rss": re.compile(r"Maximum resident set size \(kbytes\): (\d+)"),
+}
+
+
+def whole_process(program):
+    """One start under /usr/bin/time -v: (elapsed ms, CPU ms, peak MiB)."""
+    result = subprocess.run(["/usr/bin/time", "-v", program], stdout=subprocess.DEVNULL,
+                            stderr=subprocess.PIPE, env=environment(), text=True, check=False)
+    if result.returncode != 0:
+        sys.exit(f"{program} under /usr/bin/time failed (status {result.returncode})")
+    found = {name: pattern.search(result.stderr) for name, pattern in TIME_V_FIELDS.items()}
+    if not all(found.values()):
+        sys.exit(f"/usr/bin/time -v printed no {[n for n, m in found.items() if not m]}")
+    hours, minutes, seconds = found["elapsed"].groups()
+    elapsed = (int(hours or 0) * 60 + int(minutes)) * 60 + float(seconds)
+    cpu = float(found["user"].group(1)) + float(found["system"].group(1))
+    return elapsed * 1000.0, cpu * 1000.0, int(found["rss"].group(1)) / 1024.0
+
+
+def interleaved(measure, programs, runs):
+    for program in programs.values():
+        measure(program)
+    samples = {name: [] for name in programs}
+    for _ in range(runs):
+        for name, program in programs.items():
+            samples[name].append(measure(program))
+    return samples
+
+
+def column(samples, index, summary):
+    return summary(sample[index] for sample in samples)
+
+
+def verdict(ratio, goal):
+    return f"{ratio:.2f} x  (goal at most {goal} x: {'met' if ratio <= goal else 'NOT met'})"
+
+
+def report(title, samples, summaries, time_name):
+    """Prints each program's (time, CPU, memory) summaries and the ratios between them."""
+    print(title)
+    figures = {}
+    for name, runs_of_one in samples.items():
+        figures[name] = [column(runs_of_one, index, summary)
+                         for index, summary in enumerate(summaries)]
+        elapsed, cpu, rss = figures[name]
+        print(f"  {name:12s} {time_name:11s} {elapsed:7.1f} ms   CPU {cpu:7.1f} ms   "
+              f"peak memory {rss:6.1f} MiB")
+    (t_time, t_cpu, t_rss), (b_time, b_cpu, b_rss) = figures.values()
+    print(f"  ratio        time   {verdict(t_time / b_time, TIME_GOAL)}")
+    print(f"               CPU    {t_cpu / b_cpu:.2f} x")
+    print(f"               memory {verdict(t_rss / b_rss, MEMORY_GOAL)}")
 
 
 def main():
     build = sys.argv[1] if len(sys.argv) > 1 else "build"
-    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 20
+    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 30
     programs = {
         "tarnquist": os.path.join(build, "bin", "ui_startup_probe"),
         "bare window": os.path.join(build, "bin", "ui_bare_window"),
     }
-    results = {name: [] for name in programs}
-    for program in programs.values():  # warm the file cache
-        run_once(program)
-    for _ in range(runs):  # interleaved, so both see the same machine load
-        for name, program in programs.items():
-            results[name].append(run_once(program))
-    medians = {}
-    for name, samples in results.items():
-        ms = statistics.median(s[0] for s in samples)
-        mb = max(s[1] for s in samples)
-        medians[name] = (ms, mb)
-        print(f"{name:12s} first paint median {ms:7.1f} ms   peak memory {mb:6.1f} MiB   ({runs} runs)")
-    (t_ms, t_mb), (b_ms, b_mb) = medians["tarnquist"], medians["bare window"]
-    print(f"ratio        time {t_ms / b_ms:.2f} x   memory {t_mb / b_mb:.2f} x   (target at most 1.2 x)")
+    print(f"Load average before: {os.getloadavg()[0]:.1f} on {os.cpu_count()} processors")
+    median, mean = statistics.median, statistics.mean
+    report(f"To the first paint, medians of {runs} interleaved runs:",
+           interleaved(first_paint, programs, runs), (median, median, median), "first paint")
+    report(f"Whole processes under /usr/bin/time -v, {runs} interleaved runs "
+           "(times: means, memory: medians):",
+           interleaved(whole_process, programs, runs), (mean, mean, median), "elapsed")
+    print(f"Load average after:  {os.getloadavg()[0]:.1f}")
 
 
 if __name__ == "__main__":

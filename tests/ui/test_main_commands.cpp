@@ -25,7 +25,6 @@
 #include "test_dialogs_catcher.h"
 #include "ui/About.h"
 #include "ui/CurrencyEdit.h"
-#include "ui/Disclaim.h"
 #include "ui/FixedPointEdit.h"
 #include "ui/Hint.h"
 #include "ui/RadioGroup.h"
@@ -252,7 +251,7 @@ TEST_P(EveryCommand, ReachesItsHandler) {
         case Effect::Preview:
             windowsExpected = {"TfrmPreview"};
             ASSERT_EQ(modals.windows.size(), 1);
-            EXPECT_EQ(modals.windows.first(), frm.frmPreview) << "the one made at start-up";
+            EXPECT_EQ(modals.windows.first(), frm.frmPreview()) << "the one that serves every print";
             break;
         case Effect::PrinterSetup:
             EXPECT_EQ(printerSetups, QList<QWidget*>{&frm});
@@ -423,8 +422,8 @@ TEST_F(CommandsTest, ThePreviewShowsTheChartOfTheGridAndIsReused) {
     frm.mnuFilePrint->trigger();
     EXPECT_EQ(captions, QStringList(2, "Print Preview - Tarnquist, 1.6.14 / Page 1 of 1"));
     ASSERT_EQ(modals.windows.size(), 2);
-    EXPECT_EQ(modals.windows[0], frm.frmPreview);
-    EXPECT_EQ(modals.windows[1], frm.frmPreview);
+    EXPECT_EQ(modals.windows[0], frm.frmPreview());
+    EXPECT_EQ(modals.windows[1], frm.frmPreview());
     EXPECT_EQ(frm.QRPaymentChart->PageCount(), 0) << "the prepared page goes with the preview";
 }
 
@@ -487,8 +486,6 @@ TEST_F(CommandsTest, APrintFailureInThePreviewIsReportedAndLeavesThePreviewOpen)
 struct FreshWindowCase {
     const char* control;
     const char* className;
-    // The hidden instance made at start-up.
-    QWidget* (*startupInstance)(const TfrmMain& frm);
 };
 
 void PrintTo(const FreshWindowCase& window, std::ostream* out) {
@@ -498,14 +495,11 @@ void PrintTo(const FreshWindowCase& window, std::ostream* out) {
 class FreshWindow : public CommandsTest, public testing::WithParamInterface<FreshWindowCase> {};
 
 // Every showing is a new window in its design state, centred, modal to the main
-// window, gone once closed; the instance made at start-up is never shown.
+// window, gone once closed.
 TEST_P(FreshWindow, EachShowingIsANewCentredWindowDestroyedWhenClosed) {
     const FreshWindowCase& c = GetParam();
     TfrmMain& frm = OpenWithHelp();
-    QWidget* startup = c.startupInstance(frm);
-    ASSERT_NE(startup, nullptr);
     modals.SetAnswer([&](QDialog& window) {
-        EXPECT_NE(&window, startup);
         // Modal to the main window only, so that the help window stays usable.
         EXPECT_EQ(window.parentWidget(), &frm);
         EXPECT_EQ(window.windowModality(), Qt::WindowModal);
@@ -533,19 +527,14 @@ TEST_P(FreshWindow, EachShowingIsANewCentredWindowDestroyedWhenClosed) {
     ASSERT_EQ(modals.windows.size(), 2);
     EXPECT_TRUE(modals.windows[0].isNull());
     EXPECT_TRUE(modals.windows[1].isNull());
-    EXPECT_FALSE(startup->isVisible());
     EXPECT_TRUE(messages.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     AboutDisclaimerAndUpdate, FreshWindow,
-    testing::Values(FreshWindowCase{"About1", "TAboutBox",
-                                    [](const TfrmMain& frm) -> QWidget* { return frm.AboutBox; }},
-                    FreshWindowCase{
-                        "btnDisclaim", "TfrmDisclaim",
-                        [](const TfrmMain& frm) -> QWidget* { return frm.frmDisclaim; }},
-                    FreshWindowCase{"btnUpdate", "TfrmUpdate",
-                                    [](const TfrmMain& frm) -> QWidget* { return frm.frmUpdate; }}),
+    testing::Values(FreshWindowCase{"About1", "TAboutBox"},
+                    FreshWindowCase{"btnDisclaim", "TfrmDisclaim"},
+                    FreshWindowCase{"btnUpdate", "TfrmUpdate"}),
     [](const testing::TestParamInfo<FreshWindowCase>& info) { return info.param.control; });
 
 TEST_F(CommandsTest, TheUpdateCheckReadsTheSitesPageOnceARun) {
@@ -613,20 +602,19 @@ TEST_F(CommandsTest, EveryKindOfFailureFromAnEventHandlerReachesTheWindowsHandle
 
 // ---- Start-up and the end of the program ---------------------------------------------
 
-TEST_F(CommandsTest, TheWindowsMadeAtStartUpComeAfterTheMainWindowAndStayHidden) {
+// Start-up makes no window it does not show: the About box, the wizard and the
+// disclaimer are made for each showing, the print preview by the first print.
+TEST_F(CommandsTest, StartUpMakesTheChartButNoHiddenWindow) {
     TfrmMain& frm = Open();
-    const QList<QObject*> made = {frm.AboutBox, frm.frmPreview, frm.QRPaymentChart, frm.frmUpdate,
-                                  frm.frmDisclaim};
-    QList<qsizetype> order;
-    for (QObject* object : made) {
-        ASSERT_NE(object, nullptr);
-        order << frm.children().indexOf(object);
-    }
-    EXPECT_TRUE(std::is_sorted(order.begin(), order.end())) << "made in this order";
-    for (QWidget* hidden :
-         {static_cast<QWidget*>(frm.AboutBox), static_cast<QWidget*>(frm.frmPreview),
-          static_cast<QWidget*>(frm.frmUpdate), static_cast<QWidget*>(frm.frmDisclaim)})
-        EXPECT_FALSE(hidden->isVisible());
+    ASSERT_NE(frm.QRPaymentChart, nullptr);
+    EXPECT_EQ(frm.QRPaymentChart->parent(), &frm);
+    EXPECT_TRUE(frm.findChildren<QDialog*>().isEmpty());
+
+    TfrmPreview* preview = frm.frmPreview();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->parent(), &frm);
+    EXPECT_FALSE(preview->isVisible());
+    EXPECT_EQ(frm.frmPreview(), preview) << "made once, then kept";
 }
 
 TEST_F(CommandsTest, ExitClosesTheHelpAndSavesTheLastValues) {

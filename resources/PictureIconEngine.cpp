@@ -1,0 +1,78 @@
+#include "PictureIconEngine.h"
+
+#include <algorithm>
+
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QResource>
+
+namespace {
+
+// The file holds the picture's premultiplied 32-bit ARGB pixels, row after row.
+QPixmap ReadPixels(const PictureIconEngine::File& file) {
+    const QByteArray pixels = QResource(file.path).uncompressedData();
+    const QSize size = file.size;
+    if (pixels.size() != qsizetype(size.width()) * size.height() * 4) return QPixmap();
+    const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), size.width(),
+                       size.height(), QImage::Format_ARGB32_Premultiplied);
+    return QPixmap::fromImage(image.copy());
+}
+
+}  // namespace
+
+PictureIconEngine::PictureIconEngine(QList<File> files) : files_(std::move(files)) {}
+
+const PictureIconEngine::File& PictureIconEngine::BestFile(const QSize& size) const {
+    const auto fits = std::find_if(files_.cbegin(), files_.cend(), [&size](const File& file) {
+        return file.size.width() >= size.width() && file.size.height() >= size.height();
+    });
+    return fits != files_.cend() ? *fits : files_.constLast();
+}
+
+const QIcon& PictureIconEngine::Decoded(const File& file) {
+    if (!decodedPaths_.contains(file.path)) {
+        decoded_.addPixmap(ReadPixels(file));
+        decodedPaths_.append(file.path);
+    }
+    return decoded_;
+}
+
+QSize PictureIconEngine::actualSize(const QSize& size, QIcon::Mode, QIcon::State) {
+    if (files_.isEmpty()) return QSize();
+    QSize actual = BestFile(size).size;
+    if (actual.width() > size.width() || actual.height() > size.height())
+        actual.scale(size, Qt::KeepAspectRatio);
+    return actual;
+}
+
+QPixmap PictureIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) {
+    if (files_.isEmpty()) return QPixmap();
+    return Decoded(BestFile(size)).pixmap(size, 1.0, mode, state);
+}
+
+void PictureIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+                              QIcon::State state) {
+    if (files_.isEmpty()) return;
+    const qreal ratio = painter->device()->devicePixelRatio();
+    Decoded(BestFile(rect.size() * ratio)).paint(painter, rect, Qt::AlignCenter, mode, state);
+}
+
+QList<QSize> PictureIconEngine::availableSizes(QIcon::Mode mode, QIcon::State state) {
+    QList<QSize> sizes;
+    if (mode == QIcon::Normal && state == QIcon::Off)
+        for (const File& file : files_) sizes.append(file.size);
+    return sizes;
+}
+
+bool PictureIconEngine::isNull() {
+    return files_.isEmpty();
+}
+
+QString PictureIconEngine::key() const {
+    return QStringLiteral("PictureIconEngine");
+}
+
+QIconEngine* PictureIconEngine::clone() const {
+    return new PictureIconEngine(files_);
+}
