@@ -220,8 +220,7 @@ RadioParts PartsOf(const QRadioButton* button) {
     const QRect text = style->itemTextRect(button->fontMetrics(), contents,
                                            Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
                                            true, button->text());
-    const QRect indicator =
-        style->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button);
+    const QRect indicator = style->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button);
     const QPoint offset = button->pos();
     return {text.translated(offset), indicator.translated(offset), button->geometry()};
 }

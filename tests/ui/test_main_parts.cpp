@@ -7,9 +7,9 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QSet>
-#include <QWindow>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <stdexcept>
 
 #include "MainWindowFixture.h"

@@ -36,7 +36,8 @@ protected:
     // Waits until every xdg-open started has been answered.
     void OpenAndSettle(const QUrl& page) {
         TLinkOpener().OpenPage(page);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return launcher_.findChildren<QProcess*>().isEmpty(); }));
+        ASSERT_TRUE(
+            QTest::qWaitFor([this] { return launcher_.findChildren<QProcess*>().isEmpty(); }));
     }
 
     QString ArgumentsFile() const { return bin_.filePath(QStringLiteral("arguments")); }
