@@ -226,6 +226,8 @@ QString PrintFailure(const QPrinter& printer) {
 bool DefaultPrintDialog(QPrinter& printer, QWidget* parent) {
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QObject::tr("Print Setup"));
+    // Blocks the window it was opened from only, so the help window stays usable.
+    if (parent != nullptr) dialog.setWindowModality(Qt::WindowModal);
     // The dialog chooses the printer; it prints nothing, so its button does not say "Print".
     if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
         if (QPushButton* accept = buttons->button(QDialogButtonBox::Ok))

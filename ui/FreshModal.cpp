@@ -1,5 +1,6 @@
 #include "FreshModal.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -9,4 +10,11 @@ void CentreOnScreen(QWidget& window, const QWidget* mainWindow) {
     if (screen == nullptr) return;
     const QRect area = screen->availableGeometry();
     window.move(area.center() - window.rect().center());
+}
+
+void OwnByActiveWindow(QDialog& dialog) {
+    QWidget* owner = QApplication::activeWindow();
+    if (owner == nullptr || owner == &dialog) return;
+    dialog.setParent(owner, dialog.windowFlags());
+    dialog.setWindowModality(Qt::WindowModal);
 }

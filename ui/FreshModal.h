@@ -6,6 +6,11 @@
 // screen when there is none).
 void CentreOnScreen(QWidget& window, const QWidget* mainWindow);
 
+// Hands a parentless dialog to the window the user is working in and makes it
+// modal to that window only, so that the help window stays usable beside it.
+// Without an active window it stays modal to the whole program.
+void OwnByActiveWindow(QDialog& dialog);
+
 // The small modal windows (About box, disclaimer, update wizard) are created anew
 // for every showing, so each opens in its design state: the main window first
 // finishes its pending repaint, then the window is shown centred on the screen,

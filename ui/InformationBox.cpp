@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <utility>
 
+#include "ui/FreshModal.h"
+
 namespace {
 
 InformationHook& Hook() {
@@ -15,7 +17,6 @@ InformationHook& Hook() {
 }  // namespace
 
 std::unique_ptr<QMessageBox> MakeInformationBox(const QString& text) {
-    // No parent: a parentless dialog is centred on the screen, not on a window.
     auto box = std::make_unique<QMessageBox>(QMessageBox::Information,
                                              QStringLiteral("Information"), text, QMessageBox::Ok);
     box->setTextFormat(Qt::PlainText);
@@ -28,7 +29,9 @@ void ShowInformation(const QString& text) {
         return;
     }
     const QPointer<QWidget> previous = QApplication::activeWindow();
-    MakeInformationBox(text)->exec();
+    const auto box = MakeInformationBox(text);
+    OwnByActiveWindow(*box);
+    box->exec();
     // Give the window that was active back its activation before the caller goes
     // on, so that whatever the caller focuses next is not undone by a late
     // activation of that window.

@@ -7,7 +7,8 @@
 class QMessageBox;
 
 // The program's messages: caption "Information", the information icon and one OK
-// button, centred on the screen. Showing waits until the user has closed it.
+// button. Showing waits until the user has closed it; the box blocks only the
+// window the user was working in, and stands over it.
 std::unique_ptr<QMessageBox> MakeInformationBox(const QString& text);
 void ShowInformation(const QString& text);
 

@@ -6,6 +6,7 @@
 
 #include "ui/ExitSignals.h"
 #include "ui/Main.h"
+#include "ui/PageLauncher.h"
 #include "ui/TarnquistApplication.h"
 #include "ui/splash.h"
 
@@ -24,6 +25,8 @@ int RunProgram(TarnquistApplication& application) {
 
     QCoreApplication::setApplicationName(QStringLiteral("Tarnquist"));
 
+    // Made before the windows, whose links it opens.
+    TPageLauncher pageLauncher;
     TfrmMain frmMain;
     // Closed the way the user closes it, so the last values are saved; quitting
     // also ends any modal window still open over it.

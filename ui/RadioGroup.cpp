@@ -5,10 +5,15 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
+#include "ui/RadioLabelStyle.h"
+
 RadioGroup::RadioGroup(const QStringList& items, int columns, QWidget* parent)
     : QGroupBox(parent), columns_(columns), group_(new QButtonGroup(this)) {
+    auto* labelStyle = new RadioLabelStyle;
+    labelStyle->setParent(this);
     for (int i = 0; i < items.size(); ++i) {
         auto* button = new QRadioButton(items.at(i), this);
+        button->setStyle(labelStyle);
         group_->addButton(button, i);
         buttons_.push_back(button);
     }

@@ -1,5 +1,6 @@
 #include "update/QtUpdatePrompter.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QStandardPaths>
@@ -25,7 +26,10 @@ QString ExtensionOf(int filterIndex) {
 QMessageBox::StandardButton QtUpdatePrompter::Message(QMessageBox::Icon icon,
                                                       const QString& caption, const QString& text,
                                                       QMessageBox::StandardButtons buttons) {
-    QMessageBox box(icon, caption, text, buttons);
+    // Over the window the user is working in (the wizard) and modal to it alone, so
+    // that the help window stays usable.
+    QMessageBox box(icon, caption, text, buttons, QApplication::activeWindow());
+    if (box.parentWidget() != nullptr) box.setWindowModality(Qt::WindowModal);
     // The texts carry versions and reasons from the server, never markup to draw.
     box.setTextFormat(Qt::PlainText);
     box.exec();

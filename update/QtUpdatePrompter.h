@@ -2,8 +2,8 @@
 
 #include "update/UpdatePrompter.h"
 
-// The prompter of the running program: message boxes, the file dialog and the
-// read-me window, each modal and centred on the screen.
+// The prompter of the running program: message boxes over the active window and
+// modal to it, the file dialog and the read-me window modal and centred on the screen.
 class QtUpdatePrompter : public UpdatePrompter {
 public:
     QMessageBox::StandardButton Message(QMessageBox::Icon icon, const QString& caption,

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -353,6 +356,29 @@ TEST_F(PreviewTest, PrinterSetupChoiceServesEveryLaterPreparation) {
         });
     }
     EXPECT_EQ(previews, 2);
+}
+
+// The setup dialog only chooses the printer, so its accept button says OK, not
+// Print; it blocks the window it was opened from and nothing else.
+TEST_F(PreviewTest, PrinterSetupIsASetupDialogModalToItsWindow) {
+    QWidget owner;
+    owner.show();
+    QString title;
+    QString accept;
+    Qt::WindowModality modality = Qt::NonModal;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        title = dialog->windowTitle();
+        modality = dialog->windowModality();
+        if (auto* buttons = dialog->findChild<QDialogButtonBox*>())
+            if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) accept = ok->text();
+        dialog->reject();
+    });
+    chart.PrinterSetupCommand(&owner);
+    EXPECT_EQ(title, QStringLiteral("Print Setup"));
+    EXPECT_EQ(accept, QStringLiteral("OK"));
+    EXPECT_EQ(modality, Qt::WindowModal);
 }
 
 }  // namespace

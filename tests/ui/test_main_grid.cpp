@@ -201,3 +201,51 @@ TEST_F(GridTest, ExitCommandClosesAndSaves) {
     EXPECT_FALSE(frm.isVisible());
     EXPECT_FALSE(ReadFile("Vornix.Ini").isEmpty());
 }
+
+namespace {
+
+// Where a radio button draws its text and its circle, in its group's coordinates.
+struct RadioParts {
+    QRect text;
+    QRect indicator;
+    QRect button;
+};
+
+RadioParts PartsOf(const QRadioButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QStyle* style = button->style();
+    const QRect contents = style->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
+    const QRect text = style->itemTextRect(button->fontMetrics(), contents,
+                                           Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
+                                           true, button->text());
+    const QRect indicator = style->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button);
+    const QPoint offset = button->pos();
+    return {text.translated(offset), indicator.translated(offset), button->geometry()};
+}
+
+}  // namespace
+
+// Labels such as "1000", "2500" and "1/2's" leave a clear gap before the circle of
+// the button to their right, and no label is cut short.
+TEST_F(GridTest, RadioLabelsKeepClearOfTheNextCircleAndShowWhole) {
+    TfrmMain& frm = Open();
+    for (RadioGroup* group : {frm.rgLoan, frm.rgInterest, frm.rgPayments, frm.rgCalculate}) {
+        // The payment steps show in another mode; laid out all the same.
+        group->show();
+        for (int i = 0; i < group->Count(); ++i) {
+            const RadioParts parts = PartsOf(group->Button(i));
+            SCOPED_TRACE(group->Button(i)->text().toStdString());
+            EXPECT_GE(parts.text.left(), parts.indicator.right());
+            EXPECT_LE(parts.text.right(), parts.button.right());
+            for (int j = 0; j < group->Count(); ++j) {
+                const RadioParts next = PartsOf(group->Button(j));
+                const bool sameRow = next.button.top() == parts.button.top();
+                if (!sameRow || next.button.left() <= parts.button.left()) continue;
+                EXPECT_LT(parts.text.right() + 3, next.indicator.left())
+                    << "next: " << group->Button(j)->text().toStdString();
+            }
+        }
+    }
+}

@@ -6,8 +6,10 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <stdexcept>
 
 #include "MainWindowFixture.h"
@@ -62,6 +64,54 @@ TEST(InformationBoxTest, ShowingWaitsForOk) {
     });
     ShowInformation("Wait for me");
     EXPECT_EQ(shown, "Wait for me");
+}
+
+namespace {
+
+// Notes which windows a modal window blocks while it is open.
+class BlockedWindows : public QObject {
+public:
+    void Watch(QWidget& window) { window.windowHandle()->installEventFilter(this); }
+    bool eventFilter(QObject* window, QEvent* event) override {
+        if (event->type() == QEvent::WindowBlocked) blocked.insert(window);
+        if (event->type() == QEvent::WindowUnblocked) blocked.remove(window);
+        return false;
+    }
+    QSet<QObject*> blocked;
+};
+
+}  // namespace
+
+// A message waits for OK and stands over the window it answers, blocking only that
+// window: the help window beside it stays usable.
+TEST(InformationBoxTest, BlocksTheActiveWindowOnly) {
+    QWidget main;
+    QWidget help;
+    for (QWidget* window : {&help, &main}) {
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    }
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    BlockedWindows windows;
+    windows.Watch(main);
+    windows.Watch(help);
+    bool mainBlocked = false;
+    bool helpBlocked = true;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->parentWidget(), &main);
+        EXPECT_EQ(box->windowModality(), Qt::WindowModal);
+        EXPECT_EQ(box->windowTitle(), "Information");
+        mainBlocked = windows.blocked.contains(main.windowHandle());
+        helpBlocked = windows.blocked.contains(help.windowHandle());
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    ShowInformation("Over the main window");
+    EXPECT_TRUE(mainBlocked);
+    EXPECT_FALSE(helpBlocked);
+    EXPECT_TRUE(windows.blocked.isEmpty());
 }
 
 namespace {
