@@ -102,13 +102,20 @@ TEST(CommandLine, ABadOptionPrintsAUsageLineAndNothingElse) {
 }
 
 TEST(CommandLine, InputsWithoutAValidResultGiveTheMathErrorAndStatusThree) {
-    // Row 1 pairs a loan of -250 with a payment of 561.70: the rate solver
-    // fails at the first body cell, after the headers are written.
-    const Outcome outcome =
-        RunLine({"--spread", "--mode", "rate", "--loan", "1000", "--loan-step", "250"});
-    EXPECT_EQ(outcome.status, 3);
-    EXPECT_EQ(outcome.out, "");
-    EXPECT_EQ(outcome.err, std::string(kMathErrorText) + "\n");
+    const QStringList cases[] = {
+        // Row 1 pairs a loan of -250 with a payment of 561.70: the rate solver
+        // fails at the first body cell, after the headers are written.
+        {"--spread", "--mode", "rate", "--loan", "1000", "--loan-step", "250"},
+        // The payment the window would calculate overflows.
+        {"--schedule", "--loan", "100000", "--rate", "1e308", "--months", "12"},
+    };
+    for (const QStringList& arguments : cases) {
+        const Outcome outcome = RunLine(arguments);
+        const std::string what = arguments.join(' ').toStdString();
+        EXPECT_EQ(outcome.status, 3) << what;
+        EXPECT_EQ(outcome.out, "") << what;
+        EXPECT_EQ(outcome.err, std::string(kMathErrorText) + "\n") << what;
+    }
 }
 
 // The engine's reason goes to standard error as it is, and no part of a schedule
@@ -136,12 +143,6 @@ TEST(CommandLine, ALoanThatIsNeverRepaidSaysWhyWithStatusSixtyFive) {
         EXPECT_EQ(outcome.out, "") << what;
         EXPECT_EQ(outcome.err, "tarnquist: " + c.says + "\n") << what;
     }
-    // A payment the window could not calculate is a math error, as for --spread.
-    const Outcome overflow =
-        RunLine({"--schedule", "--loan", "100000", "--rate", "1e308", "--months", "12"});
-    EXPECT_EQ(overflow.status, 3);
-    EXPECT_EQ(overflow.out, "");
-    EXPECT_EQ(overflow.err, std::string(kMathErrorText) + "\n");
 }
 
 TEST(CommandLine, AScheduleIsItsRowsABlankLineAndItsTotals) {
@@ -173,8 +174,9 @@ TEST(CommandLine, HelpAndVersion) {
                                    "--payment P", "--loan-step S", "--rate-step S",
                                    "--payment-step S", "--csv", "--version", "Exit status"})
             EXPECT_THAT(outcome.out, HasSubstr(option));
-        EXPECT_THAT(outcome.out,
-                    HasSubstr("\n  --schedule --loan X --rate R --months N [--payment P] [--csv]\n"));
+        EXPECT_THAT(
+            outcome.out,
+            HasSubstr("\n  --schedule --loan X --rate R --months N [--payment P] [--csv]\n"));
         EXPECT_THAT(outcome.out, HasSubstr("65 when the loan of --schedule is never repaid"));
     }
     // Help wins over anything else on the line.
@@ -223,8 +225,8 @@ TEST(CommandLine, TheProgramRunsWithoutADisplayAndGivesItsStatuses) {
     EXPECT_EQ(schedule.status, 0) << schedule.err;
     EXPECT_THAT(schedule.out, StartsWith("loan=2400.00,rate=0.000,months=24,payment=100.00,,\r\n"));
 
-    const ProgramRun notRepaid = RunProgram({"--schedule", "--loan=2400", "--rate=5",
-                                             "--months=24", "--payment=10"});
+    const ProgramRun notRepaid =
+        RunProgram({"--schedule", "--loan=2400", "--rate=5", "--months=24", "--payment=10"});
     EXPECT_EQ(notRepaid.status, 65);
     EXPECT_EQ(notRepaid.out, "");
     EXPECT_THAT(notRepaid.err, HasSubstr("never repaid"));

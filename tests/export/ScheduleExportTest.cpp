@@ -16,6 +16,7 @@
 #include "engine/schedule.h"
 #include "export/ScheduleCsv.h"
 #include "print/Qrchart.h"
+#include "ui/Regional.h"
 #include "ui/Schedule.h"
 
 using testing::HasSubstr;
@@ -46,9 +47,13 @@ const LoanCase kLoans[] = {
 };
 
 QStringList Arguments(const LoanCase& c) {
-    QStringList arguments = {"--schedule", "--loan",   QString::number(c.loan, 'g', 15),
-                             "--rate",     QString::number(c.rate, 'g', 15),
-                             "--months",   QString::number(c.months)};
+    QStringList arguments = {"--schedule",
+                             "--loan",
+                             QString::number(c.loan, 'g', 15),
+                             "--rate",
+                             QString::number(c.rate, 'g', 15),
+                             "--months",
+                             QString::number(c.months)};
     if (c.payment != 0) arguments << "--payment" << QString::number(c.payment, 'g', 15);
     return arguments;
 }
@@ -136,25 +141,20 @@ INSTANTIATE_TEST_SUITE_P(Loans, EachLoan, testing::ValuesIn(kLoans),
 // Numbers come from the schedule's cents, not from the texts of the window's
 // regional settings.
 TEST_F(ScheduleOut, TheCsvFileHasPlainNumbersWhateverTheWindowShows) {
-    engine::RegionalSettings german;
-    german.decimalSeparator = ',';
-    german.thousandSeparator = '.';
-    german.currencySymbol = "EUR";
-    german.positiveCurrencyFormat = 3;
-    german.negativeCurrencyFormat = 8;
     Open();
-    TfrmSchedule frm(*window->QRPaymentChart, german);
+    TfrmSchedule frm(*window->QRPaymentChart,
+                     RegionalFromLocale(QLocale(QLocale::German, QLocale::Germany)));
     frm.ShowLoan(engine::PaymentLoan(100000, 8.75, 360));
-    ASSERT_EQ(frm.grdSchedule->item(0, 4)->text(), "99.942,47 EUR");
+    ASSERT_EQ(frm.grdSchedule->item(0, 4)->text(), "99.942,47 €");
     const QString path = folder.filePath(QStringLiteral("schedule.csv"));
     ASSERT_TRUE(frm.ExportCsvTo(path));
 
     const std::string csv = ReadAll(path);
-    EXPECT_THAT(csv, testing::StartsWith(
-                         "loan=100000.00,rate=8.750,months=360,payment=786.70,,\r\n"
-                         "Month,Payment,Interest,Principal,Balance,Cumulative Interest\r\n"
-                         "1,786.70,729.17,57.53,99942.47,729.17\r\n"
-                         "2,786.70,728.75,57.95,99884.52,1457.92\r\n"));
+    EXPECT_THAT(
+        csv, testing::StartsWith("loan=100000.00,rate=8.750,months=360,payment=786.70,,\r\n"
+                                 "Month,Payment,Interest,Principal,Balance,Cumulative Interest\r\n"
+                                 "1,786.70,729.17,57.53,99942.47,729.17\r\n"
+                                 "2,786.70,728.75,57.95,99884.52,1457.92\r\n"));
     EXPECT_THAT(csv, testing::EndsWith("\r\n360,787.67,5.70,781.97,0.00,183212.97\r\n"));
     EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 2 + 360);
 }
@@ -179,8 +179,8 @@ TEST(ScheduleCsv, TheFirstLineNamesTheLoanAsTheScheduleRepaysIt) {
          "loan=9999999999999.99,rate=1.000,months=1,payment=9999999999999.99,,"},
     };
     for (const Case& c : cases) {
-        const std::string csv = exporting::ScheduleCsv(
-            engine::MakeSchedule(engine::RoundedLoan({c.loan, c.rate, double(c.months), c.payment})));
+        const std::string csv = exporting::ScheduleCsv(engine::MakeSchedule(
+            engine::RoundedLoan({c.loan, c.rate, double(c.months), c.payment})));
         EXPECT_EQ(csv.substr(0, csv.find("\r\n")), c.firstLine);
     }
 }
@@ -238,7 +238,8 @@ TEST_F(ScheduleOut, WithoutAPaymentTheCommandLinePaysTheCentreCellsPayment) {
         {"--schedule", "--loan", "187500", "--rate", "5.375", "--months", "180", "--csv"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(ReadAll(path), run.out);
-    EXPECT_THAT(run.out, testing::StartsWith("loan=187500.00,rate=5.375,months=180,payment=1519.62"));
+    EXPECT_THAT(run.out,
+                testing::StartsWith("loan=187500.00,rate=5.375,months=180,payment=1519.62"));
 }
 
 }  // namespace
