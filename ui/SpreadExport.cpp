@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -123,7 +125,11 @@ void SpreadExport::AddGridItems(QMenu& menu) {
         Qt::SingleShotConnection);
 }
 
+// The window pops its menu up itself, noting the cell under it for the items
+// that act on that cell.
 void SpreadExport::ShowGridMenu(const QPoint& position) {
     AddGridItems(*window_.mnuPop);
-    window_.mnuPop->popup(window_.grdLS->viewport()->mapToGlobal(position));
+    const QPoint global = window_.grdLS->viewport()->mapToGlobal(position);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, window_.mapFromGlobal(global), global);
+    QCoreApplication::sendEvent(&window_, &request);
 }
