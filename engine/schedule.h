@@ -4,6 +4,7 @@
 // is interest, how much repays the loan, and what is still owed. Money is kept
 // in whole cents, so that every row adds up exactly and the balance ends at 0.00.
 
+#include <array>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -54,6 +55,10 @@ ScheduleLoan RoundedLoan(const SpreadLoan& loan);
 // rounded to cents half away from zero. The rate counts at its 15-significant-digit
 // decimal value, so that 9% is exactly 0.75% a month, as on paper.
 Cents MonthlyInterest(Cents balance, double annualRatePercent);
+
+// The names of a row's six values, in their order, as tables and files head them.
+inline constexpr std::array<const char*, 6> kScheduleColumns = {
+    "Month", "Payment", "Interest", "Principal", "Balance", "Cumulative Interest"};
 
 struct ScheduleRow {
     int32_t month = 0;

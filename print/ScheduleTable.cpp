@@ -19,12 +19,16 @@ QStringList Cells(const QString& first, engine::Cents payment, engine::Cents int
             Money(cumulative, rs)};
 }
 
+QString Tabbed(const QStringList& cells) {
+    return cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
+}
+
 }  // namespace
 
 QStringList ScheduleTableHeader() {
-    return {QStringLiteral("Month"),     QStringLiteral("Payment"),
-            QStringLiteral("Interest"),  QStringLiteral("Principal"),
-            QStringLiteral("Balance"),   QStringLiteral("Cumulative Interest")};
+    QStringList header;
+    for (const char* name : engine::kScheduleColumns) header << QString::fromLatin1(name);
+    return header;
 }
 
 std::vector<ScheduleTableRow> ScheduleTableRows(const engine::Schedule& schedule, bool yearly,
@@ -47,6 +51,14 @@ std::vector<ScheduleTableRow> ScheduleTableRows(const engine::Schedule& schedule
     return rows;
 }
 
+QString ScheduleTabText(const engine::Schedule& schedule, bool yearly,
+                        const engine::RegionalSettings& rs) {
+    QString text = Tabbed(ScheduleTableHeader());
+    for (const ScheduleTableRow& row : ScheduleTableRows(schedule, yearly, rs))
+        text += Tabbed(row.cells);
+    return text;
+}
+
 QString ScheduleLoanText(const engine::Schedule& schedule, const engine::RegionalSettings& rs) {
     const engine::ScheduleLoan& loan = schedule.loan;
     return QStringLiteral("Loan %1 at %2% for %3 months, paying %4 a month")
@@ -56,11 +68,20 @@ QString ScheduleLoanText(const engine::Schedule& schedule, const engine::Regiona
         .arg(Money(loan.payment, rs));
 }
 
-QString ScheduleTotalsText(const engine::Schedule& schedule, const engine::RegionalSettings& rs) {
+std::vector<ScheduleTotalField> ScheduleTotalFields(const engine::Schedule& schedule,
+                                                    const engine::RegionalSettings& rs) {
     const engine::ScheduleTotals& totals = schedule.totals;
-    return QStringLiteral("Total of %1 payments: %2    Total interest: %3    Principal: %4")
-        .arg(schedule.rows.size())
-        .arg(Money(totals.payment, rs), Money(totals.interest, rs), Money(totals.principal, rs));
+    return {{QStringLiteral("Total of %1 payments").arg(schedule.rows.size()),
+             Money(totals.payment, rs)},
+            {QStringLiteral("Total interest"), Money(totals.interest, rs)},
+            {QStringLiteral("Principal"), Money(totals.principal, rs)}};
+}
+
+QString ScheduleTotalsText(const engine::Schedule& schedule, const engine::RegionalSettings& rs) {
+    QStringList fields;
+    for (const ScheduleTotalField& field : ScheduleTotalFields(schedule, rs))
+        fields << field.label + QStringLiteral(": ") + field.value;
+    return fields.join(QStringLiteral("    "));
 }
 
 QString ScheduleTotalNote(const engine::Schedule& schedule, const engine::SpreadLoan& loan,

@@ -15,10 +15,20 @@ struct ScheduleTableRow {
 QStringList ScheduleTableHeader();
 std::vector<ScheduleTableRow> ScheduleTableRows(const engine::Schedule& schedule, bool yearly,
                                                 const engine::RegionalSettings& rs);
+// The header and the rows, each line's cells joined by tabs.
+QString ScheduleTabText(const engine::Schedule& schedule, bool yearly,
+                        const engine::RegionalSettings& rs);
 
 // What the loan is, on one line: "Loan $100,000.00 at 8.75% for 360 months, paying $786.70 a month".
 QString ScheduleLoanText(const engine::Schedule& schedule, const engine::RegionalSettings& rs);
-// The totals under the table.
+// The totals under the table, each with its label ("Total interest").
+struct ScheduleTotalField {
+    QString label;
+    QString value;
+};
+std::vector<ScheduleTotalField> ScheduleTotalFields(const engine::Schedule& schedule,
+                                                    const engine::RegionalSettings& rs);
+// The same on one line.
 QString ScheduleTotalsText(const engine::Schedule& schedule, const engine::RegionalSettings& rs);
 // Where the schedule's total differs from the grid's Total Amount Paid (the
 // unrounded payment times the unrounded months) in the cents: why. Empty when

@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "engine/errors.h"
+#include "engine/schedule.h"
 #include "tarnquist_config.h"
 #include "ui/MathErrorText.h"
+#include "ui/ScheduleCommand.h"
 #include "ui/SpreadCommand.h"
 
 namespace {
@@ -13,6 +15,7 @@ namespace {
 constexpr int kDone = 0;
 constexpr int kNoValidResult = 3;
 constexpr int kUsage = 64;       // EX_USAGE
+constexpr int kNotRepaid = 65;   // EX_DATAERR
 constexpr int kSoftware = 70;    // EX_SOFTWARE
 constexpr int kWriteError = 74;  // EX_IOERR
 
@@ -22,7 +25,7 @@ constexpr std::size_t kOptionColumn = 26;
 
 // Each command is one entry here.
 const std::vector<CliCommand>& Commands() {
-    static const std::vector<CliCommand> commands = {SpreadCommand()};
+    static const std::vector<CliCommand> commands = {SpreadCommand(), ScheduleCommand()};
     return commands;
 }
 
@@ -75,7 +78,8 @@ std::string HelpText() {
         "Numbers are written with a full stop as the decimal mark. Options that the mode\n"
         "does not use are ignored.\n\n"
         "Exit status: 0 when the output is written, 3 when the inputs give no valid\n"
-        "result, 64 for a bad option, 74 when the output cannot be written.\n";
+        "result, 64 for a bad option, 65 when the loan of --schedule is never repaid,\n"
+        "74 when the output cannot be written.\n";
     return help;
 }
 
@@ -138,6 +142,9 @@ int RunArguments(const QStringList& arguments, std::ostream& out, std::ostream& 
     } catch (const engine::MathError&) {
         err << kMathErrorText << '\n';
         return kNoValidResult;
+    } catch (const engine::NotRepaidError& error) {
+        err << kProgram << ": " << error.what() << '\n';
+        return kNotRepaid;
     } catch (const std::exception& error) {
         err << kProgram << ": " << error.what() << '\n';
         return kSoftware;

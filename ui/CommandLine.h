@@ -10,7 +10,8 @@
 //
 // Exit statuses: 0 done, 3 the inputs give no valid result (the window's
 // math-error text goes to standard error), 64 a bad option (a usage line goes to
-// standard error), 74 standard output could not be written. Output is written
+// standard error), 65 a loan without a repayment schedule (why goes to standard
+// error), 74 standard output could not be written. Output is written
 // only once it is complete.
 std::optional<int> RunCommandLine(int argc, char** argv);
 

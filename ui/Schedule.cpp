@@ -12,10 +12,12 @@
 #include <stdexcept>
 
 #include "Fonts.h"
+#include "export/ScheduleCsv.h"
 #include "print/Qrchart.h"
 #include "print/SchedulePages.h"
 #include "print/ScheduleTable.h"
 #include "ui/BalanceChartView.h"
+#include "ui/ExportFile.h"
 #include "ui/InformationBox.h"
 
 namespace {
@@ -25,10 +27,6 @@ const QString kEmptyCell =
 const QString kNoLoan = QStringLiteral(
     "This cell holds no loan that can be repaid: valid results cannot be calculated for it.");
 const QColor kSubtotalColor(0xee, 0xee, 0xcc);
-
-QString Tabbed(const QStringList& cells) {
-    return cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
-}
 
 }  // namespace
 
@@ -73,9 +71,10 @@ TfrmSchedule::TfrmSchedule(TQRPaymentChart& chart, const engine::RegionalSetting
     buttons->addWidget(chkYearly);
     buttons->addStretch();
     btnCopy = AddButton(QStringLiteral("&Copy"), &TfrmSchedule::btnCopyClick);
+    btnExport = AddButton(QStringLiteral("&Export CSV..."), &TfrmSchedule::btnExportClick);
     btnPrint = AddButton(QStringLiteral("&Print..."), &TfrmSchedule::btnPrintClick);
     btnClose = AddButton(QStringLiteral("Close"), &TfrmSchedule::btnCloseClick);
-    for (QPushButton* button : {btnCopy, btnPrint, btnClose}) buttons->addWidget(button);
+    for (QPushButton* button : {btnCopy, btnExport, btnPrint, btnClose}) buttons->addWidget(button);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblLoan);
@@ -148,20 +147,27 @@ void TfrmSchedule::FillTable() {
 }
 
 QString TfrmSchedule::CopyText() const {
-    QString text = Tabbed(ScheduleTableHeader());
-    for (const ScheduleTableRow& row : ScheduleTableRows(FSchedule, chkYearly->isChecked(), FRegional))
-        text += Tabbed(row.cells);
     const engine::ScheduleTotals& totals = FSchedule.totals;
-    auto money = [this](engine::Cents amount) {
-        return QString::fromStdString(engine::MoneyText(amount, FRegional));
-    };
-    text += Tabbed({QStringLiteral("Total"), money(totals.payment), money(totals.interest),
-                    money(totals.principal), QString(), QString()});
-    return text;
+    QStringList totalLine{QStringLiteral("Total")};
+    for (const engine::Cents amount : {totals.payment, totals.interest, totals.principal})
+        totalLine << QString::fromStdString(engine::MoneyText(amount, FRegional));
+    totalLine << QString() << QString();
+    return ScheduleTabText(FSchedule, chkYearly->isChecked(), FRegional) +
+           totalLine.join(QLatin1Char('\t')) + QLatin1Char('\n');
 }
 
 void TfrmSchedule::btnCopyClick() {
     QApplication::clipboard()->setText(CopyText());
+}
+
+void TfrmSchedule::btnExportClick() {
+    const QString path =
+        AskExportPath(this, QStringLiteral("Export Schedule"), QStringLiteral("schedule.csv"));
+    if (!path.isEmpty()) ExportCsvTo(path);
+}
+
+bool TfrmSchedule::ExportCsvTo(const QString& path) {
+    return ExportCsv(path, exporting::ScheduleCsv(FSchedule), QStringLiteral("The schedule"));
 }
 
 void TfrmSchedule::btnPrintClick() {

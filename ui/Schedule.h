@@ -13,7 +13,7 @@ class BalanceChartView;
 class TQRPaymentChart;
 
 // The repayment schedule behind a cell of the spread: the balance chart, the
-// month-by-month table with its totals, and Copy, Print and Close. Made the
+// month-by-month table with its totals, and Copy, Export CSV, Print and Close. Made the
 // first time a schedule is asked for and reused after that; it shows one loan
 // at a time, the last one asked for.
 class TfrmSchedule : public QDialog {
@@ -34,6 +34,9 @@ public:
     const engine::Schedule& CurrentSchedule() const { return FSchedule; }
     // The table as tab-separated lines, with its header and a line of totals.
     QString CopyText() const;
+    // Writes the schedule to `path` as a CSV file; when that fails, says why and
+    // keeps any file already there. Returns whether it was written.
+    bool ExportCsvTo(const QString& path);
 
     QLabel* lblLoan = nullptr;
     BalanceChartView* chtBalance = nullptr;
@@ -42,10 +45,12 @@ public:
     QLabel* lblNote = nullptr;
     QCheckBox* chkYearly = nullptr;
     QPushButton* btnCopy = nullptr;
+    QPushButton* btnExport = nullptr;
     QPushButton* btnPrint = nullptr;
     QPushButton* btnClose = nullptr;
 
     void btnCopyClick();
+    void btnExportClick();
     void btnPrintClick();
     void chkYearlyClick();
     void btnCloseClick();

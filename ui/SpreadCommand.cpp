@@ -1,19 +1,18 @@
 #include "ui/SpreadCommand.h"
 
 #include <QLocale>
-#include <cmath>
 
 #include "export/SpreadCsv.h"
 #include "export/SpreadModes.h"
 #include "export/StepChoices.h"
+#include "ui/CliOptions.h"
 #include "ui/Regional.h"
 
 using exporting::SpreadInputs;
 
 namespace {
 
-constexpr double kFewestMonths = 1;
-constexpr double kMostMonths = 999;
+constexpr int kMostMonths = 999;
 
 QString Option(engine::Group group) {
     return QString::fromLatin1(exporting::StepOptionName(group));
@@ -23,54 +22,33 @@ QString Option(engine::Edit edit) {
     return QString::fromLatin1(exporting::InputName(edit));
 }
 
-std::string Given(const QCommandLineParser& parser, const QString& option) {
-    return parser.value(option).toStdString();
-}
-
-[[noreturn]] void Refuse(const QString& option, const std::string& text, const std::string& why) {
-    throw UsageError("--" + option.toStdString() + ": '" + text + "' " + why);
-}
-
-// Numbers are written with a full stop, whatever the locale, so that scripts read the same
-// everywhere.
 double ReadNumber(const QCommandLineParser& parser, engine::Edit edit, double fallback) {
     const QString option = Option(edit);
-    if (!parser.isSet(option)) return fallback;
-    const std::string text = Given(parser, option);
-    try {
-        return engine::ParseNumber(text, engine::RegionalSettings::UnitedStates());
-    } catch (const engine::ConversionError&) {
-        Refuse(option, text, "is not a number");
-    }
+    return parser.isSet(option) ? NumberOption(parser, option) : fallback;
 }
 
 // The rate and term fields take no minus sign, and the term field wants whole
 // months in its range.
-void CheckField(const QCommandLineParser& parser, engine::Edit edit, double value) {
-    const QString option = Option(edit);
-    if (!parser.isSet(option)) return;
-    if (edit == engine::Edit::Interest && value < 0)
-        Refuse(option, Given(parser, option), "is negative");
-    if (edit == engine::Edit::Term &&
-        (value != std::floor(value) || value < kFewestMonths || value > kMostMonths))
-        Refuse(option, Given(parser, option), "is not a whole number of months from 1 to 999");
+void CheckFields(const QCommandLineParser& parser, const SpreadInputs& inputs) {
+    if (parser.isSet(Option(engine::Edit::Interest)))
+        CheckNotNegative(parser, Option(engine::Edit::Interest), inputs.rate);
+    if (parser.isSet(Option(engine::Edit::Term)))
+        CheckWholeMonths(parser, Option(engine::Edit::Term), inputs.months, kMostMonths);
 }
 
 int ReadStep(const QCommandLineParser& parser, engine::Group group, int fallback) {
     const QString option = Option(group);
     if (!parser.isSet(option)) return fallback;
-    const std::string text = Given(parser, option);
-    const int index = exporting::StepIndex(group, text);
-    if (index < 0) Refuse(option, text, "is not one of " + exporting::StepNames(group));
+    const int index = exporting::StepIndex(group, parser.value(option).toStdString());
+    if (index < 0) RefuseOption(parser, option, "is not one of " + exporting::StepNames(group));
     return index;
 }
 
 int ReadMode(const QCommandLineParser& parser) {
     const QString option = QStringLiteral("mode");
     if (!parser.isSet(option)) return 0;
-    const std::string text = Given(parser, option);
-    const int mode = exporting::ModeByName(text.c_str());
-    if (mode < 0) Refuse(option, text, "is not one of payment, loan, rate, term");
+    const int mode = exporting::ModeByName(parser.value(option).toStdString().c_str());
+    if (mode < 0) RefuseOption(parser, option, "is not one of payment, loan, rate, term");
     return mode;
 }
 
@@ -84,8 +62,7 @@ SpreadInputs ReadInputs(const QCommandLineParser& parser) {
     inputs.rate = ReadNumber(parser, engine::Edit::Interest, defaults.rate);
     inputs.months = ReadNumber(parser, engine::Edit::Term, defaults.months);
     inputs.payment = ReadNumber(parser, engine::Edit::Payment, defaults.payment);
-    CheckField(parser, engine::Edit::Interest, inputs.rate);
-    CheckField(parser, engine::Edit::Term, inputs.months);
+    CheckFields(parser, inputs);
     inputs.loanStep = ReadStep(parser, engine::Group::Loan, defaults.loanStep);
     inputs.rateStep = ReadStep(parser, engine::Group::Interest, defaults.rateStep);
     inputs.paymentStep = ReadStep(parser, engine::Group::Payments, defaults.paymentStep);

@@ -2,16 +2,15 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QFileDialog>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
-#include <QStandardPaths>
 
-#include "export/SaveFile.h"
 #include "export/SpreadCsv.h"
-#include "ui/InformationBox.h"
+#include "ui/ExportFile.h"
 #include "ui/Main.h"
 #include "ui/RadioGroup.h"
 #include "ui/SpreadGrid.h"
@@ -101,25 +100,14 @@ void SpreadExport::CopySpread() {
 }
 
 void SpreadExport::ExportSpread() {
-    QFileDialog dialog(&window_, QStringLiteral("Export Spread"),
-                       QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-                       QStringLiteral("CSV files (*.csv);;All files (*)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("csv"));
-    dialog.selectFile(QStringLiteral("spread.csv"));
-    if (dialog.exec() == QDialog::Accepted) ExportSpreadTo(dialog.selectedFiles().constFirst());
+    const QString path =
+        AskExportPath(&window_, QStringLiteral("Export Spread"), QStringLiteral("spread.csv"));
+    if (!path.isEmpty()) ExportSpreadTo(path);
 }
 
 bool SpreadExport::ExportSpreadTo(const QString& path) {
-    const std::string csv = exporting::SpreadCsv(Inputs(), Grid(), window_.Regional());
-    try {
-        exporting::SaveFile(path, QByteArray::fromStdString(csv));
-    } catch (const exporting::SaveError& error) {
-        ShowInformation(QStringLiteral("The spread was not exported:\n%1")
-                            .arg(QString::fromStdString(error.what())));
-        return false;
-    }
-    return true;
+    return ExportCsv(path, exporting::SpreadCsv(Inputs(), Grid(), window_.Regional()),
+                     QStringLiteral("The spread"));
 }
 
 // The grid's items stay on the window's menu only while it shows for the grid.
@@ -137,7 +125,11 @@ void SpreadExport::AddGridItems(QMenu& menu) {
         Qt::SingleShotConnection);
 }
 
+// The window pops its menu up itself, noting the cell under it for the items
+// that act on that cell.
 void SpreadExport::ShowGridMenu(const QPoint& position) {
     AddGridItems(*window_.mnuPop);
-    window_.mnuPop->popup(window_.grdLS->viewport()->mapToGlobal(position));
+    const QPoint global = window_.grdLS->viewport()->mapToGlobal(position);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, window_.mapFromGlobal(global), global);
+    QCoreApplication::sendEvent(&window_, &request);
 }

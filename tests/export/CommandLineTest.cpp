@@ -72,6 +72,22 @@ TEST(CommandLine, ABadOptionPrintsAUsageLineAndNothingElse) {
         {{"--spread", "--months", "1000"}, "not a whole number of months from 1 to 999"},
         {{"--spread", "--rate", "-1"}, "--rate: '-1' is negative"},
         {{"--spread", "extra"}, "unexpected argument 'extra'"},
+        {{"--schedule", "--rate", "8", "--months", "360"}, "--schedule needs --loan"},
+        {{"--schedule", "--loan", "1000", "--months", "360"}, "--schedule needs --rate"},
+        {{"--schedule", "--loan", "1000", "--rate", "8"}, "--schedule needs --months"},
+        {{"--schedule", "--loan", "1k", "--rate", "8", "--months", "12"},
+         "--loan: '1k' is not a number"},
+        {{"--schedule", "--loan", "1000", "--rate", "-0.5", "--months", "12"},
+         "--rate: '-0.5' is negative"},
+        {{"--schedule", "--loan", "1000", "--rate", "8", "--months", "1201"},
+         "--months: '1201' is not a whole number of months from 1 to 1200"},
+        {{"--schedule", "--loan", "1000", "--rate", "8", "--months", "12.5"},
+         "not a whole number of months from 1 to 1200"},
+        {{"--schedule", "--loan", "1000", "--rate", "8", "--months", "12", "--payment", "ten"},
+         "--payment: 'ten' is not a number"},
+        {{"--schedule", "--loan", "1000", "--rate", "8", "--months", "12", "--mode", "term"},
+         "Unknown option 'mode'"},
+        {{"--schedule", "--spread"}, "choose only one of the commands"},
     };
     for (const BadOption& c : cases) {
         const Outcome outcome = RunLine(c.arguments);
@@ -86,13 +102,63 @@ TEST(CommandLine, ABadOptionPrintsAUsageLineAndNothingElse) {
 }
 
 TEST(CommandLine, InputsWithoutAValidResultGiveTheMathErrorAndStatusThree) {
-    // Row 1 pairs a loan of -250 with a payment of 561.70: the rate solver
-    // fails at the first body cell, after the headers are written.
+    const QStringList cases[] = {
+        // Row 1 pairs a loan of -250 with a payment of 561.70: the rate solver
+        // fails at the first body cell, after the headers are written.
+        {"--spread", "--mode", "rate", "--loan", "1000", "--loan-step", "250"},
+        // The payment the window would calculate overflows.
+        {"--schedule", "--loan", "100000", "--rate", "1e308", "--months", "12"},
+    };
+    for (const QStringList& arguments : cases) {
+        const Outcome outcome = RunLine(arguments);
+        const std::string what = arguments.join(' ').toStdString();
+        EXPECT_EQ(outcome.status, 3) << what;
+        EXPECT_EQ(outcome.out, "") << what;
+        EXPECT_EQ(outcome.err, std::string(kMathErrorText) + "\n") << what;
+    }
+}
+
+// The engine's reason goes to standard error as it is, and no part of a schedule
+// to standard output.
+TEST(CommandLine, ALoanThatIsNeverRepaidSaysWhyWithStatusSixtyFive) {
+    const struct {
+        QStringList arguments;
+        std::string says;
+    } cases[] = {
+        {{"--loan", "0", "--rate", "8", "--months", "12"},
+         "The loan amount is not above 0.00: there is nothing to repay."},
+        {{"--loan", "-500", "--rate", "8", "--months", "12", "--payment", "100"},
+         "The loan amount is not above 0.00: there is nothing to repay."},
+        {{"--loan", "100000", "--rate", "8.75", "--months", "360", "--payment", "729.17"},
+         "The payment is not above the first month's interest, so the loan is never repaid."},
+        {{"--loan", "1e13", "--rate", "8", "--months", "12"},
+         "The amounts are too large for a repayment schedule."},
+        {{"--loan", "1000", "--rate", "1e7", "--months", "12"},
+         "The rate is too large for a repayment schedule."},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = RunLine(QStringList{"--schedule"} + c.arguments);
+        const std::string what = c.arguments.join(' ').toStdString();
+        EXPECT_EQ(outcome.status, 65) << what;
+        EXPECT_EQ(outcome.out, "") << what;
+        EXPECT_EQ(outcome.err, "tarnquist: " + c.says + "\n") << what;
+    }
+}
+
+TEST(CommandLine, AScheduleIsItsRowsABlankLineAndItsTotals) {
     const Outcome outcome =
-        RunLine({"--spread", "--mode", "rate", "--loan", "1000", "--loan-step", "250"});
-    EXPECT_EQ(outcome.status, 3);
-    EXPECT_EQ(outcome.out, "");
-    EXPECT_EQ(outcome.err, std::string(kMathErrorText) + "\n");
+        RunLine({"--schedule", "--loan", "1000", "--rate", "12", "--months", "3"});
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    // 1000 at 1% a month pays 340.02; the third month pays what is left.
+    EXPECT_EQ(outcome.out,
+              "Month\tPayment\tInterest\tPrincipal\tBalance\tCumulative Interest\n"
+              "1\t$340.02\t$10.00\t$330.02\t$669.98\t$10.00\n"
+              "2\t$340.02\t$6.70\t$333.32\t$336.66\t$16.70\n"
+              "3\t$340.03\t$3.37\t$336.66\t$0.00\t$20.07\n"
+              "\n"
+              "Total of 3 payments\t$1,020.07\n"
+              "Total interest\t$20.07\n"
+              "Principal\t$1,000.00\n");
 }
 
 TEST(CommandLine, HelpAndVersion) {
@@ -108,6 +174,10 @@ TEST(CommandLine, HelpAndVersion) {
                                    "--payment P", "--loan-step S", "--rate-step S",
                                    "--payment-step S", "--csv", "--version", "Exit status"})
             EXPECT_THAT(outcome.out, HasSubstr(option));
+        EXPECT_THAT(
+            outcome.out,
+            HasSubstr("\n  --schedule --loan X --rate R --months N [--payment P] [--csv]\n"));
+        EXPECT_THAT(outcome.out, HasSubstr("65 when the loan of --schedule is never repaid"));
     }
     // Help wins over anything else on the line.
     EXPECT_EQ(RunLine({"--spread", "--bogus", "--help"}).status, 0);
@@ -149,6 +219,17 @@ TEST(CommandLine, TheProgramRunsWithoutADisplayAndGivesItsStatuses) {
     const ProgramRun version = RunProgram({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "tarnquist 1.6.14\n");
+
+    const ProgramRun schedule =
+        RunProgram({"--schedule", "--loan=2400", "--rate=0", "--months=24", "--csv"});
+    EXPECT_EQ(schedule.status, 0) << schedule.err;
+    EXPECT_THAT(schedule.out, StartsWith("loan=2400.00,rate=0.000,months=24,payment=100.00,,\r\n"));
+
+    const ProgramRun notRepaid =
+        RunProgram({"--schedule", "--loan=2400", "--rate=5", "--months=24", "--payment=10"});
+    EXPECT_EQ(notRepaid.status, 65);
+    EXPECT_EQ(notRepaid.out, "");
+    EXPECT_THAT(notRepaid.err, HasSubstr("never repaid"));
 }
 
 TEST(CommandLine, OutputThatCannotBeWrittenIsAFailure) {

@@ -172,7 +172,8 @@ void RightClick(QWidget* place) {
 // The window's menu, with the grid's own items below it only over the grid.
 TEST_F(SpreadOut, ARightClickOnTheGridOffersCopySpreadBelowTheWindowsItems) {
     TfrmMain& frm = Open();
-    const QStringList windowItems = {"&Print Preview", "&About...", "", "E&xit"};
+    const QStringList windowItems = {"&Print Preview", "Repayment &Schedule...", "&About...", "",
+                                     "E&xit"};
     RightClick(frm.grdLS->viewport());
     ASSERT_TRUE(frm.mnuPop->isVisible());
     EXPECT_EQ(Items(*frm.mnuPop), windowItems + QStringList({"", "&Copy Spread"}));

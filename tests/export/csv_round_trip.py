@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""The command line's CSV, read back by Python's own CSV reader, against the
-texts the same command prints for the window's grid."""
+"""The command line's CSV files, read back by Python's own CSV reader, against
+the texts the same commands print for the window's grid and schedule table."""
 
 import csv
 import io
@@ -23,8 +23,17 @@ CASES = [
 ]
 
 
-def run(arguments):
-    result = subprocess.run([PROGRAM, "--spread"] + arguments, env=ENV, capture_output=True)
+# Loans for --schedule: loan, rate, months and the payment if one is given.
+SCHEDULES = [
+    ("100000", "8.75", "360", None),
+    ("2500.75", "0", "13", None),
+    ("250000", "6.125", "240", "2300"),
+    ("1e9", "19.99", "1", None),
+]
+
+
+def run(arguments, command="--spread"):
+    result = subprocess.run([PROGRAM, command] + arguments, env=ENV, capture_output=True)
     if result.returncode != 0:
         sys.exit(f"{arguments}: status {result.returncode}: {result.stderr.decode()}")
     return result.stdout.decode("utf-8")
@@ -73,7 +82,58 @@ for mode, row_decimals, column_decimals, body_decimals, inputs in CASES:
             if round(float(field), digits_shown) != round(shown_value(text.rstrip("%")), digits_shown):
                 failures.append(f"{mode}: ({c}, {r}) {field!r} against the shown {text!r}")
 
+
+def cents(field):
+    return round(float(field) * 100)
+
+
+def check_schedule(loan, rate, months, payment):
+    """The file's months add up, end at 0.00, and are the numbers the table shows."""
+    arguments = ["--loan", loan, "--rate", rate, "--months", months]
+    if payment:
+        arguments += ["--payment", payment]
+    name = " ".join(arguments)
+    raw = run(arguments + ["--csv"], "--schedule")
+    if not raw.endswith("\r\n") or raw.replace("\r\n", "").count("\n"):
+        return [f"{name}: lines must end with CR LF"]
+    rows = list(csv.reader(io.StringIO(raw, newline=""), strict=True))
+    if any(len(row) != 6 for row in rows):
+        return [f"{name}: fields {[len(r) for r in rows]}"]
+    problems = []
+    named = dict(field.split("=", 1) for field in rows[0] if field)
+    if list(named) != ["loan", "rate", "months", "payment"]:
+        problems.append(f"{name}: first line {rows[0]}")
+    if cents(named["loan"]) != round(float(loan) * 100) or float(named["rate"]) != float(rate):
+        problems.append(f"{name}: first line {rows[0]}")
+    if named["months"] != months or (payment and cents(named["payment"]) != cents(payment)):
+        problems.append(f"{name}: first line {rows[0]}")
+    if rows[1] != ["Month", "Payment", "Interest", "Principal", "Balance", "Cumulative Interest"]:
+        problems.append(f"{name}: header {rows[1]}")
+
+    shown = [line.split("\t") for line in run(arguments, "--schedule").split("\n\n")[0].split("\n")]
+    if len(shown) != len(rows) - 1:
+        return problems + [f"{name}: {len(rows) - 2} months in the file, {len(shown) - 1} shown"]
+    balance, cumulative = cents(named["loan"]), 0
+    for number, (row, texts) in enumerate(zip(rows[2:], shown[1:]), start=1):
+        if row[0] != str(number) or any(not re.fullmatch(r"-?\d+\.\d\d", f) for f in row[1:]):
+            problems.append(f"{name}: month {number} reads {row}")
+            continue
+        paid, interest, principal, owed, total = map(cents, row[1:])
+        balance -= principal
+        cumulative += interest
+        if paid != interest + principal or owed != balance or total != cumulative:
+            problems.append(f"{name}: month {number} does not add up: {row}")
+        if [round(shown_value(t) * 100) for t in texts[1:]] != [paid, interest, principal, owed, total]:
+            problems.append(f"{name}: month {number} {row} against the shown {texts}")
+    if balance != 0:
+        problems.append(f"{name}: the balance ends at {balance} cents")
+    return problems
+
+
+for schedule in SCHEDULES:
+    failures += check_schedule(*schedule)
+
 if failures:
     print("\n".join(failures))
     sys.exit(1)
-print(f"{len(CASES)} modes read back")
+print(f"{len(CASES)} modes and {len(SCHEDULES)} schedules read back")

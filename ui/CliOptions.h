@@ -1,0 +1,21 @@
+#pragma once
+
+// Reading the values of the commands' options. Numbers are written with a full
+// stop, whatever the locale, so that scripts read the same everywhere.
+
+#include <QCommandLineParser>
+#include <QString>
+#include <string>
+
+// UsageError naming the option, the value given and what is wrong with it.
+[[noreturn]] void RefuseOption(const QCommandLineParser& parser, const QString& option,
+                               const std::string& why);
+
+// The value of an option that is set, as a number; UsageError for anything else.
+double NumberOption(const QCommandLineParser& parser, const QString& option);
+
+// UsageError unless `value`, read from `option`, is 0 or more.
+void CheckNotNegative(const QCommandLineParser& parser, const QString& option, double value);
+// UsageError unless `value`, read from `option`, is a whole number of months from 1 to `most`.
+void CheckWholeMonths(const QCommandLineParser& parser, const QString& option, double value,
+                      int most);

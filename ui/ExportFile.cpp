@@ -1,0 +1,28 @@
+#include "ui/ExportFile.h"
+
+#include <QFileDialog>
+#include <QStandardPaths>
+
+#include "export/SaveFile.h"
+#include "ui/InformationBox.h"
+
+QString AskExportPath(QWidget* parent, const QString& title, const QString& suggestedName) {
+    QFileDialog dialog(parent, title,
+                       QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                       QStringLiteral("CSV files (*.csv);;All files (*)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    dialog.selectFile(suggestedName);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().constFirst() : QString();
+}
+
+bool ExportCsv(const QString& path, const std::string& csv, const QString& what) {
+    try {
+        exporting::SaveFile(path, QByteArray::fromStdString(csv));
+    } catch (const exporting::SaveError& error) {
+        ShowInformation(QStringLiteral("%1 was not exported:\n%2")
+                            .arg(what, QString::fromStdString(error.what())));
+        return false;
+    }
+    return true;
+}
