@@ -38,8 +38,8 @@
 #include "ui/InformationBox.h"
 #include "ui/MathErrorText.h"
 #include "ui/RadioGroup.h"
-#include "ui/Schedule.h"
 #include "ui/Regional.h"
+#include "ui/Schedule.h"
 #include "ui/SettingsFile.h"
 #include "ui/SettingsStore.h"
 #include "ui/SpreadExport.h"
@@ -220,6 +220,17 @@ TfrmMain::TfrmMain(const QString& programDir, const engine::RegionalSettings& re
     spreadExport = new SpreadExport(*this);
 }
 
+template <class... Args>
+auto TfrmMain::Guarded(void (TfrmMain::*command)(Args...)) {
+    return [this, command](Args... args) {
+        try {
+            (this->*command)(args...);
+        } catch (...) {
+            AppOnException(std::current_exception());
+        }
+    };
+}
+
 // ---- Building the window -----------------------------------------------------
 
 namespace {
@@ -258,9 +269,10 @@ void TfrmMain::CreateFileMenu() {
 
     // Enabled once a calculation completes.
     mnuFilePrint->setEnabled(false);
-    connect(mnuFilePrintSetup, &QAction::triggered, this, &TfrmMain::mnuFilePrinterSetupClick);
-    connect(mnuFilePrint, &QAction::triggered, this, &TfrmMain::mnuFilePrintClick);
-    connect(mnuFileExit, &QAction::triggered, this, &TfrmMain::mnuFileExitClick);
+    connect(mnuFilePrintSetup, &QAction::triggered, this,
+            Guarded(&TfrmMain::mnuFilePrinterSetupClick));
+    connect(mnuFilePrint, &QAction::triggered, this, Guarded(&TfrmMain::mnuFilePrintClick));
+    connect(mnuFileExit, &QAction::triggered, this, Guarded(&TfrmMain::mnuFileExitClick));
 }
 
 void TfrmMain::CreateInternetMenu() {
@@ -293,15 +305,19 @@ void TfrmMain::CreateInternetMenu() {
               "ContactTechSupport1");
 
     connect(mnuInternetWebApplication, &QAction::triggered, this,
-            &TfrmMain::mnuInternetWebApplicationClick);
-    connect(mnuInternetWebOrlv, &QAction::triggered, this, &TfrmMain::mnuInternetWebOrlvClick);
-    connect(mnuInternetWebHome, &QAction::triggered, this, &TfrmMain::mnuInternetWebHomeClick);
+            Guarded(&TfrmMain::mnuInternetWebApplicationClick));
+    connect(mnuInternetWebOrlv, &QAction::triggered, this,
+            Guarded(&TfrmMain::mnuInternetWebOrlvClick));
+    connect(mnuInternetWebHome, &QAction::triggered, this,
+            Guarded(&TfrmMain::mnuInternetWebHomeClick));
     connect(mnuInternetWebFreeware, &QAction::triggered, this,
-            &TfrmMain::mnuInternetWebFreewareClick);
-    connect(SuggestionBox1, &QAction::triggered, this, &TfrmMain::mnuInternetWebSuggestClick);
-    connect(SendSuggestions1, &QAction::triggered, this, &TfrmMain::mnuInternetEmailSuggestClick);
+            Guarded(&TfrmMain::mnuInternetWebFreewareClick));
+    connect(SuggestionBox1, &QAction::triggered, this,
+            Guarded(&TfrmMain::mnuInternetWebSuggestClick));
+    connect(SendSuggestions1, &QAction::triggered, this,
+            Guarded(&TfrmMain::mnuInternetEmailSuggestClick));
     connect(ContactTechSupport1, &QAction::triggered, this,
-            &TfrmMain::mnuInternetEmailSupportClick);
+            Guarded(&TfrmMain::mnuInternetEmailSupportClick));
 }
 
 void TfrmMain::CreateHelpMenu() {
@@ -324,12 +340,13 @@ void TfrmMain::CreateHelpMenu() {
     N9 = Named(Help1->addSeparator(), "N9");
     About1 = Named(Help1->addAction(QStringLiteral("&About...")), "About1");
 
-    connect(Contents1, &QAction::triggered, this, &TfrmMain::mnuHelpContentsClick);
-    connect(SearchforHelpOn1, &QAction::triggered, this, &TfrmMain::mnuHelpSearchClick);
-    connect(HowtoUseHelp1, &QAction::triggered, this, &TfrmMain::mnuHelpHowClick);
-    connect(SupportAddress1, &QAction::triggered, this, &TfrmMain::mnuInternetEmailSupportClick);
-    connect(mnuHelpUpdate, &QAction::triggered, this, &TfrmMain::ShowUpdate);
-    connect(About1, &QAction::triggered, this, &TfrmMain::ShowAbout);
+    connect(Contents1, &QAction::triggered, this, Guarded(&TfrmMain::mnuHelpContentsClick));
+    connect(SearchforHelpOn1, &QAction::triggered, this, Guarded(&TfrmMain::mnuHelpSearchClick));
+    connect(HowtoUseHelp1, &QAction::triggered, this, Guarded(&TfrmMain::mnuHelpHowClick));
+    connect(SupportAddress1, &QAction::triggered, this,
+            Guarded(&TfrmMain::mnuInternetEmailSupportClick));
+    connect(mnuHelpUpdate, &QAction::triggered, this, Guarded(&TfrmMain::ShowUpdate));
+    connect(About1, &QAction::triggered, this, Guarded(&TfrmMain::ShowAbout));
 }
 
 void TfrmMain::CreatePopupMenu() {
@@ -340,16 +357,17 @@ void TfrmMain::CreatePopupMenu() {
     N1 = Named(mnuPop->addSeparator(), "N1");
     mnuPopExit = Named(mnuPop->addAction(QStringLiteral("E&xit")), "mnuPopExit");
 
-    mnuPopSchedule = Named(new QAction(QStringLiteral("Repayment &Schedule..."), mnuPop),
-                           "mnuPopSchedule");
+    mnuPopSchedule =
+        Named(new QAction(QStringLiteral("Repayment &Schedule..."), mnuPop), "mnuPopSchedule");
     mnuPop->insertAction(mnuPopAbout, mnuPopSchedule);
     mnuPopPrint->setEnabled(false);
     auto* contextMenuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
-    connect(contextMenuKey, &QShortcut::activated, this, &TfrmMain::ShowKeyboardContextMenu);
-    connect(mnuPopSchedule, &QAction::triggered, this, &TfrmMain::mnuPopScheduleClick);
-    connect(mnuPopPrint, &QAction::triggered, this, &TfrmMain::mnuFilePrintClick);
-    connect(mnuPopAbout, &QAction::triggered, this, &TfrmMain::ShowAbout);
-    connect(mnuPopExit, &QAction::triggered, this, &TfrmMain::mnuFileExitClick);
+    connect(contextMenuKey, &QShortcut::activated, this,
+            Guarded(&TfrmMain::ShowKeyboardContextMenu));
+    connect(mnuPopSchedule, &QAction::triggered, this, Guarded(&TfrmMain::mnuPopScheduleClick));
+    connect(mnuPopPrint, &QAction::triggered, this, Guarded(&TfrmMain::mnuFilePrintClick));
+    connect(mnuPopAbout, &QAction::triggered, this, Guarded(&TfrmMain::ShowAbout));
+    connect(mnuPopExit, &QAction::triggered, this, Guarded(&TfrmMain::mnuFileExitClick));
 }
 
 void TfrmMain::CreateToolBar(QWidget* client) {
@@ -389,7 +407,7 @@ QToolButton* TfrmMain::AddToolButton(const char* name, int left, const QString& 
     button->setGeometry(left, 3, 26, 26);
     button->setAccessibleName(accessibleName);
     SetHint(button, hint);
-    connect(button, &QToolButton::clicked, this, command);
+    connect(button, &QToolButton::clicked, this, Guarded(command));
     return button;
 }
 
@@ -508,11 +526,11 @@ void TfrmMain::CreatePanel(QWidget* client) {
     for (NumericEdit* field :
          {static_cast<NumericEdit*>(edtLoan), static_cast<NumericEdit*>(edtTerm),
           static_cast<NumericEdit*>(edtInterest), static_cast<NumericEdit*>(edtPayment)})
-        connect(field, &NumericEdit::Exit, this, &TfrmMain::FieldExit);
-    connect(edtTerm, &FixedPointEdit::InvalidEntry, this, &TfrmMain::edtTermInvalidEntry);
+        connect(field, &NumericEdit::Exit, this, Guarded(&TfrmMain::FieldExit));
+    connect(edtTerm, &FixedPointEdit::InvalidEntry, this, Guarded(&TfrmMain::edtTermInvalidEntry));
     for (RadioGroup* group : {rgLoan, rgInterest, rgPayments})
-        connect(group, &RadioGroup::Click, this, &TfrmMain::ChooseTarnquist);
-    connect(rgCalculate, &RadioGroup::Click, this, &TfrmMain::rgCalculateClick);
+        connect(group, &RadioGroup::Click, this, Guarded(&TfrmMain::ChooseTarnquist));
+    connect(rgCalculate, &RadioGroup::Click, this, Guarded(&TfrmMain::rgCalculateClick));
 }
 
 void TfrmMain::CreateGrid(QWidget* client) {
@@ -523,9 +541,9 @@ void TfrmMain::CreateGrid(QWidget* client) {
     grdLS->setAccessibleName(QStringLiteral("Spread"));
     grdLS->SetSelectedColor(kYellow);
     grdLS->SetSelectedTextColor(kRed);
-    connect(grdLS, &SpreadGrid::Click, this, &TfrmMain::grdLSClick);
-    connect(grdLS, &SpreadGrid::MouseMove, this, &TfrmMain::grdLSMouseMove);
-    connect(grdLS, &SpreadGrid::OpenCell, this, &TfrmMain::ShowRepaymentSchedule);
+    connect(grdLS, &SpreadGrid::Click, this, Guarded(&TfrmMain::grdLSClick));
+    connect(grdLS, &SpreadGrid::MouseMove, this, Guarded(&TfrmMain::grdLSMouseMove));
+    connect(grdLS, &SpreadGrid::OpenCell, this, Guarded(&TfrmMain::ShowRepaymentSchedule));
 }
 
 void TfrmMain::CreateStatusBar() {
@@ -569,11 +587,7 @@ void TfrmMain::FormCreate(const QString& programDir) {
     FHelpFile = FProgramDir + QStringLiteral("vornix.hlp");
     // The first calculation runs inside no event, so nothing else would route
     // its failure to the handler.
-    try {
-        ChooseTarnquist();
-    } catch (...) {
-        AppOnException(std::current_exception());
-    }
+    Guarded (&TfrmMain::ChooseTarnquist)();
 }
 
 // The chart shows itself through the preview window, so its preview hook goes
