@@ -11,8 +11,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include "ModalWatcher.h"
+#include "UrlCatcher.h"
 #include "tarnquist_config.h"
-#include "test_dialogs_catcher.h"
 #include "ui/About.h"
 #include "ui/Disclaim.h"
 #include "ui/FreshModal.h"
@@ -161,11 +162,9 @@ TYPED_TEST(SmallDialog, TheKeyboardOnTheOkButtonClosesIt) {
 // event loop, then presses its OK button.
 template <class Dialog>
 int ShowAndInspect(const std::function<void(Dialog&)>& inspect) {
-    QTimer::singleShot(0, [inspect] {
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        inspect(*dialog);
-        dialog->btnClose->click();
+    AnswerNextModal<Dialog>([inspect](Dialog& dialog) {
+        inspect(dialog);
+        dialog.btnClose->click();
     });
     return ShowFreshModal<Dialog>(nullptr);
 }

@@ -13,7 +13,7 @@
 #include <QTextBrowser>
 #include <QTreeWidget>
 
-#include "test_dialogs_catcher.h"
+#include "UrlCatcher.h"
 #include "ui/HelpViewer.h"
 
 namespace {

@@ -18,11 +18,11 @@
 
 #include "MainWindowFixture.h"
 #include "ModalWatcher.h"
+#include "UrlCatcher.h"
 #include "engine/errors.h"
 #include "print/Preview.h"
 #include "print/Qrchart.h"
 #include "tarnquist_config.h"
-#include "test_dialogs_catcher.h"
 #include "ui/About.h"
 #include "ui/CurrencyEdit.h"
 #include "ui/FixedPointEdit.h"

@@ -56,11 +56,9 @@ TEST(InformationBoxTest, CaptionIconAndOneOkButton) {
 
 TEST(InformationBoxTest, ShowingWaitsForOk) {
     QString shown;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        shown = box->text();
-        QTest::keyClick(box, Qt::Key_Return);
+    AnswerNextModal<QMessageBox>([&](QMessageBox& box) {
+        shown = box.text();
+        QTest::keyClick(&box, Qt::Key_Return);
     });
     ShowInformation("Wait for me");
     EXPECT_EQ(shown, "Wait for me");

@@ -1,14 +1,12 @@
 #include "ScriptedPrompter.h"
 
+#include "ModalWatcher.h"
+
 QMessageBox::StandardButton ScriptedPrompter::Message(QMessageBox::Icon icon,
                                                       const QString& caption, const QString& text,
                                                       QMessageBox::StandardButtons buttons) {
     messages.push_back({icon, caption, text, buttons});
-    if (!buttons.testFlag(QMessageBox::Yes)) return QMessageBox::Ok;
-    if (answers.empty()) return QMessageBox::No;
-    const QMessageBox::StandardButton answer = answers.front();
-    answers.pop_front();
-    return answer;
+    return TakeAnswer(answers, buttons);
 }
 
 std::optional<UpdatePrompter::SaveChoice> ScriptedPrompter::ChooseSaveFile(

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <deque>
 
+#include "ModalWatcher.h"
 #include "QtPrinters.h"
 #include "ScriptedPrompter.h"
 #include "TestApplication.h"
@@ -33,7 +34,7 @@ QColor TextColour(const QLabel& label) {
 
 // Answers the real message boxes as a user would, and keeps each one's text
 // and how its label draws it.
-class MessageBoxAnswerer : public QObject {
+class MessageBoxAnswerer {
 public:
     struct Seen {
         QString text;
@@ -41,29 +42,21 @@ public:
     };
 
     explicit MessageBoxAnswerer(std::deque<QMessageBox::StandardButton> answers)
-        : answers_(std::move(answers)) {
-        connect(&poll_, &QTimer::timeout, this, &MessageBoxAnswerer::Answer);
-        poll_.start(5);
-    }
+        : answers_(std::move(answers)) {}
 
     std::vector<Seen> seen;
 
 private:
-    void Answer() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible()) return;
-        const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    bool Answer(QMessageBox& box) {
+        const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
         seen.push_back({label->text(), label->textFormat()});
-        QMessageBox::StandardButton answer = QMessageBox::Ok;
-        if (box->button(QMessageBox::Yes) != nullptr) {
-            answer = answers_.empty() ? QMessageBox::No : answers_.front();
-            if (!answers_.empty()) answers_.pop_front();
-        }
-        box->button(answer)->click();
+        box.button(TakeAnswer(answers_, box.standardButtons()))->click();
+        return true;
     }
 
     std::deque<QMessageBox::StandardButton> answers_;
-    QTimer poll_;
+    ModalWatcher watcher_{{"QMessageBox"},
+                          [this](QDialog& box) { return Answer(static_cast<QMessageBox&>(box)); }};
 };
 
 class WUpdateTest : public testing::Test {

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "ModalWatcher.h"
 #include "QtPrinters.h"
 #include "WindowWatcher.h"
 #include "update/QtUpdatePrompter.h"
@@ -131,19 +132,14 @@ TEST(ReadMeWindow, ShowsPlainTextOnFourFifthsOfTheScreen) {
 // Answers the save dialog the way a user does: picks a filter and types a name.
 void AnswerSaveDialog(int filterIndex, const QString& name, QString* proposed,
                       QStringList* filters) {
-    QTimer::singleShot(0, [=] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr) {
-            AnswerSaveDialog(filterIndex, name, proposed, filters);
-            return;
-        }
-        *filters = dialog->nameFilters();
-        auto* fileName = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    AnswerNextModal<QFileDialog>([=](QFileDialog& dialog) {
+        *filters = dialog.nameFilters();
+        auto* fileName = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         *proposed = fileName->text();
-        auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
         for (int step = 0; step < filterIndex; ++step) QTest::keyClick(types, Qt::Key_Down);
         fileName->setText(name);
-        QMetaObject::invokeMethod(dialog, "accept");
+        QMetaObject::invokeMethod(&dialog, "accept");
     });
 }
 
