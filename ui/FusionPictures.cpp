@@ -1,0 +1,74 @@
+#include "ui/FusionPictures.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QPixmap>
+#include <QPixmapCache>
+#include <QStyleOption>
+#include <array>
+
+namespace {
+
+const QString kFolder = QStringLiteral(":/qt-project.org/styles/commonstyle/images/");
+
+QImage ReadPng(const QString& fileName) {
+    QImageReader reader(fileName, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+// The lowest byte first, each byte's low digit first: how QPixmap::load writes the
+// file's date, size and pixmap type into its cache key.
+template <typename T>
+QString KeyDigits(T value) {
+    static constexpr char16_t kDigits[] = u"0123456789abcdef";
+    QString digits;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+    for (size_t i = 0; i < sizeof(T); ++i) {
+        digits += QChar(kDigits[bytes[i] & 0xf]);
+        digits += QChar(kDigits[bytes[i] >> 4]);
+    }
+    return digits;
+}
+
+// The key under which QPixmap(fileName) finds a file's pixmap in the cache; a
+// different key only costs the plugin loading this saves.
+QString PixmapCacheKey(const QString& fileName) {
+    const QFileInfo info(fileName);
+    constexpr uint kPixmapType = 0;
+    return QStringLiteral("qt_pixmap") + info.absoluteFilePath() +
+           KeyDigits<uint>(info.lastModified().toSecsSinceEpoch()) +
+           KeyDigits<quint64>(info.size()) + KeyDigits(kPixmapType);
+}
+
+}  // namespace
+
+namespace FusionPictures {
+
+QIcon ExtensionIcon(QStyle::StandardPixmap which, const QStyleOption* option) {
+    const bool rightToLeft =
+        option != nullptr ? option->direction == Qt::RightToLeft : QGuiApplication::isRightToLeft();
+    const bool horizontal = which == QStyle::SP_ToolBarHorizontalExtensionButton;
+    const QString stem = horizontal ? (rightToLeft ? QStringLiteral("toolbar-ext-h-rtl-")
+                                                   : QStringLiteral("toolbar-ext-h-"))
+                                    : QStringLiteral("toolbar-ext-v-");
+    static constexpr std::array kHorizontalSizes{8, 16, 32};
+    static constexpr std::array kVerticalSizes{5, 10, 20};
+    QIcon icon;
+    for (const int size : horizontal ? kHorizontalSizes : kVerticalSizes)
+        icon.addPixmap(QPixmap::fromImage(ReadPng(kFolder + stem + QString::number(size) +
+                                                  QStringLiteral(".png"))));
+    return icon;
+}
+
+void CacheGroupBoxFrame() {
+    const QString fileName = kFolder + QStringLiteral("fusion_groupbox.png");
+    const QString key = PixmapCacheKey(fileName);
+    QPixmap cached;
+    if (!QPixmapCache::find(key, &cached))
+        QPixmapCache::insert(key, QPixmap::fromImage(ReadPng(fileName)));
+}
+
+}  // namespace FusionPictures
