@@ -27,8 +27,18 @@ TSplashScreen::TSplashScreen(QWidget* parent)
 }
 
 void TSplashScreen::paintEvent(QPaintEvent*) {
+    const qreal ratio = devicePixelRatioF();
+    if (picture_.isNull() || picture_.devicePixelRatio() != ratio) {
+        picture_ = QPixmap(size() * ratio);
+        picture_.setDevicePixelRatio(ratio);
+        QPainter painter(&picture_);
+        DrawPicture(painter);
+    }
+    QPainter(this).drawPixmap(0, 0, picture_);
+}
+
+void TSplashScreen::DrawPicture(QPainter& painter) const {
     using namespace tarnquist::config;
-    QPainter painter(this);
     const QRect frame = rect().adjusted(0, 0, -1, -1);
     painter.fillRect(rect(), QColor(255, 255, 255));
     painter.setPen(QColor(0, 0, 128));

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 
+class QPainter;
 class QTimer;
 
 // The window shown while the program starts: borderless, on top, in the middle of
@@ -22,6 +24,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void DrawPicture(QPainter& painter) const;
     void Timer1Timer();
     void FormClose();
+
+    // Drawn once: the window is painted again as the main window appears, and its
+    // text is the costliest part of start-up's drawing after the fonts themselves.
+    QPixmap picture_;
 };
