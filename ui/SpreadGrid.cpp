@@ -14,11 +14,15 @@ constexpr int kGridLine = 1;
 }  // namespace
 
 SpreadGrid::SpreadGrid(int columns, int rows, QWidget* parent)
-    : QTableWidget(rows, columns, parent),
+    : QTableWidget(parent),
       selectedColor_(palette().color(QPalette::Highlight)),
       selectedTextColor_(palette().color(QPalette::HighlightedText)) {
+    // Hidden before there are sections: a visible header measures every section's
+    // number as the sections are made (3 M instructions at start-up).
     horizontalHeader()->hide();
     verticalHeader()->hide();
+    setColumnCount(columns);
+    setRowCount(rows);
     // Row 0 and column 0 are the grid's own headers; without empty labels the
     // hidden Qt headers would read their section numbers to a screen reader.
     setHorizontalHeaderLabels(QStringList(columns, QString()));
