@@ -58,8 +58,8 @@ QIcon ExtensionIcon(QStyle::StandardPixmap which, const QStyleOption* option) {
     static constexpr std::array kVerticalSizes{5, 10, 20};
     QIcon icon;
     for (const int size : horizontal ? kHorizontalSizes : kVerticalSizes)
-        icon.addPixmap(QPixmap::fromImage(ReadPng(kFolder + stem + QString::number(size) +
-                                                  QStringLiteral(".png"))));
+        icon.addPixmap(QPixmap::fromImage(
+            ReadPng(kFolder + stem + QString::number(size) + QStringLiteral(".png"))));
     return icon;
 }
 

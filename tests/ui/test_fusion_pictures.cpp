@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QApplication>
+#include <QFile>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QIcon>
@@ -81,8 +81,8 @@ TEST(FusionPictures, OverflowArrowsAreFusionsOwnInEitherDirection) {
     const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
     QStyleOption rightToLeft;
     rightToLeft.direction = Qt::RightToLeft;
-    for (const auto arrow : {QStyle::SP_ToolBarHorizontalExtensionButton,
-                             QStyle::SP_ToolBarVerticalExtensionButton}) {
+    for (const auto arrow :
+         {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
         SCOPED_TRACE(arrow);
         ExpectSameIcon(ours->standardIcon(arrow), fusion->standardIcon(arrow));
         ExpectSameIcon(ours->standardIcon(arrow, &rightToLeft),
