@@ -7,9 +7,9 @@ class QStyleOption;
 
 // The Fusion style's own pictures (Qt's resource files), read as the PNG files they
 // are. The style reads them without naming a format, and an image reader that must
-// guess loads every image-format plugin first, the SVG one with its library: some
-// 4 M instructions at start-up for the menu bar's overflow arrow and the radio
-// groups' frame, the only pictures the main window takes from the style.
+// guess loads every image-format plugin first, the SVG one with its library: 3.5 M
+// instructions at start-up for the menu bar's overflow arrow and the radio groups'
+// frame, the only pictures the main window takes from the style.
 namespace FusionPictures {
 
 // The overflow arrow of a menu bar or tool bar (SP_ToolBarHorizontalExtensionButton

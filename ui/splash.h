@@ -28,7 +28,8 @@ private:
     void Timer1Timer();
     void FormClose();
 
-    // Drawn once: the window is painted again as the main window appears, and its
-    // text is the costliest part of start-up's drawing after the fonts themselves.
+    // Drawn once: start-up paints the window three times (as it shows, when asked to
+    // repaint, as the main window appears), and copying the picture costs far less
+    // than laying its text out again.
     QPixmap picture_;
 };
