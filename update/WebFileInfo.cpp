@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QSaveFile>
 
+#include "Fonts.h"
 #include "tarnquist_config.h"
 #include "update/HttpClientModule.h"
 #include "update/ModalTransfer.h"
@@ -20,12 +21,6 @@ namespace {
 
 const QString kProgramTitle = QString::fromUtf8(config::kProgramName);
 const QString kMakerName = QString::fromUtf8(config::kMakerName);
-
-QFont DefaultUIFont() {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(11);
-    return font;
-}
 
 // A file the system can run by itself: a native program or a script.
 bool IsProgramFile(const QString& path) {
@@ -50,7 +45,7 @@ TWebFileInfo::TWebFileInfo(QObject* parent)
       FCurrentVersion(QString::fromUtf8(config::kVersion)),
       FHomeURL(QString::fromUtf8(config::kSiteUrl) + QStringLiteral("/Vornix/Vornix.htm")),
       FOptions(wfioDisplayUI | wfioDisplayReadMe | wfioRunUpdate | wfioExitDuringUpdate),
-      FUIFont(DefaultUIFont()),
+      FUIFont(ArialFont(11)),
       FUpdatePublicKey(config::kUpdatePublicKey),
       FHttpClient(std::make_unique<update::HttpClientModule>()),
       FPrompter(std::make_unique<QtUpdatePrompter>()),
