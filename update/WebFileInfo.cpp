@@ -14,6 +14,7 @@
 #include "update/Signature.h"
 #include "update/WaitWindow.h"
 #include "update/WebDlProgress.h"
+#include "widgets/ErrorHook.h"
 
 namespace config = tarnquist::config;
 
@@ -113,7 +114,8 @@ update::HttpResult TWebFileInfo::FetchText(const QString& address, const QString
     std::unique_ptr<TWaitWindow> wait;
     if (FOptions.testFlag(wfioDisplayUI)) {
         wait = std::make_unique<TWaitWindow>(waitText, FUIFont);
-        connect(wait.get(), &TWaitWindow::CancelRequested, this, [this] { FHttpClient->Abort(); });
+        connect(wait.get(), &TWaitWindow::CancelRequested, this,
+                widgets::Guarded([this] { FHttpClient->Abort(); }));
         wait->show();
     }
     return FetchBody(address, body);
@@ -216,7 +218,7 @@ TWebFileInfo::Downloaded TWebFileInfo::Download(const QString& path, QByteArray&
     if (FOptions.testFlag(wfioDisplayUI)) {
         progress = std::make_unique<TWebDlProgress>(FUIFont);
         connect(progress.get(), &TWebDlProgress::CancelRequested, this,
-                [this] { FHttpClient->Abort(); });
+                widgets::Guarded([this] { FHttpClient->Abort(); }));
         progress->show();
     }
 
