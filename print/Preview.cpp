@@ -14,6 +14,7 @@
 #include "print/PageView.h"
 #include "print/Qrchart.h"
 #include "tarnquist_config.h"
+#include "widgets/ErrorHook.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ QToolButton* TfrmPreview::MakeButton(int left, int width, const QString& icon,
     // focus away from the page.
     button->setFocusPolicy(Qt::NoFocus);
     button->setGeometry(left, kButtonTop, width, kButtonHeight);
-    connect(button, &QToolButton::clicked, this, handler);
+    connect(button, &QToolButton::clicked, this, widgets::Guarded(this, handler));
     return button;
 }
 

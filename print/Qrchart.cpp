@@ -16,6 +16,7 @@
 #include <QUrl>
 #include <stdexcept>
 
+#include "Fonts.h"
 #include "tarnquist_config.h"
 
 namespace {
@@ -238,9 +239,7 @@ bool DefaultPrintDialog(QPrinter& printer, QWidget* parent) {
 }  // namespace
 
 QFont PageFont(int pixelSize, bool bold) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
+    QFont font = ArialFont(pixelSize, bold ? QFont::Bold : QFont::Normal);
     // Unhinted outlines measure the same on the screen, the printer and in PDF.
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;

@@ -2,9 +2,7 @@
 
 #include <QDialog>
 
-// Puts a window in the middle of the screen the main window is on (the primary
-// screen when there is none).
-void CentreOnScreen(QWidget& window, const QWidget* mainWindow);
+#include "widgets/WindowPlacement.h"
 
 // Hands a parentless dialog to the window the user is working in and makes it
 // modal to that window only, so that the help window stays usable beside it.
@@ -21,6 +19,7 @@ int ShowFreshModal(QWidget* mainWindow) {
     if (mainWindow != nullptr) mainWindow->repaint();
     Window window(mainWindow);
     window.setWindowModality(Qt::WindowModal);
-    CentreOnScreen(window, mainWindow);
+    // On the screen the main window is on (the primary screen when there is none).
+    widgets::CentreOnScreen(window, mainWindow != nullptr ? mainWindow->screen() : nullptr);
     return window.exec();
 }

@@ -7,7 +7,6 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
@@ -19,6 +18,7 @@
 
 #include "resources/Icons.h"
 #include "tarnquist_config.h"
+#include "widgets/WindowPlacement.h"
 
 namespace {
 
@@ -150,9 +150,7 @@ QStringList THelpViewer::FindTopics(const QString& words) const {
 void THelpViewer::OpenWindow() {
     if (!isVisible()) {
         LoadHelpFile();
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            move(screen->availableGeometry().center() - rect().center());
-        }
+        widgets::CentreOnScreen(*this, QGuiApplication::primaryScreen());
     }
     show();
     raise();

@@ -14,7 +14,6 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
-#include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QToolButton>
@@ -47,6 +46,8 @@
 #include "ui/TarnquistApplication.h"
 #include "update/WUpdate.h"
 #include "update/WebFileInfo.h"
+#include "widgets/ErrorHook.h"
+#include "widgets/WindowPlacement.h"
 
 using engine::Edit;
 using engine::Group;
@@ -222,13 +223,7 @@ TfrmMain::TfrmMain(const QString& programDir, const engine::RegionalSettings& re
 
 template <class... Args>
 auto TfrmMain::Guarded(void (TfrmMain::*command)(Args...)) {
-    return [this, command](Args... args) {
-        try {
-            (this->*command)(args...);
-        } catch (...) {
-            AppOnException(std::current_exception());
-        }
-    };
+    return widgets::Guarded(this, command);
 }
 
 // ---- Building the window -----------------------------------------------------
@@ -561,8 +556,7 @@ void TfrmMain::CreateStatusBar() {
 // Fixed size, the menu bar inside the window above the client area, centred.
 void TfrmMain::PlaceWindow() {
     setFixedSize(kClientWidth, MainMenu1->sizeHint().height() + kClientHeight);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    widgets::CentreOnScreen(*this, QGuiApplication::primaryScreen());
 }
 
 // ---- Start-up and shutdown ---------------------------------------------------
@@ -633,10 +627,8 @@ void TfrmMain::InstallApplicationHandlers() {
             });
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &TfrmMain::FocusWindowChanged);
     connect(qApp, &QApplication::focusChanged, this, &TfrmMain::FocusChanged);
-    if (TarnquistApplication* application = TarnquistApplication::Instance()) {
-        application->SetExceptionHandler(
-            this, [this](std::exception_ptr exception) { AppOnException(exception); });
-    }
+    widgets::SetErrorHandler(this,
+                             [this](std::exception_ptr exception) { AppOnException(exception); });
     FHints = new HintTracker(this);
     connect(FHints, &HintTracker::HintChanged, this, &TfrmMain::ShowStatusHint);
     // The desktop session may end without closing the window.

@@ -190,8 +190,9 @@ protected:
 private:
     struct ModeLayout;
 
-    // The slot that runs a command for a signal: whatever the command throws goes
-    // to AppOnException here, since it must not unwind through Qt's signal machinery.
+    // The slot that runs a command for a signal: whatever the command throws goes to
+    // the application's error handler, AppOnException, since it must not unwind
+    // through Qt's signal machinery.
     template <class... Args>
     auto Guarded(void (TfrmMain::*command)(Args...));
 

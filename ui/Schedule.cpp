@@ -19,6 +19,7 @@
 #include "ui/BalanceChartView.h"
 #include "ui/ExportFile.h"
 #include "ui/InformationBox.h"
+#include "widgets/ErrorHook.h"
 
 namespace {
 
@@ -65,7 +66,8 @@ TfrmSchedule::TfrmSchedule(TQRPaymentChart& chart, const engine::RegionalSetting
 
     chkYearly = new QCheckBox(QStringLiteral("&Yearly subtotals"), this);
     chkYearly->setAccessibleName(QStringLiteral("Yearly subtotals"));
-    connect(chkYearly, &QCheckBox::toggled, this, &TfrmSchedule::chkYearlyClick);
+    connect(chkYearly, &QCheckBox::toggled, this,
+            widgets::Guarded(this, &TfrmSchedule::chkYearlyClick));
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(chkYearly);
@@ -90,7 +92,7 @@ QPushButton* TfrmSchedule::AddButton(const QString& caption, void (TfrmSchedule:
     button->setAutoDefault(false);
     // Named without the access-key mark and the dots, as a screen reader says it.
     button->setAccessibleName(QString(caption).remove(QLatin1Char('&')).remove(QStringLiteral("...")));
-    connect(button, &QPushButton::clicked, this, handler);
+    connect(button, &QPushButton::clicked, this, widgets::Guarded(this, handler));
     return button;
 }
 

@@ -14,6 +14,7 @@
 #include "ui/Main.h"
 #include "ui/RadioGroup.h"
 #include "ui/SpreadGrid.h"
+#include "widgets/ErrorHook.h"
 
 namespace {
 
@@ -41,12 +42,14 @@ SpreadExport::SpreadExport(TfrmMain& window) : QObject(&window), window_(window)
     mnuGridCopySpread->setShortcut(QKeySequence::Copy);
     mnuGridCopySpread->setShortcutContext(Qt::WidgetShortcut);
     window.grdLS->addAction(mnuGridCopySpread);
-    connect(mnuGridCopySpread, &QAction::triggered, this, &SpreadExport::CopySpread);
+    connect(mnuGridCopySpread, &QAction::triggered, this,
+            widgets::Guarded(this, &SpreadExport::CopySpread));
 
     mnuFileExportSpread = new QAction(QStringLiteral("&Export Spread..."), window.File1);
     mnuFileExportSpread->setObjectName(QStringLiteral("mnuFileExportSpread"));
     window.File1->insertAction(window.mnuFilePrint, mnuFileExportSpread);
-    connect(mnuFileExportSpread, &QAction::triggered, this, &SpreadExport::ExportSpread);
+    connect(mnuFileExportSpread, &QAction::triggered, this,
+            widgets::Guarded(this, &SpreadExport::ExportSpread));
 
     for (QAction* action : {mnuGridCopySpread, mnuFileExportSpread}) {
         action->setEnabled(window.mnuFilePrint->isEnabled());
@@ -55,7 +58,8 @@ SpreadExport::SpreadExport(TfrmMain& window) : QObject(&window), window_(window)
 
     window.grdLS->installEventFilter(this);
     window.grdLS->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(window.grdLS, &QWidget::customContextMenuRequested, this, &SpreadExport::ShowGridMenu);
+    connect(window.grdLS, &QWidget::customContextMenuRequested, this,
+            widgets::Guarded(this, &SpreadExport::ShowGridMenu));
 }
 
 // While the action is disabled the grid's own Ctrl+C would copy the current

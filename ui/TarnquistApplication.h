@@ -2,20 +2,17 @@
 
 #include <QApplication>
 #include <QPointer>
-#include <exception>
-#include <functional>
 
 class HintPauseStyle;
 
 // The application object. Every event goes through notify(), so an exception that
 // escapes any event handler is caught there and handed to the one application-wide
-// handler instead of unwinding through Qt.
+// error handler (widgets/ErrorHook.h) instead of unwinding through Qt. The commands
+// catch at their own entry; this is the last resort.
 class TarnquistApplication : public QApplication {
     Q_OBJECT
 
 public:
-    using ExceptionHandler = std::function<void(std::exception_ptr)>;
-
     TarnquistApplication(int& argc, char** argv);
 
     // The running application, or nullptr when it is a plain QApplication.
@@ -23,15 +20,9 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 
-    // The handler lives as long as its owner; without one, failures go to standard error.
-    void SetExceptionHandler(QObject* owner, ExceptionHandler handler);
-    void HandleException(std::exception_ptr exception);
-
     // The pause before a control's tooltip shows.
     void SetHintPause(int ms);
 
 private:
-    QPointer<QObject> handlerOwner_;
-    ExceptionHandler handler_;
     QPointer<HintPauseStyle> hintStyle_;
 };

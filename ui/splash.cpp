@@ -3,11 +3,11 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QScreen>
 #include <QTimer>
 
 #include "Fonts.h"
 #include "tarnquist_config.h"
+#include "widgets/WindowPlacement.h"
 
 namespace {
 
@@ -22,8 +22,7 @@ TSplashScreen::TSplashScreen(QWidget* parent)
     setFixedSize(kWidth, kHeight);
     Timer1->setInterval(kShowMs);
     connect(Timer1, &QTimer::timeout, this, &TSplashScreen::Timer1Timer);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    widgets::CentreOnScreen(*this, QGuiApplication::primaryScreen());
 }
 
 void TSplashScreen::paintEvent(QPaintEvent*) {

@@ -1,13 +1,16 @@
 #include "update/CurlHttpClient.h"
 
-#include <QLocale>
 #include <cstring>
 #include <map>
 #include <mutex>
 
+#include "widgets/GroupedNumber.h"
+
 namespace update {
 
 namespace {
+
+using widgets::GroupedNumber;
 
 void InitCurlOnce() {
     static std::once_flag once;
@@ -16,10 +19,6 @@ void InitCurlOnce() {
 
 QString Seconds(std::chrono::milliseconds time) {
     return QString::number(time.count() / 1000.0);
-}
-
-QString Bytes(qint64 count) {
-    return QLocale(QLocale::English, QLocale::UnitedStates).toString(count);
 }
 
 // The reason phrase RFC 9110 gives a status, for a status line that gave none.
@@ -233,7 +232,7 @@ size_t CurlHttpClient::Body(QByteArrayView data) {
 
     received_ += data.size();
     if (limits_.maxBodyBytes > 0 && received_ > limits_.maxBodyBytes) {
-        stopReason_ = "the answer is larger than " + Bytes(limits_.maxBodyBytes) + " bytes";
+        stopReason_ = "the answer is larger than " + GroupedNumber(limits_.maxBodyBytes) + " bytes";
         return 0;
     }
     if (limits_.stall.count() > 0) stallTimer_.start(limits_.stall);
@@ -271,7 +270,7 @@ QString CurlHttpClient::TransportFailure(CURLcode code) const {
             return "no complete answer within " + Seconds(limits_.total) + " seconds";
         }
         case CURLE_FILESIZE_EXCEEDED:
-            return "the answer is larger than " + Bytes(limits_.maxBodyBytes) + " bytes";
+            return "the answer is larger than " + GroupedNumber(limits_.maxBodyBytes) + " bytes";
         case CURLE_TOO_MANY_REDIRECTS:
             return "more than " + QString::number(limits_.maxRedirects) + " redirects";
         case CURLE_UNSUPPORTED_PROTOCOL:

@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "update/WindowPlacement.h"
+#include "widgets/WindowPlacement.h"
 
 TReadMe::TReadMe(const QString& text, const QFont& font, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
@@ -34,5 +34,5 @@ TReadMe::TReadMe(const QString& text, const QFont& font, QWidget* parent)
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         resize(screen->availableGeometry().size() * 4 / 5);
     }
-    update::CentreOnScreen(*this);
+    widgets::CentreOnScreen(*this, screen());
 }

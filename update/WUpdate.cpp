@@ -13,7 +13,9 @@
 #include "tarnquist_config.h"
 #include "update/InfoPage.h"
 #include "update/WebFileInfo.h"
-#include "update/WindowPlacement.h"
+#include "widgets/ErrorHook.h"
+#include "widgets/WhitePanel.h"
+#include "widgets/WindowPlacement.h"
 
 namespace config = tarnquist::config;
 
@@ -45,14 +47,8 @@ TfrmUpdate::TfrmUpdate(TWebFileInfo& webFileInfo, QWidget* parent)
     setFont(ArialFont(11));
     setFixedSize(411, 220);
 
-    Panel1 = new QFrame(this);
+    Panel1 = widgets::AddWhitePanel(this, QRect(6, 6, 399, 186), QFrame::Sunken);
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(6, 6, 399, 186);
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Panel1->setAutoFillBackground(true);
-    QPalette white = Panel1->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    Panel1->setPalette(white);
     Bevel1 = new QFrame(Panel1);
     Bevel1->setGeometry(1, 1, 397, 184);
     Bevel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -105,12 +101,15 @@ TfrmUpdate::TfrmUpdate(TWebFileInfo& webFileInfo, QWidget* parent)
                          QStringLiteral("Close Update Center"), QStringLiteral("close"), 268, 137);
     btnCheckForUpdate->hide();
     btnRetrieveUpdate->hide();
-    connect(btnCheckForUpdate, &QPushButton::clicked, this, &TfrmUpdate::CheckUpdate);
-    connect(btnRetrieveUpdate, &QPushButton::clicked, this, &TfrmUpdate::RetrieveUpdate);
-    connect(btnClose, &QPushButton::clicked, this, &TfrmUpdate::CloseUpdateCenter);
+    connect(btnCheckForUpdate, &QPushButton::clicked, this,
+            widgets::Guarded(this, &TfrmUpdate::CheckUpdate));
+    connect(btnRetrieveUpdate, &QPushButton::clicked, this,
+            widgets::Guarded(this, &TfrmUpdate::RetrieveUpdate));
+    connect(btnClose, &QPushButton::clicked, this,
+            widgets::Guarded(this, &TfrmUpdate::CloseUpdateCenter));
 
     FormCreate();
-    update::CentreOnScreen(*this);
+    widgets::CentreOnScreen(*this, screen());
 }
 
 QLabel* TfrmUpdate::AddLabel(const char* name, const QString& text, int left, int top,
@@ -150,7 +149,7 @@ bool TfrmUpdate::event(QEvent* event) {
     // every message box it shows.
     if (event->type() == QEvent::WindowActivate && !FActivated) {
         FActivated = true;
-        QTimer::singleShot(0, this, &TfrmUpdate::CheckUpdate);
+        QTimer::singleShot(0, this, widgets::Guarded(this, &TfrmUpdate::CheckUpdate));
     }
     return QDialog::event(event);
 }

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "update/WindowPlacement.h"
+#include "widgets/WindowPlacement.h"
 
 TWaitWindow::TWaitWindow(const QString& text, const QFont& font, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
@@ -23,7 +23,7 @@ TWaitWindow::TWaitWindow(const QString& text, const QFont& font, QWidget* parent
     layout->addWidget(lblText);
     layout->addWidget(btnCancel, 0, Qt::AlignHCenter);
     setFixedSize(220, 96);
-    update::CentreOnScreen(*this);
+    widgets::CentreOnScreen(*this, screen());
 }
 
 // Escape cancels like the button; the window stays until the request ends.

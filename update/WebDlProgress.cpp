@@ -1,21 +1,14 @@
 #include "update/WebDlProgress.h"
 
 #include <QLabel>
-#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "update/WindowPlacement.h"
+#include "widgets/GroupedNumber.h"
+#include "widgets/WindowPlacement.h"
 
-namespace {
-
-// "1,234,567": groups of three digits apart with ",", whatever the locale.
-QString GroupedNumber(qint64 value) {
-    return QLocale(QLocale::English, QLocale::UnitedStates).toString(value);
-}
-
-}  // namespace
+using widgets::GroupedNumber;
 
 TWebDlProgress::TWebDlProgress(const QFont& font, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
@@ -38,7 +31,7 @@ TWebDlProgress::TWebDlProgress(const QFont& font, QWidget* parent)
     layout->addWidget(lblBytes);
     layout->addWidget(btnCancel, 0, Qt::AlignHCenter);
     setFixedSize(320, 130);
-    update::CentreOnScreen(*this);
+    widgets::CentreOnScreen(*this, screen());
 }
 
 void TWebDlProgress::ShowProgress(qint64 received, qint64 total) {

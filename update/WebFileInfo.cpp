@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QSaveFile>
 
+#include "Fonts.h"
 #include "tarnquist_config.h"
 #include "update/HttpClientModule.h"
 #include "update/ModalTransfer.h"
@@ -13,6 +14,7 @@
 #include "update/Signature.h"
 #include "update/WaitWindow.h"
 #include "update/WebDlProgress.h"
+#include "widgets/ErrorHook.h"
 
 namespace config = tarnquist::config;
 
@@ -20,12 +22,6 @@ namespace {
 
 const QString kProgramTitle = QString::fromUtf8(config::kProgramName);
 const QString kMakerName = QString::fromUtf8(config::kMakerName);
-
-QFont DefaultUIFont() {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(11);
-    return font;
-}
 
 // A file the system can run by itself: a native program or a script.
 bool IsProgramFile(const QString& path) {
@@ -50,7 +46,7 @@ TWebFileInfo::TWebFileInfo(QObject* parent)
       FCurrentVersion(QString::fromUtf8(config::kVersion)),
       FHomeURL(QString::fromUtf8(config::kSiteUrl) + QStringLiteral("/Vornix/Vornix.htm")),
       FOptions(wfioDisplayUI | wfioDisplayReadMe | wfioRunUpdate | wfioExitDuringUpdate),
-      FUIFont(DefaultUIFont()),
+      FUIFont(ArialFont(11)),
       FUpdatePublicKey(config::kUpdatePublicKey),
       FHttpClient(std::make_unique<update::HttpClientModule>()),
       FPrompter(std::make_unique<QtUpdatePrompter>()),
@@ -118,7 +114,8 @@ update::HttpResult TWebFileInfo::FetchText(const QString& address, const QString
     std::unique_ptr<TWaitWindow> wait;
     if (FOptions.testFlag(wfioDisplayUI)) {
         wait = std::make_unique<TWaitWindow>(waitText, FUIFont);
-        connect(wait.get(), &TWaitWindow::CancelRequested, this, [this] { FHttpClient->Abort(); });
+        connect(wait.get(), &TWaitWindow::CancelRequested, this,
+                widgets::Guarded([this] { FHttpClient->Abort(); }));
         wait->show();
     }
     return FetchBody(address, body);
@@ -221,7 +218,7 @@ TWebFileInfo::Downloaded TWebFileInfo::Download(const QString& path, QByteArray&
     if (FOptions.testFlag(wfioDisplayUI)) {
         progress = std::make_unique<TWebDlProgress>(FUIFont);
         connect(progress.get(), &TWebDlProgress::CancelRequested, this,
-                [this] { FHttpClient->Abort(); });
+                widgets::Guarded([this] { FHttpClient->Abort(); }));
         progress->show();
     }
 

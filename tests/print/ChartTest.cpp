@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "FakeChartSource.h"
+#include "Fonts.h"
 #include "print/Qrchart.h"
 
 namespace {
@@ -167,7 +168,8 @@ TEST_F(ChartTest, FontsAreArialAtTheirSizes) {
     };
     for (const Font& expected : fonts) {
         const QFont& font = One(page, QLatin1String(expected.name)).font;
-        EXPECT_EQ(font.family(), QStringLiteral("Arial")) << expected.name;
+        // Arial or its metric twin, the family the windows use too.
+        EXPECT_EQ(font.family(), ArialFont(expected.pixelSize).family()) << expected.name;
         EXPECT_EQ(font.pixelSize(), expected.pixelSize) << expected.name;
         EXPECT_EQ(font.bold(), expected.bold) << expected.name;
     }

@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "ErrorRecorder.h"
 #include "FakeChartSource.h"
 #include "TestApplication.h"
 #include "print/PageView.h"
@@ -78,6 +79,7 @@ protected:
         EXPECT_EQ(preview.QRPreview1->VertScrollPosition(), 0);
     }
 
+    ErrorRecorder errors;
     FakeChartSource source{0};
     TQRPaymentChart chart;
     TfrmPreview preview;
@@ -325,14 +327,17 @@ TEST_F(PrintWithoutPrinterTest, NoFileChosenPrintsNothingAndKeepsThePreviewOpen)
 
 TEST_F(PrintWithoutPrinterTest, AFailedPrintRestoresTheCursorKeepsTheWindowAndReportsTheError) {
     chosenFile = dir.filePath(QStringLiteral("missing-folder/chart.pdf"));
-    TestApplication::TakeLastError();
+    TestApplication::Escaped().clear();
     PrintCommand([&] {
         QTest::mouseClick(preview.bbPrint, Qt::LeftButton);
         EXPECT_TRUE(preview.isVisible());
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
         EXPECT_EQ(preview.Label1->text(), QStringLiteral("Page 1 of 1"));
     });
-    const QString error = TestApplication::TakeLastError();
+    // The print command reports to the application's handler; nothing goes through Qt.
+    EXPECT_TRUE(TestApplication::Escaped().empty());
+    ASSERT_EQ(errors.Errors().size(), 1u);
+    const QString error = errors.TakeLastMessage();
     EXPECT_TRUE(error.contains(chosenFile));
     EXPECT_TRUE(error.contains(QStringLiteral("No such file or directory"))) << error.toStdString();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QApplication>
-#include <QString>
 #include <exception>
 #include <vector>
 
@@ -14,7 +13,4 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 
     static std::vector<std::exception_ptr>& Escaped();
-
-    // The message of the last exception that escaped, forgetting all of them.
-    static QString TakeLastError();
 };

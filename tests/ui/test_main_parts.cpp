@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
@@ -17,6 +18,7 @@
 #include "ui/Regional.h"
 #include "ui/TarnquistApplication.h"
 #include "ui/splash.h"
+#include "widgets/ErrorHook.h"
 
 TEST(RegionalTest, LocalesGiveTheirSeparatorsAndCurrencyFormats) {
     struct Case {
@@ -125,11 +127,10 @@ public:
 }  // namespace
 
 TEST(TarnquistApplicationTest, ExceptionsFromEventHandlersReachTheHandler) {
-    TarnquistApplication* application = TarnquistApplication::Instance();
-    ASSERT_NE(application, nullptr);
+    ASSERT_NE(TarnquistApplication::Instance(), nullptr);
     QObject owner;
     std::string caught;
-    application->SetExceptionHandler(&owner, [&](std::exception_ptr e) {
+    widgets::SetErrorHandler(&owner, [&](std::exception_ptr e) {
         try {
             std::rethrow_exception(e);
         } catch (const std::logic_error& error) {
@@ -143,16 +144,49 @@ TEST(TarnquistApplicationTest, ExceptionsFromEventHandlersReachTheHandler) {
 }
 
 TEST(TarnquistApplicationTest, WithoutAHandlerFailuresGoToStandardError) {
-    TarnquistApplication* application = TarnquistApplication::Instance();
+    ASSERT_NE(TarnquistApplication::Instance(), nullptr);
     {
         QObject owner;
-        application->SetExceptionHandler(&owner, [](std::exception_ptr) { FAIL(); });
+        widgets::SetErrorHandler(&owner, [](std::exception_ptr) { FAIL(); });
     }
     Thrower thrower;
     QEvent event(QEvent::User);
     testing::internal::CaptureStderr();
     QApplication::sendEvent(&thrower, &event);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("from a handler"), std::string::npos);
+}
+
+// A command connected through Guarded reports at its own entry: what it throws
+// reaches the handler, never the code that emitted the signal.
+TEST(ErrorHookTest, GuardedCommandsReportToTheHandlerAndNothingReachesTheEmitter) {
+    QObject owner;
+    std::vector<std::string> caught;
+    widgets::SetErrorHandler(&owner, [&](std::exception_ptr e) {
+        try {
+            std::rethrow_exception(e);
+        } catch (const std::exception& error) {
+            caught.emplace_back(error.what());
+        }
+    });
+    struct Command {
+        void Toggled(bool on) { throw std::logic_error(on ? "on" : "off"); }
+    } command;
+    QCheckBox box;
+    QObject::connect(&box, &QCheckBox::toggled, &owner,
+                     widgets::Guarded(&command, &Command::Toggled));
+    QObject::connect(&box, &QCheckBox::toggled, &owner,
+                     widgets::Guarded([] { throw std::runtime_error("plain"); }));
+    EXPECT_NO_THROW(box.setChecked(true));
+    EXPECT_EQ(caught, (std::vector<std::string>{"on", "plain"}));
+}
+
+TEST(ErrorHookTest, AHandlerThatFailsItselfLeavesALineOnStandardError) {
+    QObject owner;
+    widgets::SetErrorHandler(
+        &owner, [](std::exception_ptr) { throw std::runtime_error("no message box"); });
+    testing::internal::CaptureStderr();
+    EXPECT_NO_THROW(widgets::Guarded([] { throw std::logic_error("a command failed"); })());
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("no message box"), std::string::npos);
 }
 
 TEST(SplashScreenTest, BorderlessOnTopAndClosesItselfForGood) {

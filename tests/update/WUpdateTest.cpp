@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <deque>
 
+#include "ErrorRecorder.h"
 #include "ModalWatcher.h"
 #include "QtPrinters.h"
 #include "ScriptedPrompter.h"
@@ -96,10 +97,11 @@ protected:
     bool Checked(const TfrmUpdate& wizard) {
         return WaitFor([&] {
             return Label(wizard, "lblUpdateStatus").text() != "Update Status:  Unknown" ||
-                   !prompter->messages.empty() || !TestApplication::Escaped().empty();
+                   !prompter->messages.empty() || !errors.Errors().empty();
         });
     }
 
+    ErrorRecorder errors;
     TestServer server;
     TWebFileInfo info;
     ScriptedPrompter* prompter = nullptr;
@@ -365,8 +367,10 @@ TEST_F(WUpdateTest, DateThatDoesNotReadGoesToTheApplicationsHandler) {
     TfrmUpdate& wizard = Open();
     ASSERT_TRUE(Checked(wizard));
 
-    ASSERT_EQ(TestApplication::Escaped().size(), 1u);
-    EXPECT_THROW(std::rethrow_exception(TestApplication::Escaped()[0]), update::InfoDateError);
+    // The check reports to the application's handler; nothing goes through Qt.
+    EXPECT_TRUE(TestApplication::Escaped().empty());
+    ASSERT_EQ(errors.Errors().size(), 1u);
+    EXPECT_THROW(std::rethrow_exception(errors.Errors()[0]), update::InfoDateError);
     EXPECT_EQ(Label(wizard, "lblUpdateStatus").text(), "Update Status:  Unknown");
     EXPECT_EQ(Label(wizard, "lblVersion").text(), "Status Unknown");
     EXPECT_FALSE(Button(wizard, "btnRetrieveUpdate").isVisible());

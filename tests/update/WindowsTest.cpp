@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "Fonts.h"
 #include "ModalWatcher.h"
 #include "QtPrinters.h"
 #include "WindowWatcher.h"
@@ -25,9 +26,7 @@
 namespace {
 
 QFont UIFont() {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(11);
-    return font;
+    return ArialFont(11);
 }
 
 QString BytesText(const TWebDlProgress& window) {
