@@ -194,6 +194,10 @@ TfrmMain::TfrmMain(QWidget* parent)
     : TfrmMain(QCoreApplication::applicationDirPath() + QLatin1Char('/'),
                RegionalFromLocale(QLocale::system()), parent) {}
 
+// The application's signals would otherwise still reach this window while its
+// children are destroyed, when it is no longer a TfrmMain.
+TfrmMain::~TfrmMain() { disconnect(qApp, nullptr, this, nullptr); }
+
 TfrmMain::TfrmMain(const QString& programDir, const engine::RegionalSettings& regional,
                    QWidget* parent)
     : QMainWindow(parent), WebFileInfo(new TWebFileInfo(this)), FRegional(regional) {

@@ -47,6 +47,7 @@ public:
     // A window whose settings file lives in programDir (with its trailing "/").
     TfrmMain(const QString& programDir, const engine::RegionalSettings& regional,
              QWidget* parent = nullptr);
+    ~TfrmMain() override;
 
     // The engine's entry point: runs the calculator of the current mode.
     void ChooseTarnquist();
