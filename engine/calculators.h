@@ -11,6 +11,7 @@
 namespace engine {
 
 struct CalculatorState {
+    // The item index of the Calculate group: engine::ModeOfIndex says which mode it is.
     int32_t FCalcMode = 0;
     std::string FLoanStepText = " ";
     std::string FRateStepText = " ";
@@ -55,7 +56,8 @@ void CalcPaymentSpread(SpreadForm& form, CalculatorState& state);
 void CalcLoanSpread(SpreadForm& form, CalculatorState& state);
 void CalcRateSpread(SpreadForm& form, CalculatorState& state);
 void CalcTermSpread(SpreadForm& form, CalculatorState& state);
-// Runs the calculator of state.FCalcMode; does nothing for any other mode.
+// Runs the calculator of the mode state.FCalcMode stands for; does nothing when
+// it stands for none.
 void RunCalculator(SpreadForm& form, CalculatorState& state);
 
 // The term as a whole number of months: its value text must read as a 32-bit

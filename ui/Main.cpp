@@ -20,6 +20,8 @@
 #include <QToolButton>
 #include <QWindow>
 #include <array>
+#include <cstddef>
+#include <optional>
 #include <utility>
 
 #include "Fonts.h"
@@ -74,11 +76,6 @@ const QString kMathErrorMessage = QString::fromLatin1(kMathErrorText);
 const QString kOtherErrorMessage = QStringLiteral("An unidentified error has occurred.");
 const QString kTermMessage = QStringLiteral("The number of months must be between 1 and 999.");
 
-const std::array<QString, 4> kGridHints = {QStringLiteral(" Grid is displaying Payment Amounts"),
-                                           QStringLiteral(" Grid is displaying Loan Amounts"),
-                                           QStringLiteral(" Grid is displaying Interest Rates"),
-                                           QStringLiteral(" Grid is displaying Term in Months")};
-
 // The fonts the window was laid out for, by their pixel height.
 QFont WindowFont() {
     return ArialFont(11);
@@ -96,12 +93,7 @@ void SetBase(QWidget* widget, const QColor& color) {
     widget->setPalette(palette);
 }
 
-// The placeholder texts of the clean grid.
-struct CleanTexts {
-    QString corner;
-    std::array<QString, 11> rows;
-    std::array<QString, 7> columns;
-};
+// The placeholder headers of the clean grid.
 const std::array<QString, 11> kLoanRows = {
     QStringLiteral(" $95,000"),  QStringLiteral(" $96,000"),  QStringLiteral(" $97,000"),
     QStringLiteral(" $98,000"),  QStringLiteral(" $99,000"),  QStringLiteral(" $100,000"),
@@ -120,38 +112,34 @@ const std::array<QString, 7> kPaymentColumns = {
     QStringLiteral("$650.00"), QStringLiteral("$700.00"), QStringLiteral("$750.00"),
     QStringLiteral("$800.00"), QStringLiteral("$850.00"), QStringLiteral("$900.00"),
     QStringLiteral("$950.00")};
-const std::array<CleanTexts, 4> kCleanTexts = {{
-    {QStringLiteral(" Loan / Rate"), kLoanRows, kRateColumns},
-    {QStringLiteral(" Pmt / Rate"), kRateRows, kPaymentColumns},
-    {QStringLiteral(" Loan / Pmt"), kLoanRows, kPaymentColumns},
-    {QStringLiteral(" Loan / Pmt"), kLoanRows, kPaymentColumns},
-}};
 
-// The inputs a math error puts back, per mode, in this order, and the field
-// that takes the focus afterwards.
-struct Defaults {
-    std::array<std::pair<Edit, double>, 3> values;
+// How the window shows a mode besides what the engine says of it: the status
+// bar's hint over the grid, the placeholder headers of the clean grid (the loan
+// mode's show rates down and payments across, as they always have), and the
+// field that takes the focus when the mode is chosen.
+struct ModeLook {
+    QString gridHint;
+    const std::array<QString, 11>& rows;
+    const std::array<QString, 7>& columns;
     Edit focus;
 };
-const LastValues kDefault;
-const std::array<Defaults, 4> kDefaults = {{
-    {{{{Edit::Loan, kDefault.Loan},
-       {Edit::Interest, kDefault.Interest},
-       {Edit::Term, kDefault.Term}}},
-     Edit::Loan},
-    {{{{Edit::Payment, kDefault.Payment},
-       {Edit::Interest, kDefault.Interest},
-       {Edit::Term, kDefault.Term}}},
-     Edit::Payment},
-    {{{{Edit::Term, kDefault.Term},
-       {Edit::Loan, kDefault.Loan},
-       {Edit::Payment, kDefault.Payment}}},
-     Edit::Loan},
-    {{{{Edit::Interest, kDefault.Interest},
-       {Edit::Loan, kDefault.Loan},
-       {Edit::Payment, kDefault.Payment}}},
-     Edit::Loan},
+// In the order of engine::Mode.
+const std::array<ModeLook, engine::kModes.size()> kModeLooks = {{
+    {QStringLiteral(" Grid is displaying Payment Amounts"), kLoanRows, kRateColumns, Edit::Loan},
+    {QStringLiteral(" Grid is displaying Loan Amounts"), kRateRows, kPaymentColumns, Edit::Term},
+    {QStringLiteral(" Grid is displaying Interest Rates"), kLoanRows, kPaymentColumns, Edit::Loan},
+    {QStringLiteral(" Grid is displaying Term in Months"), kLoanRows, kPaymentColumns, Edit::Loan},
 }};
+
+const ModeLook& LookOf(engine::Mode mode) {
+    return kModeLooks[static_cast<std::size_t>(mode)];
+}
+
+// The field of the rows of a mode: the one a math error gives the focus to,
+// and the one the window starts at when it becomes active.
+Edit RowField(std::optional<engine::Mode> mode) {
+    return mode ? engine::Describe(*mode).rows.centre : Edit::Loan;
+}
 
 // The hints of the four input fields, as an input and as the calculated field.
 struct FieldHints {
@@ -169,24 +157,28 @@ const std::array<FieldHints, 4> kFieldHints = {{
      QStringLiteral("Calculated Monthly Payment")},
 }};
 
-}  // namespace
+// The label over an increment group.
+QString StepsLabel(Group group) {
+    switch (group) {
+        case Group::Loan:
+            return QStringLiteral("Increment Loan Amounts By");
+        case Group::Interest:
+            return QStringLiteral("Increment Interest Rates By");
+        case Group::Payments:
+            return QStringLiteral("Increment Payments By");
+        case Group::Calculate:
+            break;
+    }
+    return {};
+}
 
-// How the panel looks in one mode: the calculated field, the radio groups in
-// the two increment slots and the hidden one, the slot labels, the focus.
-struct TfrmMain::ModeLayout {
-    Edit calculated;
-    Group left;
-    Group right;
-    Group hidden;
-    QString leftLabel;
-    QString rightLabel;
-    Edit focus;
-};
+// The increment group a mode does not use.
+Group UnusedGroup(const engine::ModeDescription& mode) {
+    for (const Group group : {Group::Loan, Group::Interest, Group::Payments})
+        if (group != mode.rows.step && group != mode.columns.step) return group;
+    return Group::Calculate;
+}
 
-namespace {
-const QString kLoanSteps = QStringLiteral("Increment Loan Amounts By");
-const QString kRateSteps = QStringLiteral("Increment Interest Rates By");
-const QString kPaymentSteps = QStringLiteral("Increment Payments By");
 }  // namespace
 
 TfrmMain::TfrmMain(QWidget* parent)
@@ -504,9 +496,9 @@ void TfrmMain::CreatePanel(QWidget* client) {
     }
     edtTotalPaid->setReadOnly(true);
     edtInterestPaid->setReadOnly(true);
-    edtLoan->SetValue(100000);
-    edtTerm->SetValue(360);
-    edtInterest->SetValue(8.75);
+    const engine::InputValues defaults;
+    for (const Edit edit : {Edit::Loan, Edit::Term, Edit::Interest})
+        Field(edit)->SetValue(engine::InputValue(defaults, edit));
     SetHint(edtLoan, QStringLiteral(" Enter the amount of the loan"));
     SetHint(edtTerm, QStringLiteral("Enter the term of the loan in months"));
     SetHint(edtInterest, QStringLiteral(" Enter the interest rate"));
@@ -616,10 +608,10 @@ LastValues Saved(const engine::CalculatorState& state) {
 
 void TfrmMain::LoadValues() {
     const LastValues values = Store(FProgramDir, FRegional).Read();
-    FState.FLoanAmount = values.Loan;
-    FState.FInterestRate = values.Interest;
-    FState.FTermMonths = values.Term;
-    FState.FPayment = values.Payment;
+    FState.FLoanAmount = values.loan;
+    FState.FInterestRate = values.rate;
+    FState.FTermMonths = values.months;
+    FState.FPayment = values.payment;
     edtLoan->SetValue(FState.FLoanAmount);
     edtInterest->SetValue(FState.FInterestRate);
     edtTerm->SetValue(FState.FTermMonths);
@@ -648,8 +640,7 @@ void TfrmMain::InstallApplicationHandlers() {
 // focus goes to the first input of the mode. Leaving a field this way raises its exit event, even
 // though the field lost its focus when the window was deactivated.
 void TfrmMain::FormActivate() {
-    NumericEdit* target = rgCalculate->ItemIndex() == 1 ? static_cast<NumericEdit*>(edtPayment)
-                                                        : static_cast<NumericEdit*>(edtLoan);
+    NumericEdit* target = Field(RowField(engine::ModeOfIndex(rgCalculate->ItemIndex())));
     auto* previous = qobject_cast<NumericEdit*>(focusWidget());
     target->setFocus(Qt::OtherFocusReason);
     if (previous != nullptr && previous != target) previous->LeaveIfEntered();
@@ -828,44 +819,37 @@ void TfrmMain::FieldExit() {
 }
 
 void TfrmMain::rgCalculateClick() {
-    static const std::array<ModeLayout, 4> layouts = {{
-        {Edit::Payment, Group::Loan, Group::Interest, Group::Payments, kLoanSteps, kRateSteps,
-         Edit::Loan},
-        {Edit::Loan, Group::Payments, Group::Interest, Group::Loan, kPaymentSteps, kRateSteps,
-         Edit::Term},
-        {Edit::Interest, Group::Loan, Group::Payments, Group::Interest, kLoanSteps, kPaymentSteps,
-         Edit::Loan},
-        {Edit::Term, Group::Loan, Group::Payments, Group::Interest, kLoanSteps, kPaymentSteps,
-         Edit::Loan},
-    }};
-    const int mode = rgCalculate->ItemIndex();
-    if (mode >= 0 && mode < static_cast<int>(layouts.size())) {
-        FState.FCalcMode = mode;
-        ApplyLayout(layouts[mode]);
+    const int index = rgCalculate->ItemIndex();
+    if (const std::optional<engine::Mode> mode = engine::ModeOfIndex(index)) {
+        FState.FCalcMode = index;
+        ApplyLayout(*mode);
     }
     CleanGrid();
     ChooseTarnquist();
 }
 
-void TfrmMain::ApplyLayout(const ModeLayout& layout) {
+// The calculated field yellow and out of the Tab order, the mode's two
+// increment groups in the slots under their labels.
+void TfrmMain::ApplyLayout(engine::Mode mode) {
+    const engine::ModeDescription& described = engine::Describe(mode);
     for (const FieldHints& hints : kFieldHints) {
         NumericEdit* field = Field(hints.edit);
-        const bool calculated = hints.edit == layout.calculated;
+        const bool calculated = hints.edit == described.calculated;
         SetBase(field, calculated ? kYellow : kWhite);
         field->setReadOnly(calculated);
         field->setFocusPolicy(calculated ? Qt::ClickFocus : Qt::StrongFocus);
         SetHint(field, calculated ? hints.calculated : hints.input);
     }
-    GroupOf(layout.hidden)->hide();
-    GroupOf(layout.left)->move(kLeftSlot, kSlotTop);
-    GroupOf(layout.left)->show();
-    GroupOf(layout.right)->move(kRightSlot, kSlotTop);
-    GroupOf(layout.right)->show();
-    lblLeft->setText(layout.leftLabel);
+    GroupOf(UnusedGroup(described))->hide();
+    GroupOf(described.rows.step)->move(kLeftSlot, kSlotTop);
+    GroupOf(described.rows.step)->show();
+    GroupOf(described.columns.step)->move(kRightSlot, kSlotTop);
+    GroupOf(described.columns.step)->show();
+    lblLeft->setText(StepsLabel(described.rows.step));
     lblLeft->adjustSize();
-    lblRight->setText(layout.rightLabel);
+    lblRight->setText(StepsLabel(described.columns.step));
     lblRight->adjustSize();
-    Field(layout.focus)->setFocus(Qt::OtherFocusReason);
+    Field(LookOf(mode).focus)->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmMain::CleanGrid() {
@@ -873,15 +857,15 @@ void TfrmMain::CleanGrid() {
     for (int column = 0; column < grdLS->columnCount(); ++column)
         for (int row = 0; row < grdLS->rowCount(); ++row) grdLS->SetCell(column, row, QString());
     HighlightCentre();
-    const int mode = FState.FCalcMode;
-    if (mode < 0 || mode >= static_cast<int>(kCleanTexts.size())) return;
-    const CleanTexts& texts = kCleanTexts[mode];
+    const std::optional<engine::Mode> mode = engine::ModeOfIndex(FState.FCalcMode);
+    if (!mode) return;
+    const ModeLook& look = LookOf(*mode);
     for (int column = 0; column < engine::kColumns; ++column)
         grdLS->SetColumnWidth(column, SpreadGrid::kDefaultColumnWidth);
-    grdLS->SetCell(0, 0, texts.corner);
-    for (int row = 1; row < engine::kRows; ++row) grdLS->SetCell(0, row, texts.rows[row - 1]);
+    grdLS->SetCell(0, 0, QString::fromLatin1(engine::Describe(*mode).corner));
+    for (int row = 1; row < engine::kRows; ++row) grdLS->SetCell(0, row, look.rows[row - 1]);
     for (int column = 1; column < engine::kColumns; ++column)
-        grdLS->SetCell(column, 0, texts.columns[column - 1]);
+        grdLS->SetCell(column, 0, look.columns[column - 1]);
 }
 
 void TfrmMain::edtTermInvalidEntry() {
@@ -930,11 +914,13 @@ void TfrmMain::AppOnException(std::exception_ptr E) {
 }
 
 void TfrmMain::RestoreDefaults() {
-    const int mode = rgCalculate->ItemIndex();
-    if (mode < 0 || mode >= static_cast<int>(kDefaults.size())) return;
-    const Defaults& defaults = kDefaults[mode];
-    for (const auto& [edit, value] : defaults.values) Field(edit)->SetValue(value);
-    Field(defaults.focus)->setFocus(Qt::OtherFocusReason);
+    const std::optional<engine::Mode> mode = engine::ModeOfIndex(rgCalculate->ItemIndex());
+    if (!mode) return;
+    const engine::ModeDescription& described = engine::Describe(*mode);
+    const engine::InputValues defaults;
+    for (const Edit edit : {described.rows.centre, described.columns.centre, described.shared})
+        Field(edit)->SetValue(engine::InputValue(defaults, edit));
+    Field(RowField(mode))->setFocus(Qt::OtherFocusReason);
 }
 
 // ---- The grid and the status bar ------------------------------------------------------
@@ -964,8 +950,8 @@ void TfrmMain::ShowRepaymentSchedule(int column, int row) {
 }
 
 void TfrmMain::grdLSMouseMove() {
-    const int item = rgCalculate->ItemIndex();
-    if (item >= 0 && item < static_cast<int>(kGridHints.size())) SetHint(grdLS, kGridHints[item]);
+    if (const std::optional<engine::Mode> mode = engine::ModeOfIndex(rgCalculate->ItemIndex()))
+        SetHint(grdLS, LookOf(*mode).gridHint);
 }
 
 void TfrmMain::ShowStatusHint(const QString& hint) {

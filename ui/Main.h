@@ -188,8 +188,6 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    struct ModeLayout;
-
     // The slot that runs a command for a signal: whatever the command throws goes
     // to AppOnException here, since it must not unwind through Qt's signal machinery.
     template <class... Args>
@@ -226,7 +224,7 @@ private:
 
     void FieldExit();
     void rgCalculateClick();
-    void ApplyLayout(const ModeLayout& layout);
+    void ApplyLayout(engine::Mode mode);
     void edtTermInvalidEntry();
     void RestoreDefaults();
     void HighlightCentre() override;

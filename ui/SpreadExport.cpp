@@ -79,11 +79,8 @@ exporting::GridTexts SpreadExport::Grid() const {
 exporting::SpreadInputs SpreadExport::Inputs() const {
     const engine::CalculatorState& state = window_.State();
     exporting::SpreadInputs inputs;
-    inputs.mode = state.FCalcMode;
-    inputs.loan = state.FLoanAmount;
-    inputs.rate = state.FInterestRate;
-    inputs.months = state.FTermMonths;
-    inputs.payment = state.FPayment;
+    inputs.mode = engine::ModeOfIndex(state.FCalcMode).value();
+    inputs.values = {state.FLoanAmount, state.FInterestRate, state.FTermMonths, state.FPayment};
     inputs.loanStep = window_.rgLoan->ItemIndex();
     inputs.rateStep = window_.rgInterest->ItemIndex();
     inputs.paymentStep = window_.rgPayments->ItemIndex();

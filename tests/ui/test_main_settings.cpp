@@ -222,14 +222,14 @@ TEST_F(SettingsTest, UserFileWinsOverTheProgramFolderOnceItExists) {
                                   engine::RegionalSettings::UnitedStates());
 
         LastValues values = store.Read();
-        EXPECT_EQ(values.Loan, c.loanRead);
-        values.Loan = 1234;
+        EXPECT_EQ(values.loan, c.loanRead);
+        values.loan = 1234;
         store.Save(values);
         const QString saved = c.savedToUser ? userFile : programFile;
         const QString untouched = c.savedToUser ? programFile : userFile;
         EXPECT_TRUE(ReadPath(saved).contains("Loan=1234\n")) << ReadPath(saved).constData();
         EXPECT_EQ(ReadPath(untouched), c.savedToUser ? c.programFile : c.userFile);
-        EXPECT_EQ(store.Read().Loan, 1234);
+        EXPECT_EQ(store.Read().loan, 1234);
     }
 }
 
@@ -376,8 +376,8 @@ TEST_F(SettingsTest, HostileFilesNeitherBlockStartUpNorLoseWhatTheyHold) {
 
         const auto read = ReadWithoutHanging(store);
         ASSERT_TRUE(read.has_value()) << "reading did not end";
-        EXPECT_EQ(read->Loan, c.loan);
-        EXPECT_EQ(read->Term, c.term);
+        EXPECT_EQ(read->loan, c.loan);
+        EXPECT_EQ(read->months, c.term);
 
         testing::internal::CaptureStderr();
         store.Save(*read);
@@ -392,7 +392,7 @@ TEST_F(SettingsTest, HostileFilesNeitherBlockStartUpNorLoseWhatTheyHold) {
             EXPECT_EQ(SettingsFile(user.path(), engine::RegionalSettings::UnitedStates())
                           .Read()
                           .value_or(LastValues{})
-                          .Term,
+                          .months,
                       c.term);
         } else {
             const QByteArray saved = ReadPath(path);
@@ -427,21 +427,21 @@ TEST_F(SettingsTest, StoredValuesTheFieldsCannotHoldTakeTheirDefaults) {
         double expected;
     };
     const Case cases[] = {
-        {"Term=1e20", &LastValues::Term, 360},
-        {"Term=-5", &LastValues::Term, 360},
-        {"Term=0", &LastValues::Term, 360},
-        {"Term=1000", &LastValues::Term, 360},
-        {"Term=1", &LastValues::Term, 1},
-        {"Term=999", &LastValues::Term, 999},
-        {"Interest=1e300", &LastValues::Interest, 8.75},
-        {"Interest=-1", &LastValues::Interest, 8.75},
-        {"Interest=99.5", &LastValues::Interest, 99.5},
-        {"Loan=1e20", &LastValues::Loan, 100000},
-        {"Loan=1000000000000", &LastValues::Loan, 100000},
-        {"Loan=999999999999", &LastValues::Loan, 999999999999},
-        {"Payment=-1e300", &LastValues::Payment, 786.7},
-        {"Payment=-99999999999", &LastValues::Payment, -99999999999},
-        {"Payment=-999999999999", &LastValues::Payment, 786.7},
+        {"Term=1e20", &LastValues::months, 360},
+        {"Term=-5", &LastValues::months, 360},
+        {"Term=0", &LastValues::months, 360},
+        {"Term=1000", &LastValues::months, 360},
+        {"Term=1", &LastValues::months, 1},
+        {"Term=999", &LastValues::months, 999},
+        {"Interest=1e300", &LastValues::rate, 8.75},
+        {"Interest=-1", &LastValues::rate, 8.75},
+        {"Interest=99.5", &LastValues::rate, 99.5},
+        {"Loan=1e20", &LastValues::loan, 100000},
+        {"Loan=1000000000000", &LastValues::loan, 100000},
+        {"Loan=999999999999", &LastValues::loan, 999999999999},
+        {"Payment=-1e300", &LastValues::payment, 786.7},
+        {"Payment=-99999999999", &LastValues::payment, -99999999999},
+        {"Payment=-999999999999", &LastValues::payment, 786.7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
