@@ -105,7 +105,7 @@ void WriteSpread(SpreadForm& form, const Axes& axes, ColumnHeader columnHeader, 
 
 }  // namespace
 
-int32_t ReadTerm(const SpreadForm& form) {
+int32_t ReadTerm(const SpreadReader& form) {
     const long double value = form.Value(Edit::Term);
     const std::string text = std::fabs(value) <= DBL_MAX
                                  ? ValueText(static_cast<double>(value), form.Regional())

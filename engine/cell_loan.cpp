@@ -11,11 +11,11 @@
 namespace engine {
 namespace {
 
-double Read(const SpreadForm& form, Edit edit) {
+double Read(const SpreadReader& form, Edit edit) {
     return fpu::Stored(form.Value(edit));
 }
 
-Increment StepOf(const SpreadForm& form, Group group) {
+Increment StepOf(const SpreadReader& form, Group group) {
     const int index = form.ItemIndex(group);
     switch (group) {
         case Group::Loan:
@@ -28,7 +28,7 @@ Increment StepOf(const SpreadForm& form, Group group) {
 }
 
 // The value of a cell's row or column: the field is the centre, the group the step.
-double AxisOf(const SpreadForm& form, const Axis& axis, int offset) {
+double AxisOf(const SpreadReader& form, const Axis& axis, int offset) {
     return AxisValue(Read(form, axis.centre), StepOf(form, axis.step).step, offset);
 }
 
@@ -48,12 +48,12 @@ double& ValueOf(SpreadLoan& loan, Edit edit) {
 
 }  // namespace
 
-SpreadLoan CellLoan(const SpreadForm& form, int column, int row) {
+SpreadLoan CellLoan(const SpreadReader& form, int column, int row) {
     if (column < 1 || column >= kColumns || row < 1 || row >= kRows) {
         throw std::out_of_range("a header cell holds no loan");
     }
     fpu::ClearStaleFlags();
-    const std::optional<Mode> mode = ModeOfIndex(form.ItemIndex(Group::Calculate));
+    const std::optional<Mode> mode = ChosenMode(form);
     if (!mode) throw std::out_of_range("no calculation mode is chosen");
     const ModeDescription& described = Describe(*mode);
     SpreadLoan loan;

@@ -362,14 +362,14 @@ void TQRPaymentChart::RepBeforePrint() {
 }
 
 void TQRPaymentChart::TitleBeforePrint() {
-    if (const std::optional<engine::Mode> mode = engine::ModeOfIndex(FSource->CalculateIndex())) {
+    if (const std::optional<engine::Mode> mode = engine::ChosenMode(FSource->Fields())) {
         lblTitle = QString::fromUtf8(TextsOf(*mode).title);
     }
 }
 
 void TQRPaymentChart::PageHeaderBeforePrint() {
-    const engine::RegionalSettings& rs = FSource->Regional();
-    if (const std::optional<engine::Mode> mode = engine::ModeOfIndex(FSource->CalculateIndex())) {
+    const engine::RegionalSettings& rs = FSource->Fields().Regional();
+    if (const std::optional<engine::Mode> mode = engine::ChosenMode(FSource->Fields())) {
         const engine::ModeDescription& described = engine::Describe(*mode);
         const engine::CalculatorState& state = FSource->State();
         lblX = StepCaption(described.rows.step, state);
@@ -380,12 +380,13 @@ void TQRPaymentChart::PageHeaderBeforePrint() {
         for (std::size_t i = 0; i < texts.values.size(); ++i) {
             const HeaderValue& value = texts.values[i];
             *captions[i] = QString::fromUtf8(value.caption);
-            *values[i] = FormatValue(FSource->EditValue(value.edit), value.format, rs);
+            *values[i] = FormatValue(FSource->Fields().Value(value.edit), value.format, rs);
         }
     }
     lblInterestPaid =
-        FormatValue(FSource->EditValue(engine::Edit::InterestPaid), ValueFormat::Money, rs);
-    lblTotalPaid = FormatValue(FSource->EditValue(engine::Edit::TotalPaid), ValueFormat::Money, rs);
+        FormatValue(FSource->Fields().Value(engine::Edit::InterestPaid), ValueFormat::Money, rs);
+    lblTotalPaid =
+        FormatValue(FSource->Fields().Value(engine::Edit::TotalPaid), ValueFormat::Money, rs);
 }
 
 bool TQRPaymentChart::RepNeedData() {

@@ -209,7 +209,7 @@ TfrmMain::TfrmMain(const QString& programDir, const engine::RegionalSettings& re
     PlaceWindow();
     FormCreate(programDir);
     CreatePaymentChart();
-    spreadExport = new SpreadExport(*this);
+    spreadExport = new SpreadExport(*this, *grdLS, *File1, *mnuFilePrint, *mnuPop);
 }
 
 template <class... Args>
@@ -403,16 +403,17 @@ QToolButton* TfrmMain::AddToolButton(const char* name, int left, const QString& 
     return button;
 }
 
-QLabel* TfrmMain::AddLabel(const QString& text, int left, int top) {
+QLabel* TfrmMain::AddLabel(const char* name, const QString& text, int left, int top) {
     auto* label = new QLabel(text, Panel1);
+    label->setObjectName(QLatin1String(name));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->adjustSize();
     label->move(left, top);
     return label;
 }
 
-QLabel* TfrmMain::AddRightLabel(const QString& text, int right, int top) {
-    auto* label = AddLabel(text, 0, top);
+QLabel* TfrmMain::AddRightLabel(const char* name, const QString& text, int right, int top) {
+    auto* label = AddLabel(name, text, 0, top);
     label->move(right - label->width(), top);
     return label;
 }
@@ -420,69 +421,80 @@ QLabel* TfrmMain::AddRightLabel(const QString& text, int right, int top) {
 // The controls are created in their Tab order.
 void TfrmMain::CreatePanel(QWidget* client) {
     Panel1 = new QFrame(client);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setGeometry(0, kToolBarHeight, kClientWidth, kPanelHeight);
 
-    const auto makeCurrency = [this](const QString& name, QRect place) {
+    const auto makeCurrency = [this](const char* objectName, const QString& name, QRect place) {
         auto* field = new CurrencyEdit(FRegional, Panel1);
+        field->setObjectName(QLatin1String(objectName));
         field->setGeometry(place);
         field->setFont(FieldFont());
         field->setAccessibleName(name);
         return field;
     };
-    const auto makeFixed = [this](int decimals, const QString& name, QRect place) {
+    const auto makeFixed = [this](const char* objectName, int decimals, const QString& name,
+                                  QRect place) {
         auto* field = new FixedPointEdit(decimals, FRegional, Panel1);
+        field->setObjectName(QLatin1String(objectName));
         field->setGeometry(place);
         field->setFont(FieldFont());
         field->setAlignment(Qt::AlignCenter);
         field->setAccessibleName(name);
         return field;
     };
-    edtLoan = makeCurrency(QStringLiteral("Loan"), {54, 21, 100, 21});
-    edtTerm = makeFixed(0, QStringLiteral("Months"), {54, 47, 100, 21});
-    edtInterest = makeFixed(3, QStringLiteral("Rate"), {54, 73, 100, 21});
-    edtPayment = makeCurrency(QStringLiteral("Payment"), {54, 99, 100, 21});
+    edtLoan = makeCurrency("edtLoan", QStringLiteral("Loan"), {54, 21, 100, 21});
+    edtTerm = makeFixed("edtTerm", 0, QStringLiteral("Months"), {54, 47, 100, 21});
+    edtInterest = makeFixed("edtInterest", 3, QStringLiteral("Rate"), {54, 73, 100, 21});
+    edtPayment = makeCurrency("edtPayment", QStringLiteral("Payment"), {54, 99, 100, 21});
     edtTerm->SetRange(1, 999);
 
-    const auto makeGroup = [this](const QStringList& items, int columns, const QString& name,
-                                  QRect place) {
+    const auto makeGroup = [this](const char* objectName, const QStringList& items, int columns,
+                                  const QString& name, QRect place) {
         auto* group = new RadioGroup(items, columns, Panel1);
+        group->setObjectName(QLatin1String(objectName));
         group->setGeometry(place);
         group->setAccessibleName(name);
         group->SetItemIndex(columns == 1 ? 0 : 3);
         return group;
     };
     rgInterest =
-        makeGroup({QStringLiteral("1/8's"), QStringLiteral("1/4's"), QStringLiteral("3/8's"),
+        makeGroup("rgInterest",
+                  {QStringLiteral("1/8's"), QStringLiteral("1/4's"), QStringLiteral("3/8's"),
                    QStringLiteral("1/2's"), QStringLiteral("5/8's"), QStringLiteral("3/4's"),
                    QStringLiteral("7/8's"), QStringLiteral("1 %")},
                   3, QStringLiteral("Increment Interest Rates By"), {451, 15, 150, 78});
-    rgLoan = makeGroup({QStringLiteral("100"), QStringLiteral("250"), QStringLiteral("500"),
+    rgLoan = makeGroup("rgLoan",
+                       {QStringLiteral("100"), QStringLiteral("250"), QStringLiteral("500"),
                         QStringLiteral("1000"), QStringLiteral("2000"), QStringLiteral("2500"),
                         QStringLiteral("3000"), QStringLiteral("4000"), QStringLiteral("5000")},
                        3, QStringLiteral("Increment Loan Amounts By"), {284, 15, 150, 78});
-    rgPayments = makeGroup({QStringLiteral("10"), QStringLiteral("25"), QStringLiteral("50"),
+    rgPayments = makeGroup("rgPayments",
+                           {QStringLiteral("10"), QStringLiteral("25"), QStringLiteral("50"),
                             QStringLiteral("75"), QStringLiteral("100"), QStringLiteral("125"),
                             QStringLiteral("150"), QStringLiteral("175"), QStringLiteral("200")},
                            3, QStringLiteral("Increment Payments By"), {276, 15, 150, 78});
     rgPayments->hide();
-    rgCalculate = makeGroup({QStringLiteral("PMT (P && I)"), QStringLiteral("Loans"),
+    rgCalculate = makeGroup("rgCalculate",
+                            {QStringLiteral("PMT (P && I)"), QStringLiteral("Loans"),
                              QStringLiteral("Rates"), QStringLiteral("Term (months)")},
                             1, QStringLiteral("Calculate"), {165, 15, 102, 78});
 
-    edtTotalPaid = makeCurrency(QStringLiteral("Total Amount Paid"), {284, 99, 105, 21});
-    edtInterestPaid = makeCurrency(QStringLiteral("Interest Paid"), {496, 99, 105, 21});
+    edtTotalPaid =
+        makeCurrency("edtTotalPaid", QStringLiteral("Total Amount Paid"), {284, 99, 105, 21});
+    edtInterestPaid =
+        makeCurrency("edtInterestPaid", QStringLiteral("Interest Paid"), {496, 99, 105, 21});
 
-    Label1 = AddLabel(QStringLiteral("Loan Variables:"), 54, 2);
-    lbl1 = AddRightLabel(QStringLiteral("Loan"), 51, 24);
-    lbl2 = AddRightLabel(QStringLiteral("Months"), 51, 50);
-    lbl3 = AddRightLabel(QStringLiteral("Rate"), 51, 76);
-    Label2 = AddRightLabel(QStringLiteral("Payment"), 51, 102);
-    Label7 = AddLabel(QStringLiteral("Calculate:"), 165, 2);
-    lblLeft = AddLabel(QStringLiteral("Increment Loan Amounts By:"), kLeftSlot, 2);
-    lblRight = AddLabel(QStringLiteral("Increment Interest Rates By:"), kRightSlot, 2);
-    Label3 = AddRightLabel(QStringLiteral("Total Amount Paid"), 280, 102);
-    Label4 = AddRightLabel(QStringLiteral("Interest Paid"), 491, 102);
+    Label1 = AddLabel("Label1", QStringLiteral("Loan Variables:"), 54, 2);
+    lbl1 = AddRightLabel("lbl1", QStringLiteral("Loan"), 51, 24);
+    lbl2 = AddRightLabel("lbl2", QStringLiteral("Months"), 51, 50);
+    lbl3 = AddRightLabel("lbl3", QStringLiteral("Rate"), 51, 76);
+    Label2 = AddRightLabel("Label2", QStringLiteral("Payment"), 51, 102);
+    Label7 = AddLabel("Label7", QStringLiteral("Calculate:"), 165, 2);
+    lblLeft = AddLabel("lblLeft", QStringLiteral("Increment Loan Amounts By:"), kLeftSlot, 2);
+    lblRight = AddLabel("lblRight", QStringLiteral("Increment Interest Rates By:"), kRightSlot, 2);
+    Label3 = AddRightLabel("Label3", QStringLiteral("Total Amount Paid"), 280, 102);
+    Label4 = AddRightLabel("Label4", QStringLiteral("Interest Paid"), 491, 102);
 
     // The design-time state: the payment layout with its first hints, and the
     // payment field yellow and out of the Tab order but still editable.
@@ -527,6 +539,7 @@ void TfrmMain::CreatePanel(QWidget* client) {
 
 void TfrmMain::CreateGrid(QWidget* client) {
     grdLS = new SpreadGrid(engine::kColumns, engine::kRows, client);
+    grdLS->setObjectName(QStringLiteral("grdLS"));
     // The status bar covers the grid's lower edge, as it always has.
     grdLS->setGeometry(0, kGridTop, kClientWidth, kGridHeight);
     grdLS->setFocusPolicy(Qt::ClickFocus);
@@ -540,6 +553,7 @@ void TfrmMain::CreateGrid(QWidget* client) {
 
 void TfrmMain::CreateStatusBar() {
     StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
     StatusBar1->setFixedHeight(kStatusBarHeight);
     StatusBar1->setFont(FieldFont());
@@ -640,7 +654,7 @@ void TfrmMain::InstallApplicationHandlers() {
 // focus goes to the first input of the mode. Leaving a field this way raises its exit event, even
 // though the field lost its focus when the window was deactivated.
 void TfrmMain::FormActivate() {
-    NumericEdit* target = Field(RowField(engine::ModeOfIndex(rgCalculate->ItemIndex())));
+    NumericEdit* target = Field(RowField(engine::ChosenMode(*this)));
     auto* previous = qobject_cast<NumericEdit*>(focusWidget());
     target->setFocus(Qt::OtherFocusReason);
     if (previous != nullptr && previous != target) previous->LeaveIfEntered();
@@ -810,6 +824,7 @@ void TfrmMain::DisallowPrinting() {
 
 void TfrmMain::ChooseTarnquist() {
     FLastRead.reset();
+    const QScopedValueRollback calculating(FCalculating, true);
     engine::RunCalculator(*this, FState);
     FLastRead.reset();
 }
@@ -914,7 +929,7 @@ void TfrmMain::AppOnException(std::exception_ptr E) {
 }
 
 void TfrmMain::RestoreDefaults() {
-    const std::optional<engine::Mode> mode = engine::ModeOfIndex(rgCalculate->ItemIndex());
+    const std::optional<engine::Mode> mode = engine::ChosenMode(*this);
     if (!mode) return;
     const engine::ModeDescription& described = engine::Describe(*mode);
     const engine::InputValues defaults;
@@ -950,7 +965,7 @@ void TfrmMain::ShowRepaymentSchedule(int column, int row) {
 }
 
 void TfrmMain::grdLSMouseMove() {
-    if (const std::optional<engine::Mode> mode = engine::ModeOfIndex(rgCalculate->ItemIndex()))
+    if (const std::optional<engine::Mode> mode = engine::ChosenMode(*this))
         SetHint(grdLS, LookOf(*mode).gridHint);
 }
 
@@ -997,7 +1012,7 @@ int TfrmMain::ItemIndex(engine::Group group) const {
 }
 
 long double TfrmMain::Value(Edit edit) const {
-    FLastRead = edit;
+    if (FCalculating) FLastRead = edit;
     return Field(edit)->Value();
 }
 
@@ -1010,14 +1025,6 @@ void TfrmMain::SetCellText(int column, int row, const std::string& text) {
 }
 
 // ---- What the printed chart reads --------------------------------------------------
-
-int TfrmMain::CalculateIndex() const {
-    return rgCalculate->ItemIndex();
-}
-
-long double TfrmMain::EditValue(Edit edit) const {
-    return Field(edit)->Value();
-}
 
 QString TfrmMain::CellText(int column, int row) const {
     return grdLS->Cell(column, row);

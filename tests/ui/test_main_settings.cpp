@@ -75,10 +75,10 @@ private:
 TEST_F(SettingsTest, FirstRunShowsDefaultsAndSavesFourKeys) {
     TfrmMain& frm = Open();
     EXPECT_EQ(frm.windowTitle(), "Tarnquist, 1.6.14");
-    EXPECT_EQ(frm.edtLoan->Value(), 100000);
-    EXPECT_EQ(frm.edtTerm->text(), "360");
-    EXPECT_EQ(frm.edtInterest->text(), "8.750");
-    EXPECT_EQ(frm.edtPayment->text(), "$786.70");
+    EXPECT_EQ(Find<CurrencyEdit>(frm, "edtLoan")->Value(), 100000);
+    EXPECT_EQ(Find<FixedPointEdit>(frm, "edtTerm")->text(), "360");
+    EXPECT_EQ(Find<FixedPointEdit>(frm, "edtInterest")->text(), "8.750");
+    EXPECT_EQ(Find<CurrencyEdit>(frm, "edtPayment")->text(), "$786.70");
     EXPECT_EQ(Cell(0, 0), " Loan / Rate");
     EXPECT_EQ(Cell(4, 6), " $786.70");
     EXPECT_EQ(Cell(1, 1), " $648.07");
@@ -94,9 +94,9 @@ TEST_F(SettingsTest, FirstRunShowsDefaultsAndSavesFourKeys) {
 TEST_F(SettingsTest, MissingKeysTakeTheirDefaults) {
     WriteFile("Vornix.Ini", "[LastValues]\nTerm=180\n");
     TfrmMain& frm = Open();
-    EXPECT_EQ(frm.edtTerm->text(), "180");
-    EXPECT_EQ(frm.edtLoan->Value(), 100000);
-    EXPECT_EQ(frm.edtInterest->text(), "8.750");
+    EXPECT_EQ(Find<FixedPointEdit>(frm, "edtTerm")->text(), "180");
+    EXPECT_EQ(Find<CurrencyEdit>(frm, "edtLoan")->Value(), 100000);
+    EXPECT_EQ(Find<FixedPointEdit>(frm, "edtInterest")->text(), "8.750");
     EXPECT_EQ(frm.State().FPayment, 786.7);
     EXPECT_EQ(frm.State().FTermMonths, 180);
 }
@@ -106,7 +106,7 @@ TEST_F(SettingsTest, SavingKeepsOtherKeysSectionsAndComments) {
               "; written by hand\n[Window]\nLeft=10\n\n[LastValues]\n; the loan\nLoan=5000\n"
               "Colour=blue\n");
     TfrmMain& frm = Open();
-    EXPECT_EQ(frm.edtLoan->Value(), 5000);
+    EXPECT_EQ(Find<CurrencyEdit>(frm, "edtLoan")->Value(), 5000);
     frm.close();
     const QByteArray saved = ReadFile("Vornix.Ini");
     for (const char* kept :
@@ -119,7 +119,7 @@ TEST_F(SettingsTest, SavingKeepsOtherKeysSectionsAndComments) {
 TEST_F(SettingsTest, FileNameMatchesWithoutRegardToCase) {
     WriteFile("VORNIX.INI", "[lastvalues]\nloan=2500\n");
     TfrmMain& frm = Open();
-    EXPECT_EQ(frm.edtLoan->Value(), 2500);
+    EXPECT_EQ(Find<CurrencyEdit>(frm, "edtLoan")->Value(), 2500);
     frm.close();
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"VORNIX.INI"});
     EXPECT_TRUE(ReadFile("VORNIX.INI").contains("loan=2500"));
@@ -128,9 +128,9 @@ TEST_F(SettingsTest, FileNameMatchesWithoutRegardToCase) {
 TEST_F(SettingsTest, ValueThatIsNotANumberGivesItsDefaultAndIsWrittenAgain) {
     WriteFile("Vornix.Ini", "[LastValues]\nLoan=lots\nInterest=6.5\nTerm=\nPayment=1e999x\n");
     TfrmMain& frm = Open();
-    EXPECT_EQ(frm.edtLoan->Value(), 100000);
-    EXPECT_EQ(frm.edtInterest->text(), "6.500");
-    EXPECT_EQ(frm.edtTerm->text(), "360");
+    EXPECT_EQ(Find<CurrencyEdit>(frm, "edtLoan")->Value(), 100000);
+    EXPECT_EQ(Find<FixedPointEdit>(frm, "edtInterest")->text(), "6.500");
+    EXPECT_EQ(Find<FixedPointEdit>(frm, "edtTerm")->text(), "360");
     EXPECT_EQ(frm.State().FPayment, 786.7);
     frm.close();
     EXPECT_EQ(ReadFile("Vornix.Ini"),
@@ -140,7 +140,7 @@ TEST_F(SettingsTest, ValueThatIsNotANumberGivesItsDefaultAndIsWrittenAgain) {
 TEST_F(SettingsTest, CommaLocaleReadsFullStopsAndWritesCommas) {
     WriteFile("Vornix.Ini", "[LastValues]\nInterest=7.25\nPayment=650,5\n");
     TfrmMain& frm = Open(CommaDecimals());
-    EXPECT_EQ(frm.edtInterest->text(), "7,250");
+    EXPECT_EQ(Find<FixedPointEdit>(frm, "edtInterest")->text(), "7,250");
     EXPECT_EQ(frm.State().FPayment, 650.5);
     frm.close();
     EXPECT_TRUE(ReadFile("Vornix.Ini").contains("Interest=7,25\n"));
@@ -152,8 +152,8 @@ TEST_F(SettingsTest, CommaLocaleReadsFullStopsAndWritesCommas) {
 TEST_F(SettingsTest, SavesTheSnapshotOfTheLastCalculation) {
     WriteFile("Vornix.Ini", "[LastValues]\nPayment=500\n");
     TfrmMain& frm = Open();
-    EXPECT_EQ(frm.edtPayment->text(), "$786.70");
-    Type(frm.edtLoan, "250000");
+    EXPECT_EQ(Find<CurrencyEdit>(frm, "edtPayment")->text(), "$786.70");
+    Type(Find<CurrencyEdit>(frm, "edtLoan"), "250000");
     frm.close();
     const QByteArray saved = ReadFile("Vornix.Ini");
     EXPECT_TRUE(saved.contains("Loan=100000\n")) << saved.constData();
@@ -241,8 +241,8 @@ TEST_F(SettingsTest, ValuesGoToTheUsersFolderWhenTheProgramFolderCannotTakeThem)
     window->show();
     QApplication::setActiveWindow(window.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    Type(window->edtLoan, "25000");
-    Tab(window->edtLoan);
+    Type(Find<CurrencyEdit>(*window, "edtLoan"), "25000");
+    Tab(Find<CurrencyEdit>(*window, "edtLoan"));
     EXPECT_TRUE(window->close());
     EXPECT_TRUE(messages.empty());
     EXPECT_TRUE(ReadPath(UserFile()).startsWith("[LastValues]\nLoan=25000\nInterest=8.75\n"))
@@ -250,7 +250,7 @@ TEST_F(SettingsTest, ValuesGoToTheUsersFolderWhenTheProgramFolderCannotTakeThem)
     EXPECT_FALSE(QDir(gone).exists());
 
     window = std::make_unique<TfrmMain>(gone, engine::RegionalSettings::UnitedStates());
-    EXPECT_EQ(window->edtLoan->Value(), 25000);
+    EXPECT_EQ(Find<CurrencyEdit>(*window, "edtLoan")->Value(), 25000);
 }
 
 // ---- Files that are no settings file, or a strange one --------------------------
@@ -408,7 +408,7 @@ TEST_F(SettingsTest, HostileFilesNeitherBlockStartUpNorLoseWhatTheyHold) {
 TEST_F(SettingsTest, WindowStartsNormallyBesideAPipe) {
     ASSERT_EQ(::mkfifo(QFile::encodeName(folder.filePath("Vornix.Ini")), 0644), 0);
     TfrmMain& frm = Open();
-    EXPECT_EQ(frm.edtLoan->Value(), 100000);
+    EXPECT_EQ(Find<CurrencyEdit>(frm, "edtLoan")->Value(), 100000);
     EXPECT_EQ(Cell(4, 6), " $786.70");
     EXPECT_TRUE(messages.empty());
     testing::internal::CaptureStderr();
