@@ -107,65 +107,7 @@ public:
     SpreadExport* spreadExport = nullptr;
     TfrmPreview* frmPreview();
 
-protected:
-    bool event(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
-
 private:
-    // The slot that runs a command for a signal: whatever the command throws goes
-    // to AppOnException here, since it must not unwind through Qt's signal machinery.
-    template <class... Args>
-    auto Guarded(void (TfrmMain::*command)(Args...));
-
-    void CreateMenus();
-    void CreateFileMenu();
-    void CreateInternetMenu();
-    void CreateHelpMenu();
-    void CreatePopupMenu();
-    void CreateToolBar(QWidget* client);
-    QToolButton* AddToolButton(const char* name, int left, const QString& picture,
-                               const QString& accessibleName, const QString& hint,
-                               void (TfrmMain::*command)());
-    void CreatePanel(QWidget* client);
-    void CreateGrid(QWidget* client);
-    void CreateStatusBar();
-    QLabel* AddLabel(const char* name, const QString& text, int left, int top);
-    QLabel* AddRightLabel(const char* name, const QString& text, int right, int top);
-    void PlaceWindow();
-
-    THelpViewer& Help();
-    void FormCreate(const QString& programDir);
-    void CreatePaymentChart();
-    void LoadValues();
-    void InstallApplicationHandlers();
-    void FormActivate();
-    void ApplicationActivate();
-    void FocusWindowChanged(QWindow* window);
-    void FocusChanged(QWidget* old, QWidget* now);
-    void ShowKeyboardContextMenu();
-    void FormClose();
-    void SaveValuesAtExit();
-
-    void FieldExit();
-    void rgCalculateClick();
-    void ApplyLayout(engine::Mode mode);
-    void edtTermInvalidEntry();
-    void RestoreDefaults();
-    void HighlightCentre() override;
-    void grdLSClick();
-    void grdLSMouseMove();
-    void mnuPopScheduleClick();
-
-    NumericEdit* Field(engine::Edit edit) const;
-    RadioGroup* GroupOf(engine::Group group) const;
-
-    // The form the calculators work on.
-    int ItemIndex(engine::Group group) const override;
-    long double Value(engine::Edit edit) const override;
-    void SetValue(engine::Edit edit, long double value) override;
-    void SetCellText(int column, int row, const std::string& text) override;
-
     // The window's controls, named as in its design; each has its name as its
     // object name too.
     QMenuBar* MainMenu1 = nullptr;
@@ -240,6 +182,65 @@ private:
 
     // The repayment schedule window, made by the first schedule asked for.
     TfrmSchedule* frmSchedule = nullptr;
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    // The slot that runs a command for a signal: whatever the command throws goes
+    // to AppOnException here, since it must not unwind through Qt's signal machinery.
+    template <class... Args>
+    auto Guarded(void (TfrmMain::*command)(Args...));
+
+    void CreateMenus();
+    void CreateFileMenu();
+    void CreateInternetMenu();
+    void CreateHelpMenu();
+    void CreatePopupMenu();
+    void CreateToolBar(QWidget* client);
+    QToolButton* AddToolButton(const char* name, int left, const QString& picture,
+                               const QString& accessibleName, const QString& hint,
+                               void (TfrmMain::*command)());
+    void CreatePanel(QWidget* client);
+    void CreateGrid(QWidget* client);
+    void CreateStatusBar();
+    QLabel* AddLabel(const char* name, const QString& text, int left, int top);
+    QLabel* AddRightLabel(const char* name, const QString& text, int right, int top);
+    void PlaceWindow();
+
+    THelpViewer& Help();
+    void FormCreate(const QString& programDir);
+    void CreatePaymentChart();
+    void LoadValues();
+    void InstallApplicationHandlers();
+    void FormActivate();
+    void ApplicationActivate();
+    void FocusWindowChanged(QWindow* window);
+    void FocusChanged(QWidget* old, QWidget* now);
+    void ShowKeyboardContextMenu();
+    void FormClose();
+    void SaveValuesAtExit();
+
+    void FieldExit();
+    void rgCalculateClick();
+    void ApplyLayout(engine::Mode mode);
+    void edtTermInvalidEntry();
+    void RestoreDefaults();
+    void HighlightCentre() override;
+    void grdLSClick();
+    void grdLSMouseMove();
+    void mnuPopScheduleClick();
+
+    NumericEdit* Field(engine::Edit edit) const;
+    RadioGroup* GroupOf(engine::Group group) const;
+
+    // The form the calculators work on.
+    int ItemIndex(engine::Group group) const override;
+    long double Value(engine::Edit edit) const override;
+    void SetValue(engine::Edit edit, long double value) override;
+    void SetCellText(int column, int row, const std::string& text) override;
 
     engine::CalculatorState FState;
     engine::RegionalSettings FRegional;
