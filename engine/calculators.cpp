@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -11,6 +12,7 @@
 #include "engine/formulas.h"
 #include "engine/fpu_guard.h"
 #include "engine/increments.h"
+#include "engine/modes.h"
 
 namespace engine {
 namespace {
@@ -103,7 +105,7 @@ void WriteSpread(SpreadForm& form, const Axes& axes, ColumnHeader columnHeader, 
 
 }  // namespace
 
-int32_t ReadTerm(const SpreadForm& form) {
+int32_t ReadTerm(const SpreadReader& form) {
     const long double value = form.Value(Edit::Term);
     const std::string text = std::fabs(value) <= DBL_MAX
                                  ? ValueText(static_cast<double>(value), form.Regional())
@@ -132,7 +134,7 @@ void CalcPaymentSpread(SpreadForm& form, CalculatorState& state) {
     const double rateStep = TakeRateStep(form, state);
     const Axes axes = BuildAxes(loan, loanStep, rate, rateStep);
     const RegionalSettings& rs = form.Regional();
-    form.SetCellText(0, 0, " Loan / Rate");
+    form.SetCellText(0, 0, Describe(Mode::Payment).corner);
     WriteSpread(
         form, axes, [&](double r) { return RateHeader(r, rs); },
         [&](double l) { return LoanHeader(l, rs); },
@@ -225,22 +227,8 @@ void CalcTermSpread(SpreadForm& form, CalculatorState& state) {
 }
 
 void RunCalculator(SpreadForm& form, CalculatorState& state) {
-    switch (state.FCalcMode) {
-        case 0:
-            CalcPaymentSpread(form, state);
-            break;
-        case 1:
-            CalcLoanSpread(form, state);
-            break;
-        case 2:
-            CalcRateSpread(form, state);
-            break;
-        case 3:
-            CalcTermSpread(form, state);
-            break;
-        default:
-            break;
-    }
+    if (const std::optional<Mode> mode = ModeOfIndex(state.FCalcMode))
+        Describe(*mode).calculate(form, state);
 }
 
 }  // namespace engine

@@ -1,67 +1,84 @@
 #include "engine/cell_loan.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include "engine/formulas.h"
 #include "engine/fpu_guard.h"
 #include "engine/increments.h"
+#include "engine/modes.h"
 
 namespace engine {
 namespace {
 
-double Read(const SpreadForm& form, Edit edit) {
+double Read(const SpreadReader& form, Edit edit) {
     return fpu::Stored(form.Value(edit));
 }
 
+Increment StepOf(const SpreadReader& form, Group group) {
+    const int index = form.ItemIndex(group);
+    switch (group) {
+        case Group::Loan:
+            return LoanIncrement(index);
+        case Group::Interest:
+            return RateIncrement(index);
+        default:
+            return PaymentIncrement(index);
+    }
+}
+
 // The value of a cell's row or column: the field is the centre, the group the step.
-double AxisOf(const SpreadForm& form, Edit centre, const Increment& increment, int offset) {
-    return AxisValue(Read(form, centre), increment.step, offset);
+double AxisOf(const SpreadReader& form, const Axis& axis, int offset) {
+    return AxisValue(Read(form, axis.centre), StepOf(form, axis.step).step, offset);
+}
+
+// Where a loan keeps the value of a field.
+double& ValueOf(SpreadLoan& loan, Edit edit) {
+    switch (edit) {
+        case Edit::Loan:
+            return loan.loan;
+        case Edit::Interest:
+            return loan.annualRatePercent;
+        case Edit::Term:
+            return loan.months;
+        default:
+            return loan.payment;
+    }
 }
 
 }  // namespace
 
-SpreadLoan CellLoan(const SpreadForm& form, int column, int row) {
+SpreadLoan CellLoan(const SpreadReader& form, int column, int row) {
     if (column < 1 || column >= kColumns || row < 1 || row >= kRows) {
         throw std::out_of_range("a header cell holds no loan");
     }
     fpu::ClearStaleFlags();
-    const int rowOffset = row - kCentreRow;
-    const int columnOffset = column - kCentreColumn;
-    const Increment loanStep = LoanIncrement(form.ItemIndex(Group::Loan));
-    const Increment rateStep = RateIncrement(form.ItemIndex(Group::Interest));
-    const Increment paymentStep = PaymentIncrement(form.ItemIndex(Group::Payments));
+    const std::optional<Mode> mode = ChosenMode(form);
+    if (!mode) throw std::out_of_range("no calculation mode is chosen");
+    const ModeDescription& described = Describe(*mode);
     SpreadLoan loan;
-    switch (form.ItemIndex(Group::Calculate)) {
-        case 0:  // loans down, rates across
-            loan.loan = AxisOf(form, Edit::Loan, loanStep, rowOffset);
-            loan.annualRatePercent = AxisOf(form, Edit::Interest, rateStep, columnOffset);
-            loan.months = ReadTerm(form);
-            loan.payment = MonthlyPayment(static_cast<int32_t>(loan.months), loan.loan,
-                                          MonthlyRate(loan.annualRatePercent));
-            return loan;
-        case 1:  // payments down, rates across
-            loan.payment = AxisOf(form, Edit::Payment, paymentStep, rowOffset);
-            loan.annualRatePercent = AxisOf(form, Edit::Interest, rateStep, columnOffset);
-            loan.months = ReadTerm(form);
-            loan.loan = LoanAmount(static_cast<int32_t>(loan.months), loan.annualRatePercent,
-                                   loan.payment);
-            return loan;
-        case 2:  // loans down, payments across
-            loan.loan = AxisOf(form, Edit::Loan, loanStep, rowOffset);
-            loan.payment = AxisOf(form, Edit::Payment, paymentStep, columnOffset);
-            loan.months = ReadTerm(form);
-            loan.annualRatePercent =
-                InterestRate(static_cast<int32_t>(loan.months), loan.loan, loan.payment);
-            return loan;
-        case 3:  // loans down, payments across
-            loan.loan = AxisOf(form, Edit::Loan, loanStep, rowOffset);
-            loan.payment = AxisOf(form, Edit::Payment, paymentStep, columnOffset);
-            loan.annualRatePercent = Read(form, Edit::Interest);
+    ValueOf(loan, described.rows.centre) = AxisOf(form, described.rows, row - kCentreRow);
+    ValueOf(loan, described.columns.centre) =
+        AxisOf(form, described.columns, column - kCentreColumn);
+    // The term is read as the calculators read it, a whole number of months.
+    ValueOf(loan, described.shared) =
+        described.shared == Edit::Term ? ReadTerm(form) : Read(form, described.shared);
+    const auto months = static_cast<int32_t>(loan.months);
+    switch (*mode) {
+        case Mode::Payment:
+            loan.payment = MonthlyPayment(months, loan.loan, MonthlyRate(loan.annualRatePercent));
+            break;
+        case Mode::Loan:
+            loan.loan = LoanAmount(months, loan.annualRatePercent, loan.payment);
+            break;
+        case Mode::Rate:
+            loan.annualRatePercent = InterestRate(months, loan.loan, loan.payment);
+            break;
+        case Mode::Term:
             loan.months = TermMonths(loan.loan, loan.payment, loan.annualRatePercent);
-            return loan;
-        default:
-            throw std::out_of_range("no calculation mode is chosen");
+            break;
     }
+    return loan;
 }
 
 }  // namespace engine

@@ -14,6 +14,6 @@ namespace engine {
 // its formula evaluated afresh, unrounded. The centre cell is the loan of the
 // fields. Throws ConversionError or MathError when the fields no longer give a
 // loan, std::out_of_range for a header cell or a mode outside 0 to 3.
-SpreadLoan CellLoan(const SpreadForm& form, int column, int row);
+SpreadLoan CellLoan(const SpreadReader& form, int column, int row);
 
 }  // namespace engine

@@ -21,19 +21,6 @@ std::string PlainValue(double value, int decimals) {
     return engine::FixedText(value, kPlainPrecision, decimals, Plain());
 }
 
-double InputValue(const SpreadInputs& inputs, engine::Edit edit) {
-    switch (edit) {
-        case engine::Edit::Loan:
-            return inputs.loan;
-        case engine::Edit::Interest:
-            return inputs.rate;
-        case engine::Edit::Term:
-            return inputs.months;
-        default:
-            return inputs.payment;
-    }
-}
-
 int StepIndexOf(const SpreadInputs& inputs, engine::Group group) {
     switch (group) {
         case engine::Group::Loan:
@@ -46,13 +33,13 @@ int StepIndexOf(const SpreadInputs& inputs, engine::Group group) {
 }
 
 std::vector<std::string> InputsLine(const SpreadInputs& inputs) {
-    const ModeInfo& mode = Mode(inputs.mode);
-    std::vector<std::string> fields{std::string("mode=") + mode.name};
-    for (const engine::Edit edit : mode.inputs) {
+    const engine::ModeDescription& mode = engine::Describe(inputs.mode);
+    std::vector<std::string> fields{std::string("mode=") + FormatOf(inputs.mode).name};
+    for (const engine::Edit edit : {mode.rows.centre, mode.columns.centre, mode.shared}) {
         fields.push_back(std::string(InputName(edit)) + "=" +
-                         PlainValue(InputValue(inputs, edit), FieldDecimals(edit)));
+                         PlainValue(engine::InputValue(inputs.values, edit), FieldDecimals(edit)));
     }
-    for (const engine::Group group : {mode.rowStep, mode.columnStep}) {
+    for (const engine::Group group : {mode.rows.step, mode.columns.step}) {
         fields.push_back(std::string(StepOptionName(group)) + "=" +
                          StepName(group, StepIndexOf(inputs, group)));
     }
@@ -61,7 +48,7 @@ std::vector<std::string> InputsLine(const SpreadInputs& inputs) {
     return fields;
 }
 
-int Decimals(const ModeInfo& mode, int column, int row) {
+int Decimals(const ModeFormat& mode, int column, int row) {
     if (column == 0) return mode.rowDecimals;
     if (row == 0) return mode.columnDecimals;
     return mode.bodyDecimals;
@@ -99,7 +86,7 @@ std::string PlainNumber(const std::string& shown, int decimals,
 
 std::string SpreadCsv(const SpreadInputs& inputs, const GridTexts& grid,
                       const engine::RegionalSettings& shownWith) {
-    const ModeInfo& mode = Mode(inputs.mode);
+    const ModeFormat& mode = FormatOf(inputs.mode);
     std::string csv = CsvLine(InputsLine(inputs));
     for (int row = 0; row < engine::kRows; ++row) {
         std::vector<std::string> fields;

@@ -1,5 +1,7 @@
 #include "export/SpreadModes.h"
 
+#include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace exporting {
@@ -12,55 +14,24 @@ constexpr int kMoney = 2;
 constexpr int kRate = 3;
 constexpr int kTerm = 2;
 
-constexpr std::array<ModeInfo, kModeCount> kModes = {{
-    {"payment",
-     " Loan / Rate",
-     Edit::Payment,
-     {Edit::Loan, Edit::Interest, Edit::Term},
-     Group::Loan,
-     Group::Interest,
-     kMoney,
-     kRate,
-     kMoney},
-    {"loan",
-     " Pmt / Rate",
-     Edit::Loan,
-     {Edit::Payment, Edit::Interest, Edit::Term},
-     Group::Payments,
-     Group::Interest,
-     kMoney,
-     kRate,
-     kMoney},
-    {"rate",
-     " Loan / Pmt",
-     Edit::Interest,
-     {Edit::Loan, Edit::Payment, Edit::Term},
-     Group::Loan,
-     Group::Payments,
-     kMoney,
-     kMoney,
-     kRate},
-    {"term",
-     " Loan / Pmt",
-     Edit::Term,
-     {Edit::Loan, Edit::Payment, Edit::Interest},
-     Group::Loan,
-     Group::Payments,
-     kMoney,
-     kMoney,
-     kTerm},
+// In the order of engine::Mode.
+constexpr std::array<ModeFormat, engine::kModes.size()> kFormats = {{
+    {"payment", kMoney, kRate, kMoney},
+    {"loan", kMoney, kRate, kMoney},
+    {"rate", kMoney, kMoney, kRate},
+    {"term", kMoney, kMoney, kTerm},
 }};
 
 }  // namespace
 
-const ModeInfo& Mode(int mode) {
-    return kModes.at(mode);
+const ModeFormat& FormatOf(engine::Mode mode) {
+    return kFormats[static_cast<std::size_t>(mode)];
 }
 
-int ModeByName(const char* name) {
-    for (int mode = 0; mode < kModeCount; ++mode)
-        if (std::string_view(kModes[mode].name) == name) return mode;
-    return -1;
+std::optional<engine::Mode> ModeByName(const char* name) {
+    for (const engine::Mode mode : engine::kModes)
+        if (std::string_view(FormatOf(mode).name) == name) return mode;
+    return std::nullopt;
 }
 
 const char* FieldLabel(Edit edit) {

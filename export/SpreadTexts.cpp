@@ -1,7 +1,5 @@
 #include "export/SpreadTexts.h"
 
-#include "export/SpreadModes.h"
-
 namespace exporting {
 namespace {
 
@@ -18,10 +16,9 @@ class CollectingForm : public engine::SpreadForm {
 public:
     CollectingForm(const SpreadInputs& inputs, const engine::RegionalSettings& regional)
         : inputs_(inputs), regional_(regional) {
-        SetValue(engine::Edit::Loan, inputs.loan);
-        SetValue(engine::Edit::Interest, inputs.rate);
-        SetValue(engine::Edit::Term, inputs.months);
-        SetValue(engine::Edit::Payment, inputs.payment);
+        for (const engine::Edit edit : {engine::Edit::Loan, engine::Edit::Interest,
+                                        engine::Edit::Term, engine::Edit::Payment})
+            SetValue(edit, engine::InputValue(inputs.values, edit));
         SetValue(engine::Edit::TotalPaid, 0);
         SetValue(engine::Edit::InterestPaid, 0);
     }
@@ -29,7 +26,7 @@ public:
     int ItemIndex(engine::Group group) const override {
         switch (group) {
             case engine::Group::Calculate:
-                return inputs_.mode;
+                return engine::IndexOf(inputs_.mode);
             case engine::Group::Loan:
                 return inputs_.loanStep;
             case engine::Group::Interest:
@@ -89,9 +86,9 @@ std::string FieldText(engine::Edit edit, long double value,
 
 SpreadTexts CalculateSpread(const SpreadInputs& inputs, const engine::RegionalSettings& regional) {
     CollectingForm form(inputs, regional);
-    form.SetCellText(0, 0, Mode(inputs.mode).corner);
+    form.SetCellText(0, 0, engine::Describe(inputs.mode).corner);
     engine::CalculatorState state;
-    state.FCalcMode = inputs.mode;
+    state.FCalcMode = engine::IndexOf(inputs.mode);
     engine::RunCalculator(form, state);
     return form.Texts();
 }

@@ -18,11 +18,8 @@ using GridTexts =
 // The inputs of a calculation: the mode, the four values as the window's fields
 // would be given them, and the item indexes of the three increment groups.
 struct SpreadInputs {
-    int mode = 0;
-    double loan = 100000;
-    double rate = 8.75;
-    double months = 360;
-    double payment = 786.7;
+    engine::Mode mode = engine::Mode::Payment;
+    engine::InputValues values;
     int loanStep = 3;
     int rateStep = 3;
     int paymentStep = 3;

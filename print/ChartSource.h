@@ -8,11 +8,9 @@
 class ChartSource {
 public:
     virtual ~ChartSource() = default;
-    // Selected item of the Calculate group: 0 payments, 1 loans, 2 rates, 3 terms.
-    virtual int CalculateIndex() const = 0;
-    virtual long double EditValue(engine::Edit edit) const = 0;
+    // The window's radio groups and fields, read as a calculation reads them.
+    virtual const engine::SpreadReader& Fields() const = 0;
     virtual const engine::CalculatorState& State() const = 0;
     virtual QString CellText(int column, int row) const = 0;
     virtual int RowCount() const = 0;
-    virtual const engine::RegionalSettings& Regional() const = 0;
 };

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QUrl>
+#include <optional>
 #include <stdexcept>
 
 #include "Fonts.h"
@@ -98,14 +99,9 @@ struct HeaderValue {
     ValueFormat format;
 };
 
-using StepText = std::string engine::CalculatorState::*;
-
+// The title and the three loan values the header shows, in its order.
 struct ModeTexts {
     const char* title;
-    const char* xCaption;
-    StepText xStep;
-    const char* yCaption;
-    StepText yStep;
     std::array<HeaderValue, 3> values;
 };
 
@@ -114,40 +110,35 @@ constexpr HeaderValue kInterestRate{"Interest Rate:", engine::Edit::Interest, Va
 constexpr HeaderValue kTerm{"Term:", engine::Edit::Term, ValueFormat::Term};
 constexpr HeaderValue kPayment{"Payment:", engine::Edit::Payment, ValueFormat::Money};
 
-constexpr const char* kLoanAmounts = "Loan Amounts incremented by ";
-constexpr const char* kInterestRates = "Interest Rates incremented by ";
-constexpr const char* kPaymentAmounts = "Payment Amounts incremented by ";
-
-const std::array<ModeTexts, 4> kModeTexts{{
-    {"Chart of Monthly Payments",
-     kLoanAmounts,
-     &engine::CalculatorState::FLoanStepText,
-     kInterestRates,
-     &engine::CalculatorState::FRateStepText,
-     {kLoanAmount, kInterestRate, kTerm}},
-    {"Chart of Loan Amounts",
-     kPaymentAmounts,
-     &engine::CalculatorState::FPaymentStepText,
-     kInterestRates,
-     &engine::CalculatorState::FRateStepText,
-     {kTerm, kInterestRate, kPayment}},
-    {"Chart of Interest Rates",
-     kLoanAmounts,
-     &engine::CalculatorState::FLoanStepText,
-     kPaymentAmounts,
-     &engine::CalculatorState::FPaymentStepText,
-     {kLoanAmount, kPayment, kTerm}},
-    {"Chart of Terms in Months",
-     kLoanAmounts,
-     &engine::CalculatorState::FLoanStepText,
-     kPaymentAmounts,
-     &engine::CalculatorState::FPaymentStepText,
-     {kLoanAmount, kInterestRate, kPayment}},
+// In the order of engine::Mode.
+constexpr std::array<ModeTexts, engine::kModes.size()> kModeTexts{{
+    {"Chart of Monthly Payments", {kLoanAmount, kInterestRate, kTerm}},
+    {"Chart of Loan Amounts", {kTerm, kInterestRate, kPayment}},
+    {"Chart of Interest Rates", {kLoanAmount, kPayment, kTerm}},
+    {"Chart of Terms in Months", {kLoanAmount, kInterestRate, kPayment}},
 }};
 
-const ModeTexts* TextsOfMode(int mode) {
-    if (mode < 0 || mode >= static_cast<int>(kModeTexts.size())) return nullptr;
-    return &kModeTexts[static_cast<std::size_t>(mode)];
+const ModeTexts& TextsOf(engine::Mode mode) {
+    return kModeTexts[static_cast<std::size_t>(mode)];
+}
+
+// What an axis's caption says of its increment group, and the step text the
+// last calculation kept for that group.
+QString StepCaption(engine::Group group, const engine::CalculatorState& state) {
+    switch (group) {
+        case engine::Group::Loan:
+            return QStringLiteral("Loan Amounts incremented by ") +
+                   QString::fromStdString(state.FLoanStepText);
+        case engine::Group::Interest:
+            return QStringLiteral("Interest Rates incremented by ") +
+                   QString::fromStdString(state.FRateStepText);
+        case engine::Group::Payments:
+            return QStringLiteral("Payment Amounts incremented by ") +
+                   QString::fromStdString(state.FPaymentStepText);
+        case engine::Group::Calculate:
+            break;
+    }
+    return {};
 }
 
 QString FormatValue(long double value, ValueFormat format, const engine::RegionalSettings& rs) {
@@ -370,28 +361,31 @@ void TQRPaymentChart::RepBeforePrint() {
 }
 
 void TQRPaymentChart::TitleBeforePrint() {
-    if (const ModeTexts* texts = TextsOfMode(FSource->CalculateIndex())) {
-        lblTitle = QString::fromUtf8(texts->title);
+    if (const std::optional<engine::Mode> mode = engine::ChosenMode(FSource->Fields())) {
+        lblTitle = QString::fromUtf8(TextsOf(*mode).title);
     }
 }
 
 void TQRPaymentChart::PageHeaderBeforePrint() {
-    const engine::RegionalSettings& rs = FSource->Regional();
-    if (const ModeTexts* texts = TextsOfMode(FSource->CalculateIndex())) {
+    const engine::RegionalSettings& rs = FSource->Fields().Regional();
+    if (const std::optional<engine::Mode> mode = engine::ChosenMode(FSource->Fields())) {
+        const engine::ModeDescription& described = engine::Describe(*mode);
         const engine::CalculatorState& state = FSource->State();
-        lblX = QString::fromUtf8(texts->xCaption) + QString::fromStdString(state.*texts->xStep);
-        lblY = QString::fromUtf8(texts->yCaption) + QString::fromStdString(state.*texts->yStep);
+        lblX = StepCaption(described.rows.step, state);
+        lblY = StepCaption(described.columns.step, state);
+        const ModeTexts& texts = TextsOf(*mode);
         const std::array<QString*, 3> captions{&lbl1, &lbl2, &lbl3};
         const std::array<QString*, 3> values{&lblOne, &lblTwo, &lblThree};
-        for (std::size_t i = 0; i < texts->values.size(); ++i) {
-            const HeaderValue& value = texts->values[i];
+        for (std::size_t i = 0; i < texts.values.size(); ++i) {
+            const HeaderValue& value = texts.values[i];
             *captions[i] = QString::fromUtf8(value.caption);
-            *values[i] = FormatValue(FSource->EditValue(value.edit), value.format, rs);
+            *values[i] = FormatValue(FSource->Fields().Value(value.edit), value.format, rs);
         }
     }
     lblInterestPaid =
-        FormatValue(FSource->EditValue(engine::Edit::InterestPaid), ValueFormat::Money, rs);
-    lblTotalPaid = FormatValue(FSource->EditValue(engine::Edit::TotalPaid), ValueFormat::Money, rs);
+        FormatValue(FSource->Fields().Value(engine::Edit::InterestPaid), ValueFormat::Money, rs);
+    lblTotalPaid =
+        FormatValue(FSource->Fields().Value(engine::Edit::TotalPaid), ValueFormat::Money, rs);
 }
 
 bool TQRPaymentChart::RepNeedData() {

@@ -19,6 +19,8 @@
 #include <QToolButton>
 #include <QWindow>
 #include <array>
+#include <cstddef>
+#include <optional>
 #include <utility>
 
 #include "Fonts.h"
@@ -75,11 +77,6 @@ const QString kMathErrorMessage = QString::fromLatin1(kMathErrorText);
 const QString kOtherErrorMessage = QStringLiteral("An unidentified error has occurred.");
 const QString kTermMessage = QStringLiteral("The number of months must be between 1 and 999.");
 
-const std::array<QString, 4> kGridHints = {QStringLiteral(" Grid is displaying Payment Amounts"),
-                                           QStringLiteral(" Grid is displaying Loan Amounts"),
-                                           QStringLiteral(" Grid is displaying Interest Rates"),
-                                           QStringLiteral(" Grid is displaying Term in Months")};
-
 // The fonts the window was laid out for, by their pixel height.
 QFont WindowFont() {
     return ArialFont(11);
@@ -97,12 +94,7 @@ void SetBase(QWidget* widget, const QColor& color) {
     widget->setPalette(palette);
 }
 
-// The placeholder texts of the clean grid.
-struct CleanTexts {
-    QString corner;
-    std::array<QString, 11> rows;
-    std::array<QString, 7> columns;
-};
+// The placeholder headers of the clean grid.
 const std::array<QString, 11> kLoanRows = {
     QStringLiteral(" $95,000"),  QStringLiteral(" $96,000"),  QStringLiteral(" $97,000"),
     QStringLiteral(" $98,000"),  QStringLiteral(" $99,000"),  QStringLiteral(" $100,000"),
@@ -121,38 +113,34 @@ const std::array<QString, 7> kPaymentColumns = {
     QStringLiteral("$650.00"), QStringLiteral("$700.00"), QStringLiteral("$750.00"),
     QStringLiteral("$800.00"), QStringLiteral("$850.00"), QStringLiteral("$900.00"),
     QStringLiteral("$950.00")};
-const std::array<CleanTexts, 4> kCleanTexts = {{
-    {QStringLiteral(" Loan / Rate"), kLoanRows, kRateColumns},
-    {QStringLiteral(" Pmt / Rate"), kRateRows, kPaymentColumns},
-    {QStringLiteral(" Loan / Pmt"), kLoanRows, kPaymentColumns},
-    {QStringLiteral(" Loan / Pmt"), kLoanRows, kPaymentColumns},
-}};
 
-// The inputs a math error puts back, per mode, in this order, and the field
-// that takes the focus afterwards.
-struct Defaults {
-    std::array<std::pair<Edit, double>, 3> values;
+// How the window shows a mode besides what the engine says of it: the status
+// bar's hint over the grid, the placeholder headers of the clean grid (the loan
+// mode's show rates down and payments across, as they always have), and the
+// field that takes the focus when the mode is chosen.
+struct ModeLook {
+    QString gridHint;
+    const std::array<QString, 11>& rows;
+    const std::array<QString, 7>& columns;
     Edit focus;
 };
-const LastValues kDefault;
-const std::array<Defaults, 4> kDefaults = {{
-    {{{{Edit::Loan, kDefault.Loan},
-       {Edit::Interest, kDefault.Interest},
-       {Edit::Term, kDefault.Term}}},
-     Edit::Loan},
-    {{{{Edit::Payment, kDefault.Payment},
-       {Edit::Interest, kDefault.Interest},
-       {Edit::Term, kDefault.Term}}},
-     Edit::Payment},
-    {{{{Edit::Term, kDefault.Term},
-       {Edit::Loan, kDefault.Loan},
-       {Edit::Payment, kDefault.Payment}}},
-     Edit::Loan},
-    {{{{Edit::Interest, kDefault.Interest},
-       {Edit::Loan, kDefault.Loan},
-       {Edit::Payment, kDefault.Payment}}},
-     Edit::Loan},
+// In the order of engine::Mode.
+const std::array<ModeLook, engine::kModes.size()> kModeLooks = {{
+    {QStringLiteral(" Grid is displaying Payment Amounts"), kLoanRows, kRateColumns, Edit::Loan},
+    {QStringLiteral(" Grid is displaying Loan Amounts"), kRateRows, kPaymentColumns, Edit::Term},
+    {QStringLiteral(" Grid is displaying Interest Rates"), kLoanRows, kPaymentColumns, Edit::Loan},
+    {QStringLiteral(" Grid is displaying Term in Months"), kLoanRows, kPaymentColumns, Edit::Loan},
 }};
+
+const ModeLook& LookOf(engine::Mode mode) {
+    return kModeLooks[static_cast<std::size_t>(mode)];
+}
+
+// The field of the rows of a mode: the one a math error gives the focus to,
+// and the one the window starts at when it becomes active.
+Edit RowField(std::optional<engine::Mode> mode) {
+    return mode ? engine::Describe(*mode).rows.centre : Edit::Loan;
+}
 
 // The hints of the four input fields, as an input and as the calculated field.
 struct FieldHints {
@@ -170,24 +158,28 @@ const std::array<FieldHints, 4> kFieldHints = {{
      QStringLiteral("Calculated Monthly Payment")},
 }};
 
-}  // namespace
+// The label over an increment group.
+QString StepsLabel(Group group) {
+    switch (group) {
+        case Group::Loan:
+            return QStringLiteral("Increment Loan Amounts By");
+        case Group::Interest:
+            return QStringLiteral("Increment Interest Rates By");
+        case Group::Payments:
+            return QStringLiteral("Increment Payments By");
+        case Group::Calculate:
+            break;
+    }
+    return {};
+}
 
-// How the panel looks in one mode: the calculated field, the radio groups in
-// the two increment slots and the hidden one, the slot labels, the focus.
-struct TfrmMain::ModeLayout {
-    Edit calculated;
-    Group left;
-    Group right;
-    Group hidden;
-    QString leftLabel;
-    QString rightLabel;
-    Edit focus;
-};
+// The increment group a mode does not use.
+Group UnusedGroup(const engine::ModeDescription& mode) {
+    for (const Group group : {Group::Loan, Group::Interest, Group::Payments})
+        if (group != mode.rows.step && group != mode.columns.step) return group;
+    return Group::Calculate;
+}
 
-namespace {
-const QString kLoanSteps = QStringLiteral("Increment Loan Amounts By");
-const QString kRateSteps = QStringLiteral("Increment Interest Rates By");
-const QString kPaymentSteps = QStringLiteral("Increment Payments By");
 }  // namespace
 
 TfrmMain::TfrmMain(QWidget* parent)
@@ -222,7 +214,7 @@ TfrmMain::TfrmMain(const QString& programDir, const engine::RegionalSettings& re
     PlaceWindow();
     FormCreate(programDir);
     CreatePaymentChart();
-    spreadExport = new SpreadExport(*this);
+    spreadExport = new SpreadExport(*this, *grdLS, *File1, *mnuFilePrint, *mnuPop);
 }
 
 template <class... Args>
@@ -410,16 +402,17 @@ QToolButton* TfrmMain::AddToolButton(const char* name, int left, const QString& 
     return button;
 }
 
-QLabel* TfrmMain::AddLabel(const QString& text, int left, int top) {
+QLabel* TfrmMain::AddLabel(const char* name, const QString& text, int left, int top) {
     auto* label = new QLabel(text, Panel1);
+    label->setObjectName(QLatin1String(name));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->adjustSize();
     label->move(left, top);
     return label;
 }
 
-QLabel* TfrmMain::AddRightLabel(const QString& text, int right, int top) {
-    auto* label = AddLabel(text, 0, top);
+QLabel* TfrmMain::AddRightLabel(const char* name, const QString& text, int right, int top) {
+    auto* label = AddLabel(name, text, 0, top);
     label->move(right - label->width(), top);
     return label;
 }
@@ -427,69 +420,80 @@ QLabel* TfrmMain::AddRightLabel(const QString& text, int right, int top) {
 // The controls are created in their Tab order.
 void TfrmMain::CreatePanel(QWidget* client) {
     Panel1 = new QFrame(client);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setGeometry(0, kToolBarHeight, kClientWidth, kPanelHeight);
 
-    const auto makeCurrency = [this](const QString& name, QRect place) {
+    const auto makeCurrency = [this](const char* objectName, const QString& name, QRect place) {
         auto* field = new CurrencyEdit(FRegional, Panel1);
+        field->setObjectName(QLatin1String(objectName));
         field->setGeometry(place);
         field->setFont(FieldFont());
         field->setAccessibleName(name);
         return field;
     };
-    const auto makeFixed = [this](int decimals, const QString& name, QRect place) {
+    const auto makeFixed = [this](const char* objectName, int decimals, const QString& name,
+                                  QRect place) {
         auto* field = new FixedPointEdit(decimals, FRegional, Panel1);
+        field->setObjectName(QLatin1String(objectName));
         field->setGeometry(place);
         field->setFont(FieldFont());
         field->setAlignment(Qt::AlignCenter);
         field->setAccessibleName(name);
         return field;
     };
-    edtLoan = makeCurrency(QStringLiteral("Loan"), {54, 21, 100, 21});
-    edtTerm = makeFixed(0, QStringLiteral("Months"), {54, 47, 100, 21});
-    edtInterest = makeFixed(3, QStringLiteral("Rate"), {54, 73, 100, 21});
-    edtPayment = makeCurrency(QStringLiteral("Payment"), {54, 99, 100, 21});
+    edtLoan = makeCurrency("edtLoan", QStringLiteral("Loan"), {54, 21, 100, 21});
+    edtTerm = makeFixed("edtTerm", 0, QStringLiteral("Months"), {54, 47, 100, 21});
+    edtInterest = makeFixed("edtInterest", 3, QStringLiteral("Rate"), {54, 73, 100, 21});
+    edtPayment = makeCurrency("edtPayment", QStringLiteral("Payment"), {54, 99, 100, 21});
     edtTerm->SetRange(1, 999);
 
-    const auto makeGroup = [this](const QStringList& items, int columns, const QString& name,
-                                  QRect place) {
+    const auto makeGroup = [this](const char* objectName, const QStringList& items, int columns,
+                                  const QString& name, QRect place) {
         auto* group = new RadioGroup(items, columns, Panel1);
+        group->setObjectName(QLatin1String(objectName));
         group->setGeometry(place);
         group->setAccessibleName(name);
         group->SetItemIndex(columns == 1 ? 0 : 3);
         return group;
     };
     rgInterest =
-        makeGroup({QStringLiteral("1/8's"), QStringLiteral("1/4's"), QStringLiteral("3/8's"),
+        makeGroup("rgInterest",
+                  {QStringLiteral("1/8's"), QStringLiteral("1/4's"), QStringLiteral("3/8's"),
                    QStringLiteral("1/2's"), QStringLiteral("5/8's"), QStringLiteral("3/4's"),
                    QStringLiteral("7/8's"), QStringLiteral("1 %")},
                   3, QStringLiteral("Increment Interest Rates By"), {451, 15, 150, 78});
-    rgLoan = makeGroup({QStringLiteral("100"), QStringLiteral("250"), QStringLiteral("500"),
+    rgLoan = makeGroup("rgLoan",
+                       {QStringLiteral("100"), QStringLiteral("250"), QStringLiteral("500"),
                         QStringLiteral("1000"), QStringLiteral("2000"), QStringLiteral("2500"),
                         QStringLiteral("3000"), QStringLiteral("4000"), QStringLiteral("5000")},
                        3, QStringLiteral("Increment Loan Amounts By"), {284, 15, 150, 78});
-    rgPayments = makeGroup({QStringLiteral("10"), QStringLiteral("25"), QStringLiteral("50"),
+    rgPayments = makeGroup("rgPayments",
+                           {QStringLiteral("10"), QStringLiteral("25"), QStringLiteral("50"),
                             QStringLiteral("75"), QStringLiteral("100"), QStringLiteral("125"),
                             QStringLiteral("150"), QStringLiteral("175"), QStringLiteral("200")},
                            3, QStringLiteral("Increment Payments By"), {276, 15, 150, 78});
     rgPayments->hide();
-    rgCalculate = makeGroup({QStringLiteral("PMT (P && I)"), QStringLiteral("Loans"),
+    rgCalculate = makeGroup("rgCalculate",
+                            {QStringLiteral("PMT (P && I)"), QStringLiteral("Loans"),
                              QStringLiteral("Rates"), QStringLiteral("Term (months)")},
                             1, QStringLiteral("Calculate"), {165, 15, 102, 78});
 
-    edtTotalPaid = makeCurrency(QStringLiteral("Total Amount Paid"), {284, 99, 105, 21});
-    edtInterestPaid = makeCurrency(QStringLiteral("Interest Paid"), {496, 99, 105, 21});
+    edtTotalPaid =
+        makeCurrency("edtTotalPaid", QStringLiteral("Total Amount Paid"), {284, 99, 105, 21});
+    edtInterestPaid =
+        makeCurrency("edtInterestPaid", QStringLiteral("Interest Paid"), {496, 99, 105, 21});
 
-    Label1 = AddLabel(QStringLiteral("Loan Variables:"), 54, 2);
-    lbl1 = AddRightLabel(QStringLiteral("Loan"), 51, 24);
-    lbl2 = AddRightLabel(QStringLiteral("Months"), 51, 50);
-    lbl3 = AddRightLabel(QStringLiteral("Rate"), 51, 76);
-    Label2 = AddRightLabel(QStringLiteral("Payment"), 51, 102);
-    Label7 = AddLabel(QStringLiteral("Calculate:"), 165, 2);
-    lblLeft = AddLabel(QStringLiteral("Increment Loan Amounts By:"), kLeftSlot, 2);
-    lblRight = AddLabel(QStringLiteral("Increment Interest Rates By:"), kRightSlot, 2);
-    Label3 = AddRightLabel(QStringLiteral("Total Amount Paid"), 280, 102);
-    Label4 = AddRightLabel(QStringLiteral("Interest Paid"), 491, 102);
+    Label1 = AddLabel("Label1", QStringLiteral("Loan Variables:"), 54, 2);
+    lbl1 = AddRightLabel("lbl1", QStringLiteral("Loan"), 51, 24);
+    lbl2 = AddRightLabel("lbl2", QStringLiteral("Months"), 51, 50);
+    lbl3 = AddRightLabel("lbl3", QStringLiteral("Rate"), 51, 76);
+    Label2 = AddRightLabel("Label2", QStringLiteral("Payment"), 51, 102);
+    Label7 = AddLabel("Label7", QStringLiteral("Calculate:"), 165, 2);
+    lblLeft = AddLabel("lblLeft", QStringLiteral("Increment Loan Amounts By:"), kLeftSlot, 2);
+    lblRight = AddLabel("lblRight", QStringLiteral("Increment Interest Rates By:"), kRightSlot, 2);
+    Label3 = AddRightLabel("Label3", QStringLiteral("Total Amount Paid"), 280, 102);
+    Label4 = AddRightLabel("Label4", QStringLiteral("Interest Paid"), 491, 102);
 
     // The design-time state: the payment layout with its first hints, and the
     // payment field yellow and out of the Tab order but still editable.
@@ -503,9 +507,9 @@ void TfrmMain::CreatePanel(QWidget* client) {
     }
     edtTotalPaid->setReadOnly(true);
     edtInterestPaid->setReadOnly(true);
-    edtLoan->SetValue(100000);
-    edtTerm->SetValue(360);
-    edtInterest->SetValue(8.75);
+    const engine::InputValues defaults;
+    for (const Edit edit : {Edit::Loan, Edit::Term, Edit::Interest})
+        Field(edit)->SetValue(engine::InputValue(defaults, edit));
     SetHint(edtLoan, QStringLiteral(" Enter the amount of the loan"));
     SetHint(edtTerm, QStringLiteral("Enter the term of the loan in months"));
     SetHint(edtInterest, QStringLiteral(" Enter the interest rate"));
@@ -534,6 +538,7 @@ void TfrmMain::CreatePanel(QWidget* client) {
 
 void TfrmMain::CreateGrid(QWidget* client) {
     grdLS = new SpreadGrid(engine::kColumns, engine::kRows, client);
+    grdLS->setObjectName(QStringLiteral("grdLS"));
     // The status bar covers the grid's lower edge, as it always has.
     grdLS->setGeometry(0, kGridTop, kClientWidth, kGridHeight);
     grdLS->setFocusPolicy(Qt::ClickFocus);
@@ -547,6 +552,7 @@ void TfrmMain::CreateGrid(QWidget* client) {
 
 void TfrmMain::CreateStatusBar() {
     StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
     StatusBar1->setFixedHeight(kStatusBarHeight);
     StatusBar1->setFont(FieldFont());
@@ -614,10 +620,10 @@ LastValues Saved(const engine::CalculatorState& state) {
 
 void TfrmMain::LoadValues() {
     const LastValues values = Store(FProgramDir, FRegional).Read();
-    FState.FLoanAmount = values.Loan;
-    FState.FInterestRate = values.Interest;
-    FState.FTermMonths = values.Term;
-    FState.FPayment = values.Payment;
+    FState.FLoanAmount = values.loan;
+    FState.FInterestRate = values.rate;
+    FState.FTermMonths = values.months;
+    FState.FPayment = values.payment;
     edtLoan->SetValue(FState.FLoanAmount);
     edtInterest->SetValue(FState.FInterestRate);
     edtTerm->SetValue(FState.FTermMonths);
@@ -644,8 +650,7 @@ void TfrmMain::InstallApplicationHandlers() {
 // focus goes to the first input of the mode. Leaving a field this way raises its exit event, even
 // though the field lost its focus when the window was deactivated.
 void TfrmMain::FormActivate() {
-    NumericEdit* target = rgCalculate->ItemIndex() == 1 ? static_cast<NumericEdit*>(edtPayment)
-                                                        : static_cast<NumericEdit*>(edtLoan);
+    NumericEdit* target = Field(RowField(engine::ChosenMode(*this)));
     auto* previous = qobject_cast<NumericEdit*>(focusWidget());
     target->setFocus(Qt::OtherFocusReason);
     if (previous != nullptr && previous != target) previous->LeaveIfEntered();
@@ -815,6 +820,7 @@ void TfrmMain::DisallowPrinting() {
 
 void TfrmMain::ChooseTarnquist() {
     FLastRead.reset();
+    const QScopedValueRollback calculating(FCalculating, true);
     engine::RunCalculator(*this, FState);
     FLastRead.reset();
 }
@@ -824,44 +830,37 @@ void TfrmMain::FieldExit() {
 }
 
 void TfrmMain::rgCalculateClick() {
-    static const std::array<ModeLayout, 4> layouts = {{
-        {Edit::Payment, Group::Loan, Group::Interest, Group::Payments, kLoanSteps, kRateSteps,
-         Edit::Loan},
-        {Edit::Loan, Group::Payments, Group::Interest, Group::Loan, kPaymentSteps, kRateSteps,
-         Edit::Term},
-        {Edit::Interest, Group::Loan, Group::Payments, Group::Interest, kLoanSteps, kPaymentSteps,
-         Edit::Loan},
-        {Edit::Term, Group::Loan, Group::Payments, Group::Interest, kLoanSteps, kPaymentSteps,
-         Edit::Loan},
-    }};
-    const int mode = rgCalculate->ItemIndex();
-    if (mode >= 0 && mode < static_cast<int>(layouts.size())) {
-        FState.FCalcMode = mode;
-        ApplyLayout(layouts[mode]);
+    const int index = rgCalculate->ItemIndex();
+    if (const std::optional<engine::Mode> mode = engine::ModeOfIndex(index)) {
+        FState.FCalcMode = index;
+        ApplyLayout(*mode);
     }
     CleanGrid();
     ChooseTarnquist();
 }
 
-void TfrmMain::ApplyLayout(const ModeLayout& layout) {
+// The calculated field yellow and out of the Tab order, the mode's two
+// increment groups in the slots under their labels.
+void TfrmMain::ApplyLayout(engine::Mode mode) {
+    const engine::ModeDescription& described = engine::Describe(mode);
     for (const FieldHints& hints : kFieldHints) {
         NumericEdit* field = Field(hints.edit);
-        const bool calculated = hints.edit == layout.calculated;
+        const bool calculated = hints.edit == described.calculated;
         SetBase(field, calculated ? kYellow : kWhite);
         field->setReadOnly(calculated);
         field->setFocusPolicy(calculated ? Qt::ClickFocus : Qt::StrongFocus);
         SetHint(field, calculated ? hints.calculated : hints.input);
     }
-    GroupOf(layout.hidden)->hide();
-    GroupOf(layout.left)->move(kLeftSlot, kSlotTop);
-    GroupOf(layout.left)->show();
-    GroupOf(layout.right)->move(kRightSlot, kSlotTop);
-    GroupOf(layout.right)->show();
-    lblLeft->setText(layout.leftLabel);
+    GroupOf(UnusedGroup(described))->hide();
+    GroupOf(described.rows.step)->move(kLeftSlot, kSlotTop);
+    GroupOf(described.rows.step)->show();
+    GroupOf(described.columns.step)->move(kRightSlot, kSlotTop);
+    GroupOf(described.columns.step)->show();
+    lblLeft->setText(StepsLabel(described.rows.step));
     lblLeft->adjustSize();
-    lblRight->setText(layout.rightLabel);
+    lblRight->setText(StepsLabel(described.columns.step));
     lblRight->adjustSize();
-    Field(layout.focus)->setFocus(Qt::OtherFocusReason);
+    Field(LookOf(mode).focus)->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmMain::CleanGrid() {
@@ -869,15 +868,15 @@ void TfrmMain::CleanGrid() {
     for (int column = 0; column < grdLS->columnCount(); ++column)
         for (int row = 0; row < grdLS->rowCount(); ++row) grdLS->SetCell(column, row, QString());
     HighlightCentre();
-    const int mode = FState.FCalcMode;
-    if (mode < 0 || mode >= static_cast<int>(kCleanTexts.size())) return;
-    const CleanTexts& texts = kCleanTexts[mode];
+    const std::optional<engine::Mode> mode = engine::ModeOfIndex(FState.FCalcMode);
+    if (!mode) return;
+    const ModeLook& look = LookOf(*mode);
     for (int column = 0; column < engine::kColumns; ++column)
         grdLS->SetColumnWidth(column, SpreadGrid::kDefaultColumnWidth);
-    grdLS->SetCell(0, 0, texts.corner);
-    for (int row = 1; row < engine::kRows; ++row) grdLS->SetCell(0, row, texts.rows[row - 1]);
+    grdLS->SetCell(0, 0, QString::fromLatin1(engine::Describe(*mode).corner));
+    for (int row = 1; row < engine::kRows; ++row) grdLS->SetCell(0, row, look.rows[row - 1]);
     for (int column = 1; column < engine::kColumns; ++column)
-        grdLS->SetCell(column, 0, texts.columns[column - 1]);
+        grdLS->SetCell(column, 0, look.columns[column - 1]);
 }
 
 void TfrmMain::edtTermInvalidEntry() {
@@ -926,11 +925,13 @@ void TfrmMain::AppOnException(std::exception_ptr E) {
 }
 
 void TfrmMain::RestoreDefaults() {
-    const int mode = rgCalculate->ItemIndex();
-    if (mode < 0 || mode >= static_cast<int>(kDefaults.size())) return;
-    const Defaults& defaults = kDefaults[mode];
-    for (const auto& [edit, value] : defaults.values) Field(edit)->SetValue(value);
-    Field(defaults.focus)->setFocus(Qt::OtherFocusReason);
+    const std::optional<engine::Mode> mode = engine::ChosenMode(*this);
+    if (!mode) return;
+    const engine::ModeDescription& described = engine::Describe(*mode);
+    const engine::InputValues defaults;
+    for (const Edit edit : {described.rows.centre, described.columns.centre, described.shared})
+        Field(edit)->SetValue(engine::InputValue(defaults, edit));
+    Field(RowField(mode))->setFocus(Qt::OtherFocusReason);
 }
 
 // ---- The grid and the status bar ------------------------------------------------------
@@ -960,8 +961,8 @@ void TfrmMain::ShowRepaymentSchedule(int column, int row) {
 }
 
 void TfrmMain::grdLSMouseMove() {
-    const int item = rgCalculate->ItemIndex();
-    if (item >= 0 && item < static_cast<int>(kGridHints.size())) SetHint(grdLS, kGridHints[item]);
+    if (const std::optional<engine::Mode> mode = engine::ChosenMode(*this))
+        SetHint(grdLS, LookOf(*mode).gridHint);
 }
 
 void TfrmMain::ShowStatusHint(const QString& hint) {
@@ -1007,7 +1008,7 @@ int TfrmMain::ItemIndex(engine::Group group) const {
 }
 
 long double TfrmMain::Value(Edit edit) const {
-    FLastRead = edit;
+    if (FCalculating) FLastRead = edit;
     return Field(edit)->Value();
 }
 
@@ -1020,14 +1021,6 @@ void TfrmMain::SetCellText(int column, int row, const std::string& text) {
 }
 
 // ---- What the printed chart reads --------------------------------------------------
-
-int TfrmMain::CalculateIndex() const {
-    return rgCalculate->ItemIndex();
-}
-
-long double TfrmMain::EditValue(Edit edit) const {
-    return Field(edit)->Value();
-}
 
 QString TfrmMain::CellText(int column, int row) const {
     return grdLS->Cell(column, row);

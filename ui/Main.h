@@ -86,14 +86,31 @@ public:
     const engine::CalculatorState& State() const override { return FState; }
     const engine::RegionalSettings& Regional() const override { return FRegional; }
 
-    // What the printed chart reads.
-    int CalculateIndex() const override;
-    long double EditValue(engine::Edit edit) const override;
+    // What the printed chart reads: the fields and groups as the calculators
+    // read them, and the grid.
+    const engine::SpreadReader& Fields() const override { return *this; }
     QString CellText(int column, int row) const override;
     int RowCount() const override;
 
-    // The window's controls, named as in its design. Other windows read them (the
-    // printed chart reads the grid and the fields) and add their commands to them.
+    // The web pages and e-mail addresses.
+    TWebLinks FWebLinks;
+    // The help window, made by the first help command as a help program would
+    // be started then; nullptr until that.
+    THelpViewer* HelpViewer() const { return FHelp.get(); }
+    // The update-information component: what one check learns is kept for the run.
+    TWebFileInfo* WebFileInfo = nullptr;
+
+    // The payment chart and the print preview serve every print. Nothing shows
+    // the preview before the first print, so that print makes it. The About box,
+    // the wizard and the disclaimer are made afresh for every showing.
+    TQRPaymentChart* QRPaymentChart = nullptr;
+    // Copying and exporting the spread.
+    SpreadExport* spreadExport = nullptr;
+    TfrmPreview* frmPreview();
+
+private:
+    // The window's controls, named as in its design; each has its name as its
+    // object name too.
     QMenuBar* MainMenu1 = nullptr;
     QMenu* File1 = nullptr;
     QAction* mnuFilePrintSetup = nullptr;
@@ -164,24 +181,8 @@ public:
     SpreadGrid* grdLS = nullptr;
     QStatusBar* StatusBar1 = nullptr;
 
-    // The web pages and e-mail addresses.
-    TWebLinks FWebLinks;
-    // The help window, made by the first help command as a help program would
-    // be started then; nullptr until that.
-    THelpViewer* HelpViewer() const { return FHelp.get(); }
-    // The update-information component: what one check learns is kept for the run.
-    TWebFileInfo* WebFileInfo = nullptr;
-
-    // The payment chart and the print preview serve every print. Nothing shows
-    // the preview before the first print, so that print makes it. The About box,
-    // the wizard and the disclaimer are made afresh for every showing.
-    TQRPaymentChart* QRPaymentChart = nullptr;
     // The repayment schedule window, made by the first schedule asked for.
     TfrmSchedule* frmSchedule = nullptr;
-
-    // Copying and exporting the spread.
-    SpreadExport* spreadExport = nullptr;
-    TfrmPreview* frmPreview();
 
 protected:
     bool event(QEvent* event) override;
@@ -189,8 +190,6 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    struct ModeLayout;
-
     // The slot that runs a command for a signal: whatever the command throws goes to
     // the application's error handler, AppOnException, since it must not unwind
     // through Qt's signal machinery.
@@ -209,8 +208,8 @@ private:
     void CreatePanel(QWidget* client);
     void CreateGrid(QWidget* client);
     void CreateStatusBar();
-    QLabel* AddLabel(const QString& text, int left, int top);
-    QLabel* AddRightLabel(const QString& text, int right, int top);
+    QLabel* AddLabel(const char* name, const QString& text, int left, int top);
+    QLabel* AddRightLabel(const char* name, const QString& text, int right, int top);
     void PlaceWindow();
 
     THelpViewer& Help();
@@ -228,7 +227,7 @@ private:
 
     void FieldExit();
     void rgCalculateClick();
-    void ApplyLayout(const ModeLayout& layout);
+    void ApplyLayout(engine::Mode mode);
     void edtTermInvalidEntry();
     void RestoreDefaults();
     void HighlightCentre() override;
@@ -257,8 +256,10 @@ private:
     QPointer<QWindow> FFocusWindow;
     bool FBackFromOtherProgram = false;
     // The input field the running calculation read last: the one whose text
-    // could not be read when the calculation fails on a conversion.
+    // could not be read when the calculation fails on a conversion. Only the
+    // window's own calculation counts; the chart reading the fields does not.
     mutable std::optional<engine::Edit> FLastRead;
+    bool FCalculating = false;
     // While a message is being answered, the focus moves the program makes
     // around it are not the user leaving a field.
     bool FReporting = false;

@@ -96,7 +96,7 @@ QPushButton* TfrmSchedule::AddButton(const QString& caption, void (TfrmSchedule:
     return button;
 }
 
-void TfrmSchedule::ShowCell(const engine::SpreadForm& form, int column, int row,
+void TfrmSchedule::ShowCell(const engine::SpreadReader& form, int column, int row,
                             const QString& cellText) {
     try {
         if (cellText.trimmed().isEmpty()) throw engine::NotRepaidError(kEmptyCell.toStdString());

@@ -20,10 +20,10 @@ namespace {
 
 using Field = double LastValues::*;
 constexpr std::array<std::pair<const char*, Field>, 4> kKeys = {{
-    {"Loan", &LastValues::Loan},
-    {"Interest", &LastValues::Interest},
-    {"Term", &LastValues::Term},
-    {"Payment", &LastValues::Payment},
+    {"Loan", &LastValues::loan},
+    {"Interest", &LastValues::rate},
+    {"Term", &LastValues::months},
+    {"Payment", &LastValues::payment},
 }};
 
 // The input fields take at most 12 characters.
@@ -34,8 +34,8 @@ constexpr qsizetype kFieldLength = 12;
 // takes no minus sign.
 bool FieldHolds(Field field, double value) {
     if (!std::isfinite(value)) return false;
-    if (field == &LastValues::Term) return value >= 1 && value <= 999;
-    if (field == &LastValues::Interest && value < 0) return false;
+    if (field == &LastValues::months) return value >= 1 && value <= 999;
+    if (field == &LastValues::rate && value < 0) return false;
     return QString::number(std::trunc(value), 'f', 0).size() <= kFieldLength;
 }
 

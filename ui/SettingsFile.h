@@ -6,13 +6,9 @@
 
 #include "engine/spread.h"
 
-// The four values the calculator starts with, and their defaults.
-struct LastValues {
-    double Loan = 100000;
-    double Interest = 8.75;
-    double Term = 360;
-    double Payment = 786.7;
-};
+// The four values the calculator starts with, at the program's defaults where
+// none were kept.
+using LastValues = engine::InputValues;
 
 // A settings file that could not be written; what() reads "FILE: REASON".
 class SettingsError : public std::runtime_error {

@@ -1,6 +1,7 @@
 #include "ui/SpreadCommand.h"
 
 #include <QLocale>
+#include <optional>
 
 #include "export/SpreadCsv.h"
 #include "export/SpreadModes.h"
@@ -31,9 +32,9 @@ double ReadNumber(const QCommandLineParser& parser, engine::Edit edit, double fa
 // months in its range.
 void CheckFields(const QCommandLineParser& parser, const SpreadInputs& inputs) {
     if (parser.isSet(Option(engine::Edit::Interest)))
-        CheckNotNegative(parser, Option(engine::Edit::Interest), inputs.rate);
+        CheckNotNegative(parser, Option(engine::Edit::Interest), inputs.values.rate);
     if (parser.isSet(Option(engine::Edit::Term)))
-        CheckWholeMonths(parser, Option(engine::Edit::Term), inputs.months, kMostMonths);
+        CheckWholeMonths(parser, Option(engine::Edit::Term), inputs.values.months, kMostMonths);
 }
 
 int ReadStep(const QCommandLineParser& parser, engine::Group group, int fallback) {
@@ -44,12 +45,13 @@ int ReadStep(const QCommandLineParser& parser, engine::Group group, int fallback
     return index;
 }
 
-int ReadMode(const QCommandLineParser& parser) {
+engine::Mode ReadMode(const QCommandLineParser& parser) {
     const QString option = QStringLiteral("mode");
-    if (!parser.isSet(option)) return 0;
-    const int mode = exporting::ModeByName(parser.value(option).toStdString().c_str());
-    if (mode < 0) RefuseOption(parser, option, "is not one of payment, loan, rate, term");
-    return mode;
+    if (!parser.isSet(option)) return engine::Mode::Payment;
+    const std::optional<engine::Mode> mode =
+        exporting::ModeByName(parser.value(option).toStdString().c_str());
+    if (!mode) RefuseOption(parser, option, "is not one of payment, loan, rate, term");
+    return *mode;
 }
 
 // Absent options take the window's first values, never the settings file, so
@@ -58,10 +60,10 @@ SpreadInputs ReadInputs(const QCommandLineParser& parser) {
     const SpreadInputs defaults;
     SpreadInputs inputs;
     inputs.mode = ReadMode(parser);
-    inputs.loan = ReadNumber(parser, engine::Edit::Loan, defaults.loan);
-    inputs.rate = ReadNumber(parser, engine::Edit::Interest, defaults.rate);
-    inputs.months = ReadNumber(parser, engine::Edit::Term, defaults.months);
-    inputs.payment = ReadNumber(parser, engine::Edit::Payment, defaults.payment);
+    inputs.values.loan = ReadNumber(parser, engine::Edit::Loan, defaults.values.loan);
+    inputs.values.rate = ReadNumber(parser, engine::Edit::Interest, defaults.values.rate);
+    inputs.values.months = ReadNumber(parser, engine::Edit::Term, defaults.values.months);
+    inputs.values.payment = ReadNumber(parser, engine::Edit::Payment, defaults.values.payment);
     CheckFields(parser, inputs);
     inputs.loanStep = ReadStep(parser, engine::Group::Loan, defaults.loanStep);
     inputs.rateStep = ReadStep(parser, engine::Group::Interest, defaults.rateStep);
@@ -77,7 +79,7 @@ std::string ShownSpread(const SpreadInputs& inputs) {
     const exporting::SpreadTexts texts =
         exporting::CalculateSpread(inputs, RegionalFromLocale(QLocale::system()));
     return exporting::TabSeparatedRows(texts.grid) + '\n' +
-           SummaryLine(exporting::Mode(inputs.mode).calculated, texts) +
+           SummaryLine(engine::Describe(inputs.mode).calculated, texts) +
            SummaryLine(engine::Edit::TotalPaid, texts) +
            SummaryLine(engine::Edit::InterestPaid, texts);
 }
@@ -96,6 +98,7 @@ CliCommand SpreadCommand() {
                            const QString& valueName) {
         return QCommandLineOption(name, description, valueName);
     };
+    const engine::InputValues defaults;
     return {
         QStringLiteral("spread"),
         QStringLiteral("[--mode payment|loan|rate|term] [--loan X] [--rate R] [--months N] "
@@ -108,14 +111,18 @@ CliCommand SpreadCommand() {
                    QStringLiteral(
                        "What the grid calculates: payment, loan, rate or term (default payment)."),
                    QStringLiteral("MODE")),
-            valued(Option(Edit::Loan), QStringLiteral("Loan amount (default 100000)."),
+            valued(Option(Edit::Loan),
+                   QStringLiteral("Loan amount (default %1).").arg(defaults.loan),
                    QStringLiteral("X")),
-            valued(Option(Edit::Interest),
-                   QStringLiteral("Annual interest rate in percent (default 8.75)."),
-                   QStringLiteral("R")),
-            valued(Option(Edit::Term), QStringLiteral("Term in months, 1 to 999 (default 360)."),
+            valued(
+                Option(Edit::Interest),
+                QStringLiteral("Annual interest rate in percent (default %1).").arg(defaults.rate),
+                QStringLiteral("R")),
+            valued(Option(Edit::Term),
+                   QStringLiteral("Term in months, 1 to 999 (default %1).").arg(defaults.months),
                    QStringLiteral("N")),
-            valued(Option(Edit::Payment), QStringLiteral("Monthly payment (default 786.70)."),
+            valued(Option(Edit::Payment),
+                   QStringLiteral("Monthly payment (default %1).").arg(defaults.payment, 0, 'f', 2),
                    QStringLiteral("P")),
             valued(Option(Group::Loan),
                    QStringLiteral("Loan amount step: ") +

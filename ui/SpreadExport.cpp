@@ -12,7 +12,6 @@
 #include "export/SpreadCsv.h"
 #include "ui/ExportFile.h"
 #include "ui/Main.h"
-#include "ui/RadioGroup.h"
 #include "ui/SpreadGrid.h"
 #include "widgets/ErrorHook.h"
 
@@ -36,29 +35,31 @@ QString HtmlTable(const exporting::GridTexts& grid) {
 
 }  // namespace
 
-SpreadExport::SpreadExport(TfrmMain& window) : QObject(&window), window_(window) {
-    mnuGridCopySpread = new QAction(QStringLiteral("&Copy Spread"), window.grdLS);
+SpreadExport::SpreadExport(TfrmMain& window, SpreadGrid& grid, QMenu& fileMenu, QAction& printItem,
+                           QMenu& contextMenu)
+    : QObject(&window), window_(window), grid_(grid), contextMenu_(contextMenu) {
+    mnuGridCopySpread = new QAction(QStringLiteral("&Copy Spread"), &grid);
     mnuGridCopySpread->setObjectName(QStringLiteral("mnuGridCopySpread"));
     mnuGridCopySpread->setShortcut(QKeySequence::Copy);
     mnuGridCopySpread->setShortcutContext(Qt::WidgetShortcut);
-    window.grdLS->addAction(mnuGridCopySpread);
+    grid.addAction(mnuGridCopySpread);
     connect(mnuGridCopySpread, &QAction::triggered, this,
             widgets::Guarded(this, &SpreadExport::CopySpread));
 
-    mnuFileExportSpread = new QAction(QStringLiteral("&Export Spread..."), window.File1);
+    mnuFileExportSpread = new QAction(QStringLiteral("&Export Spread..."), &fileMenu);
     mnuFileExportSpread->setObjectName(QStringLiteral("mnuFileExportSpread"));
-    window.File1->insertAction(window.mnuFilePrint, mnuFileExportSpread);
+    fileMenu.insertAction(&printItem, mnuFileExportSpread);
     connect(mnuFileExportSpread, &QAction::triggered, this,
             widgets::Guarded(this, &SpreadExport::ExportSpread));
 
     for (QAction* action : {mnuGridCopySpread, mnuFileExportSpread}) {
-        action->setEnabled(window.mnuFilePrint->isEnabled());
-        connect(window.mnuFilePrint, &QAction::enabledChanged, action, &QAction::setEnabled);
+        action->setEnabled(printItem.isEnabled());
+        connect(&printItem, &QAction::enabledChanged, action, &QAction::setEnabled);
     }
 
-    window.grdLS->installEventFilter(this);
-    window.grdLS->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(window.grdLS, &QWidget::customContextMenuRequested, this,
+    grid.installEventFilter(this);
+    grid.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&grid, &QWidget::customContextMenuRequested, this,
             widgets::Guarded(this, &SpreadExport::ShowGridMenu));
 }
 
@@ -83,14 +84,11 @@ exporting::GridTexts SpreadExport::Grid() const {
 exporting::SpreadInputs SpreadExport::Inputs() const {
     const engine::CalculatorState& state = window_.State();
     exporting::SpreadInputs inputs;
-    inputs.mode = state.FCalcMode;
-    inputs.loan = state.FLoanAmount;
-    inputs.rate = state.FInterestRate;
-    inputs.months = state.FTermMonths;
-    inputs.payment = state.FPayment;
-    inputs.loanStep = window_.rgLoan->ItemIndex();
-    inputs.rateStep = window_.rgInterest->ItemIndex();
-    inputs.paymentStep = window_.rgPayments->ItemIndex();
+    inputs.mode = engine::ModeOfIndex(state.FCalcMode).value();
+    inputs.values = {state.FLoanAmount, state.FInterestRate, state.FTermMonths, state.FPayment};
+    inputs.loanStep = window_.Fields().ItemIndex(engine::Group::Loan);
+    inputs.rateStep = window_.Fields().ItemIndex(engine::Group::Interest);
+    inputs.paymentStep = window_.Fields().ItemIndex(engine::Group::Payments);
     return inputs;
 }
 
@@ -117,7 +115,7 @@ bool SpreadExport::ExportSpreadTo(const QString& path) {
 // The grid's items stay on the window's menu only while it shows for the grid.
 void SpreadExport::AddGridItems(QMenu& menu) {
     QAction* separator = menu.addSeparator();
-    const QList<QAction*> items = window_.grdLS->actions();
+    const QList<QAction*> items = grid_.actions();
     menu.addActions(items);
     connect(
         &menu, &QMenu::aboutToHide, this,
@@ -132,8 +130,8 @@ void SpreadExport::AddGridItems(QMenu& menu) {
 // The window pops its menu up itself, noting the cell under it for the items
 // that act on that cell.
 void SpreadExport::ShowGridMenu(const QPoint& position) {
-    AddGridItems(*window_.mnuPop);
-    const QPoint global = window_.grdLS->viewport()->mapToGlobal(position);
+    AddGridItems(contextMenu_);
+    const QPoint global = grid_.viewport()->mapToGlobal(position);
     QContextMenuEvent request(QContextMenuEvent::Mouse, window_.mapFromGlobal(global), global);
     QCoreApplication::sendEvent(&window_, &request);
 }

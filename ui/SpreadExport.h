@@ -8,6 +8,7 @@
 class QAction;
 class QMenu;
 class QPoint;
+class SpreadGrid;
 class TfrmMain;
 
 // The ways the spread leaves the main window: "Copy Spread" on the grid's
@@ -21,7 +22,10 @@ class SpreadExport : public QObject {
     Q_OBJECT
 
 public:
-    explicit SpreadExport(TfrmMain& window);
+    // The window's grid, its File menu with its Print item (the export item goes
+    // above it and is enabled with it) and its context menu.
+    SpreadExport(TfrmMain& window, SpreadGrid& grid, QMenu& fileMenu, QAction& printItem,
+                 QMenu& contextMenu);
 
     QAction* mnuGridCopySpread = nullptr;
     QAction* mnuFileExportSpread = nullptr;
@@ -44,4 +48,6 @@ private:
     void AddGridItems(QMenu& menu);
 
     TfrmMain& window_;
+    SpreadGrid& grid_;
+    QMenu& contextMenu_;
 };

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "FindChild.h"
 #include "ui/CurrencyEdit.h"
 #include "ui/Main.h"
 #include "ui/RadioGroup.h"
@@ -24,22 +25,24 @@ void Measure(benchmark::State& state, int mode, Part part) {
     window.show();
     QApplication::setActiveWindow(&window);
     (void)QTest::qWaitForWindowActive(&window);
+    auto* loan = Find<CurrencyEdit>(window, "edtLoan");
+    auto* grid = Find<SpreadGrid>(window, "grdLS");
     if (mode != 0) {
-        QTest::mouseClick(window.rgCalculate->Button(mode), Qt::LeftButton);
+        QTest::mouseClick(Find<RadioGroup>(window, "rgCalculate")->Button(mode), Qt::LeftButton);
     }
     for (auto _ : state) {
         if (part != Part::Repaint) {
             // Entering the field is the user's earlier step, not part of the measure.
             state.PauseTiming();
             QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
-            QApplication::sendEvent(window.edtLoan, &in);
+            QApplication::sendEvent(loan, &in);
             state.ResumeTiming();
             QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-            QApplication::sendEvent(window.edtLoan, &out);
+            QApplication::sendEvent(loan, &out);
         }
-        if (part != Part::Calculation) window.grdLS->viewport()->repaint();
+        if (part != Part::Calculation) grid->viewport()->repaint();
     }
-    benchmark::DoNotOptimize(window.grdLS->Cell(4, 6));
+    benchmark::DoNotOptimize(grid->Cell(4, 6));
 }
 
 void LeaveFieldAndRepaint(benchmark::State& state, int mode) {

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cfenv>
 #include <cmath>
+#include <set>
+#include <utility>
 
 #include "recording_form.h"
 
@@ -276,6 +278,40 @@ TEST(Spread, RunCalculatorIgnoresUnknownModes) {
         RunCalculator(form, state);
         EXPECT_TRUE(form.events.empty());
         EXPECT_EQ(state.FLoanAmount, 0.0);
+    }
+}
+
+// What the table of modes says of each mode is what its calculator does: it is
+// reached through its item index, fills the described field, and the step of
+// the described rows' group moves the row headers only, the columns' group's
+// the column headers only.
+TEST(Modes, EachDescriptionIsWhatItsCalculatorDoes) {
+    EXPECT_EQ(ModeOfIndex(-1), std::nullopt);
+    EXPECT_EQ(ModeOfIndex(static_cast<int>(kModes.size())), std::nullopt);
+    for (const Mode mode : kModes) {
+        SCOPED_TRACE(IndexOf(mode));
+        EXPECT_EQ(ModeOfIndex(IndexOf(mode)), mode);
+        const ModeDescription& described = Describe(mode);
+        const std::set<Edit> fields{described.calculated, described.rows.centre,
+                                    described.columns.centre, described.shared};
+        EXPECT_EQ(fields.size(), 4u);
+
+        RecordingForm form(IndexOf(mode));
+        Calculate(form);
+        const auto written = std::find_if(form.events.begin(), form.events.end(),
+                                          [](const Event& e) { return e.kind == Kind::Value; });
+        ASSERT_NE(written, form.events.end());
+        EXPECT_EQ(written->edit, described.calculated);
+
+        const auto headersAfterStepping = [&](Group group) {
+            RecordingForm stepped(IndexOf(mode));
+            stepped.itemIndexes[group] = 0;
+            Calculate(stepped);
+            return std::pair{stepped.Cell(0, 1) != form.Cell(0, 1),
+                             stepped.Cell(1, 0) != form.Cell(1, 0)};
+        };
+        EXPECT_EQ(headersAfterStepping(described.rows.step), std::pair(true, false));
+        EXPECT_EQ(headersAfterStepping(described.columns.step), std::pair(false, true));
     }
 }
 

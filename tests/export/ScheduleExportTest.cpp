@@ -230,9 +230,8 @@ TEST_F(ScheduleOut, WithoutAPaymentTheCommandLinePaysTheCentreCellsPayment) {
               "[LastValues]\nLoan=187500\nInterest=5.375\nTerm=180\nPayment=1\n");
     Open();
     window->ShowRepaymentSchedule(engine::kCentreColumn, engine::kCentreRow);
-    ASSERT_NE(window->frmSchedule, nullptr);
     const QString path = folder.filePath(QStringLiteral("centre.csv"));
-    ASSERT_TRUE(window->frmSchedule->ExportCsvTo(path));
+    ASSERT_TRUE(Find<TfrmSchedule>(*window, "frmSchedule")->ExportCsvTo(path));
 
     const ProgramRun run = RunProgram(
         {"--schedule", "--loan", "187500", "--rate", "5.375", "--months", "180", "--csv"});

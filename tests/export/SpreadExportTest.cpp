@@ -46,14 +46,14 @@ protected:
         WriteFile(QStringLiteral("Vornix.Ini"), kSettings);
         TfrmMain& frm = Open();
         // The first calculation has replaced the payment from the file.
-        frm.edtPayment->SetValue(1650);
-        frm.rgLoan->SetItemIndex(5);
-        frm.rgInterest->SetItemIndex(0);
-        frm.rgPayments->SetItemIndex(1);
+        Find<CurrencyEdit>(frm, "edtPayment")->SetValue(1650);
+        Find<RadioGroup>(frm, "rgLoan")->SetItemIndex(5);
+        Find<RadioGroup>(frm, "rgInterest")->SetItemIndex(0);
+        Find<RadioGroup>(frm, "rgPayments")->SetItemIndex(1);
         if (mode == 0)
             frm.ChooseTarnquist();
         else
-            frm.rgCalculate->Button(mode)->click();
+            Find<RadioGroup>(frm, "rgCalculate")->Button(mode)->click();
         return frm;
     }
 
@@ -71,8 +71,10 @@ protected:
 
     std::string Summary(const QLineEdit* calculated, const char* label) const {
         return std::string(label) + '\t' + calculated->text().toStdString() +
-               "\nTotal Amount Paid\t" + window->edtTotalPaid->text().toStdString() +
-               "\nInterest Paid\t" + window->edtInterestPaid->text().toStdString() + '\n';
+               "\nTotal Amount Paid\t" +
+               Find<CurrencyEdit>(*window, "edtTotalPaid")->text().toStdString() +
+               "\nInterest Paid\t" +
+               Find<CurrencyEdit>(*window, "edtInterestPaid")->text().toStdString() + '\n';
     }
 
     QString TempPath(const QString& name) const { return folder.filePath(name); }
@@ -84,7 +86,9 @@ TEST_P(EveryMode, TheCommandLinePrintsTheWindowsTexts) {
     const ModeCase& c = GetParam();
     TfrmMain& frm = OpenInMode(c.mode);
     ASSERT_TRUE(PrintingEnabled());
-    const QLineEdit* calculated[] = {frm.edtPayment, frm.edtLoan, frm.edtInterest, frm.edtTerm};
+    const QLineEdit* calculated[] = {
+        Find<CurrencyEdit>(frm, "edtPayment"), Find<CurrencyEdit>(frm, "edtLoan"),
+        Find<FixedPointEdit>(frm, "edtInterest"), Find<FixedPointEdit>(frm, "edtTerm")};
     const char* labels[] = {"Payment", "Loan", "Rate", "Months"};
 
     const ProgramRun run = RunProgram(QStringList{"--spread", "--mode", c.name} + kArguments);
@@ -137,8 +141,8 @@ TEST_F(SpreadOut, TheExportedFileUsesPlainNumbersWhateverTheLocale) {
 TEST_F(SpreadOut, CtrlCInTheGridPutsTheGridOnTheClipboardAsTextAndTable) {
     TfrmMain& frm = OpenInMode(2);
     QGuiApplication::clipboard()->clear();
-    frm.grdLS->setFocus(Qt::MouseFocusReason);
-    QTest::keyClick(frm.grdLS, Qt::Key_C, Qt::ControlModifier);
+    Find<SpreadGrid>(frm, "grdLS")->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(Find<SpreadGrid>(frm, "grdLS"), Qt::Key_C, Qt::ControlModifier);
 
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     ASSERT_NE(data, nullptr);
@@ -174,31 +178,31 @@ TEST_F(SpreadOut, ARightClickOnTheGridOffersCopySpreadBelowTheWindowsItems) {
     TfrmMain& frm = Open();
     const QStringList windowItems = {"&Print Preview", "Repayment &Schedule...", "&About...", "",
                                      "E&xit"};
-    RightClick(frm.grdLS->viewport());
-    ASSERT_TRUE(frm.mnuPop->isVisible());
-    EXPECT_EQ(Items(*frm.mnuPop), windowItems + QStringList({"", "&Copy Spread"}));
+    RightClick(Find<SpreadGrid>(frm, "grdLS")->viewport());
+    ASSERT_TRUE(Find<QMenu>(frm, "mnuPop")->isVisible());
+    EXPECT_EQ(Items(*Find<QMenu>(frm, "mnuPop")), windowItems + QStringList({"", "&Copy Spread"}));
     EXPECT_EQ(frm.spreadExport->mnuGridCopySpread->shortcut(), QKeySequence::Copy);
 
     QGuiApplication::clipboard()->clear();
-    QTest::keyClick(frm.mnuPop, Qt::Key_C);
-    EXPECT_FALSE(frm.mnuPop->isVisible());
+    QTest::keyClick(Find<QMenu>(frm, "mnuPop"), Qt::Key_C);
+    EXPECT_FALSE(Find<QMenu>(frm, "mnuPop")->isVisible());
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), WindowRows());
-    EXPECT_EQ(Items(*frm.mnuPop), windowItems);
+    EXPECT_EQ(Items(*Find<QMenu>(frm, "mnuPop")), windowItems);
 
-    RightClick(frm.Panel1);
-    ASSERT_TRUE(frm.mnuPop->isVisible());
-    EXPECT_EQ(Items(*frm.mnuPop), windowItems);
-    frm.mnuPop->hide();
+    RightClick(Find<QFrame>(frm, "Panel1"));
+    ASSERT_TRUE(Find<QMenu>(frm, "mnuPop")->isVisible());
+    EXPECT_EQ(Items(*Find<QMenu>(frm, "mnuPop")), windowItems);
+    Find<QMenu>(frm, "mnuPop")->hide();
 }
 
 TEST_F(SpreadOut, ExportSpreadFollowsPrintSetupInTheFileMenu) {
     TfrmMain& frm = Open();
-    const QList<QAction*> items = frm.File1->actions();
+    const QList<QAction*> items = Find<QMenu>(frm, "File1")->actions();
     ASSERT_GE(items.size(), 3);
-    EXPECT_EQ(items[0], frm.mnuFilePrintSetup);
+    EXPECT_EQ(items[0], Find<QAction>(frm, "mnuFilePrintSetup"));
     EXPECT_EQ(items[1], frm.spreadExport->mnuFileExportSpread);
     EXPECT_EQ(items[1]->text(), QStringLiteral("&Export Spread..."));
-    EXPECT_EQ(items[2], frm.mnuFilePrint);
+    EXPECT_EQ(items[2], Find<QAction>(frm, "mnuFilePrint"));
 }
 
 // After an error the grid may be half written: nothing of it leaves the window
@@ -212,10 +216,10 @@ TEST_F(SpreadOut, CopyAndExportAreOfferedOnlyWhilePrintingIs) {
 
     // A loan of 1000 with the step 250 puts -250 in row 1, where the rate
     // solver fails.
-    frm.edtLoan->SetValue(1000);
-    frm.edtPayment->SetValue(786.7);
-    frm.rgLoan->SetItemIndex(1);
-    QTest::mouseClick(frm.rgCalculate->Button(2), Qt::LeftButton);
+    Find<CurrencyEdit>(frm, "edtLoan")->SetValue(1000);
+    Find<CurrencyEdit>(frm, "edtPayment")->SetValue(786.7);
+    Find<RadioGroup>(frm, "rgLoan")->SetItemIndex(1);
+    QTest::mouseClick(Find<RadioGroup>(frm, "rgCalculate")->Button(2), Qt::LeftButton);
     ASSERT_FALSE(messages.empty());
     ASSERT_TRUE(PrintingDisabled());
     EXPECT_FALSE(copy->isEnabled());
@@ -226,10 +230,10 @@ TEST_F(SpreadOut, CopyAndExportAreOfferedOnlyWhilePrintingIs) {
     EXPECT_TRUE(exportSpread->isEnabled());
 
     // Into the grid first: leaving a field would recalculate.
-    frm.grdLS->setFocus(Qt::MouseFocusReason);
+    Find<SpreadGrid>(frm, "grdLS")->setFocus(Qt::MouseFocusReason);
     frm.DisallowPrinting();
     QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
-    QTest::keyClick(frm.grdLS, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(Find<SpreadGrid>(frm, "grdLS"), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
 }
 

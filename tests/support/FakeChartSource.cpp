@@ -1,15 +1,16 @@
 #include "FakeChartSource.h"
 
 #include <algorithm>
+#include <optional>
 
 FakeChartSource::FakeChartSource(int mode) : FMode(mode) {
     FState.FCalcMode = mode;
     FEdits = {{engine::Edit::Loan, 100000}, {engine::Edit::Interest, 8.75},
               {engine::Edit::Term, 360},    {engine::Edit::Payment, 786.7},
               {engine::Edit::TotalPaid, 0}, {engine::Edit::InterestPaid, 0}};
-    // The main window's mode switch leaves these corners; mode 0 writes its own.
-    const char* const corners[] = {" Loan / Rate", " Pmt / Rate", " Loan / Pmt", " Loan / Pmt"};
-    if (mode >= 0 && mode < 4) FGrid[0][0] = corners[mode];
+    // The main window's mode switch leaves the corner; mode 0 writes its own.
+    if (const std::optional<engine::Mode> known = engine::ModeOfIndex(mode))
+        FGrid[0][0] = engine::Describe(*known).corner;
     Calculate();
 }
 

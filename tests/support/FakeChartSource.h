@@ -26,16 +26,15 @@ public:
     mutable int highestRowRead = -1;
 
     // ChartSource
-    int CalculateIndex() const override { return FMode; }
-    long double EditValue(engine::Edit edit) const override { return FEdits.at(edit); }
+    const engine::SpreadReader& Fields() const override { return *this; }
     const engine::CalculatorState& State() const override { return FState; }
     QString CellText(int column, int row) const override;
     int RowCount() const override { return engine::kRows; }
-    const engine::RegionalSettings& Regional() const override { return FRegional; }
 
     // engine::SpreadForm
     int ItemIndex(engine::Group group) const override;
     long double Value(engine::Edit edit) const override { return FEdits.at(edit); }
+    const engine::RegionalSettings& Regional() const override { return FRegional; }
     void SetValue(engine::Edit edit, long double value) override { FEdits[edit] = value; }
     void SetCellText(int column, int row, const std::string& text) override;
     void HighlightCentre() override {}

@@ -5,15 +5,24 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
 #include <vector>
 
+#include "FindChild.h"
 #include "ModalWatcher.h"
+#include "ui/CurrencyEdit.h"
+#include "ui/FixedPointEdit.h"
 #include "ui/InformationBox.h"
 #include "ui/Main.h"
+#include "ui/RadioGroup.h"
 #include "ui/SpreadGrid.h"
 
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -59,19 +68,23 @@ protected:
         return *window;
     }
 
-    QString Cell(int column, int row) const { return window->grdLS->Cell(column, row); }
+    QString Cell(int column, int row) const {
+        return Find<SpreadGrid>(*window, "grdLS")->Cell(column, row);
+    }
 
     // Marks a body cell, so that a test sees whether a calculation rewrote the grid.
-    void MarkGrid() { window->grdLS->SetCell(1, 1, QStringLiteral("marked")); }
+    void MarkGrid() { Find<SpreadGrid>(*window, "grdLS")->SetCell(1, 1, QStringLiteral("marked")); }
     bool Recalculated() const { return Cell(1, 1) != QStringLiteral("marked"); }
 
     bool PrintingEnabled() const {
-        return window->btnPrint->isEnabled() && window->mnuFilePrint->isEnabled() &&
-               window->mnuPopPrint->isEnabled();
+        return Find<QToolButton>(*window, "btnPrint")->isEnabled() &&
+               Find<QAction>(*window, "mnuFilePrint")->isEnabled() &&
+               Find<QAction>(*window, "mnuPopPrint")->isEnabled();
     }
     bool PrintingDisabled() const {
-        return !window->btnPrint->isEnabled() && !window->mnuFilePrint->isEnabled() &&
-               !window->mnuPopPrint->isEnabled();
+        return !Find<QToolButton>(*window, "btnPrint")->isEnabled() &&
+               !Find<QAction>(*window, "mnuFilePrint")->isEnabled() &&
+               !Find<QAction>(*window, "mnuPopPrint")->isEnabled();
     }
 
     // Replaces a field's text as the user would: into the field, select all, type.

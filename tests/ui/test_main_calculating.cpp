@@ -22,9 +22,10 @@ using CalculatingTest = MainWindowTest;
 
 TEST_F(CalculatingTest, LeavingAnyInputFieldRecalculatesEvenUnchanged) {
     TfrmMain& frm = Open();
-    for (QWidget* field :
-         {static_cast<QWidget*>(frm.edtLoan), static_cast<QWidget*>(frm.edtTerm),
-          static_cast<QWidget*>(frm.edtInterest), static_cast<QWidget*>(frm.edtPayment)}) {
+    for (QWidget* field : {static_cast<QWidget*>(Find<CurrencyEdit>(frm, "edtLoan")),
+                           static_cast<QWidget*>(Find<FixedPointEdit>(frm, "edtTerm")),
+                           static_cast<QWidget*>(Find<FixedPointEdit>(frm, "edtInterest")),
+                           static_cast<QWidget*>(Find<CurrencyEdit>(frm, "edtPayment"))}) {
         SCOPED_TRACE(field->accessibleName().toStdString());
         field->setFocus(Qt::MouseFocusReason);
         MarkGrid();
@@ -35,24 +36,25 @@ TEST_F(CalculatingTest, LeavingAnyInputFieldRecalculatesEvenUnchanged) {
 
 TEST_F(CalculatingTest, TypingAloneDoesNotRecalculate) {
     TfrmMain& frm = Open();
-    Type(frm.edtLoan, "200000");
+    Type(Find<CurrencyEdit>(frm, "edtLoan"), "200000");
     MarkGrid();
-    QTest::keyClicks(frm.edtLoan, "0");
+    QTest::keyClicks(Find<CurrencyEdit>(frm, "edtLoan"), "0");
     EXPECT_FALSE(Recalculated());
-    Tab(frm.edtLoan);
-    EXPECT_EQ(frm.edtLoan->Value(), 2000000);
+    Tab(Find<CurrencyEdit>(frm, "edtLoan"));
+    EXPECT_EQ(Find<CurrencyEdit>(frm, "edtLoan")->Value(), 2000000);
     EXPECT_EQ(Cell(0, 6), " $2,000,000");
-    EXPECT_EQ(QApplication::focusWidget(), frm.edtTerm);
+    EXPECT_EQ(QApplication::focusWidget(), Find<FixedPointEdit>(frm, "edtTerm"));
 }
 
 TEST_F(CalculatingTest, ClickingAnIncrementRecalculatesAndNothingElseDoes) {
     TfrmMain& frm = Open();
-    frm.grdLS->setFocus(Qt::MouseFocusReason);
+    Find<SpreadGrid>(frm, "grdLS")->setFocus(Qt::MouseFocusReason);
     MarkGrid();
-    QTest::mouseClick(frm.grdLS->viewport(), Qt::LeftButton, {}, QPoint(100, 30));
-    frm.btnPrint->click();
+    QTest::mouseClick(Find<SpreadGrid>(frm, "grdLS")->viewport(), Qt::LeftButton, {},
+                      QPoint(100, 30));
+    Find<QToolButton>(frm, "btnPrint")->click();
     EXPECT_FALSE(Recalculated());
-    QTest::mouseClick(frm.rgInterest->Button(7), Qt::LeftButton);
+    QTest::mouseClick(Find<RadioGroup>(frm, "rgInterest")->Button(7), Qt::LeftButton);
     EXPECT_TRUE(Recalculated());
     EXPECT_EQ(Cell(1, 0), "  5.75%");
 }
@@ -66,13 +68,14 @@ TEST_F(CalculatingTest, TermOutsideOneTo999GivesTheMessageAndKeepsTheFocus) {
          {Case{"0", true}, Case{"1000", true}, Case{"1", false}, Case{"999", false}}) {
         SCOPED_TRACE(c.term);
         TfrmMain& frm = Open();
-        Type(frm.edtTerm, c.term);
+        Type(Find<FixedPointEdit>(frm, "edtTerm"), c.term);
         MarkGrid();
-        Tab(frm.edtTerm);
+        Tab(Find<FixedPointEdit>(frm, "edtTerm"));
         EXPECT_EQ(messages,
                   c.message ? std::vector<QString>{kTermMessage} : std::vector<QString>{});
         EXPECT_EQ(QApplication::focusWidget(),
-                  c.message ? static_cast<QWidget*>(frm.edtTerm) : frm.edtInterest);
+                  c.message ? static_cast<QWidget*>(Find<FixedPointEdit>(frm, "edtTerm"))
+                            : Find<FixedPointEdit>(frm, "edtInterest"));
         // The spread is recalculated with the term the field holds.
         EXPECT_TRUE(Recalculated());
         EXPECT_EQ(frm.State().FTermMonths, QString(c.term).toDouble());
@@ -82,10 +85,10 @@ TEST_F(CalculatingTest, TermOutsideOneTo999GivesTheMessageAndKeepsTheFocus) {
 
 TEST_F(CalculatingTest, TermZeroGivesZeroPayments) {
     TfrmMain& frm = Open();
-    Type(frm.edtTerm, "0");
-    Tab(frm.edtTerm);
+    Type(Find<FixedPointEdit>(frm, "edtTerm"), "0");
+    Tab(Find<FixedPointEdit>(frm, "edtTerm"));
     EXPECT_EQ(Cell(4, 6), " $0.00");
-    EXPECT_EQ(frm.edtInterestPaid->Value(), -100000);
+    EXPECT_EQ(Find<CurrencyEdit>(frm, "edtInterestPaid")->Value(), -100000);
 }
 
 // A math error in each mode: the message, the mode's defaults back, the focus,
@@ -105,33 +108,33 @@ class MathErrorTest : public MainWindowTest, public testing::WithParamInterface<
 TEST_P(MathErrorTest, RestoresTheDefaultsAndRecalculates) {
     const MathErrorCase& c = GetParam();
     TfrmMain& frm = Open();
-    QTest::mouseClick(frm.rgCalculate->Button(c.mode), Qt::LeftButton);
-    Type(frm.edtTerm, "240");
-    Tab(frm.edtTerm);
+    QTest::mouseClick(Find<RadioGroup>(frm, "rgCalculate")->Button(c.mode), Qt::LeftButton);
+    Type(Find<FixedPointEdit>(frm, "edtTerm"), "240");
+    Tab(Find<FixedPointEdit>(frm, "edtTerm"));
     // Values no spread can be calculated for: a rate of -1200 % or below in the
     // modes that take a rate, a loan amount below zero in rates mode.
     if (c.mode == 2) {
-        QTest::mouseClick(frm.rgLoan->Button(1), Qt::LeftButton);
-        Type(frm.edtLoan, "1000");
-        Tab(frm.edtLoan);
+        QTest::mouseClick(Find<RadioGroup>(frm, "rgLoan")->Button(1), Qt::LeftButton);
+        Type(Find<CurrencyEdit>(frm, "edtLoan"), "1000");
+        Tab(Find<CurrencyEdit>(frm, "edtLoan"));
     } else {
-        frm.edtInterest->setFocus(Qt::MouseFocusReason);
-        frm.edtInterest->SetValue(-1300);
-        Tab(frm.edtInterest);
+        Find<FixedPointEdit>(frm, "edtInterest")->setFocus(Qt::MouseFocusReason);
+        Find<FixedPointEdit>(frm, "edtInterest")->SetValue(-1300);
+        Tab(Find<FixedPointEdit>(frm, "edtInterest"));
     }
     ASSERT_EQ(messages, std::vector<QString>{kMathError});
     // The calculated field is left to the recalculation.
     if (c.mode != 3) {
-        EXPECT_EQ(frm.edtTerm->text(), "360");
+        EXPECT_EQ(Find<FixedPointEdit>(frm, "edtTerm")->text(), "360");
     }
     if (c.mode != 1) {
-        EXPECT_EQ(frm.edtLoan->Value(), 100000);
+        EXPECT_EQ(Find<CurrencyEdit>(frm, "edtLoan")->Value(), 100000);
     }
     if (c.mode != 2) {
-        EXPECT_EQ(frm.edtInterest->text(), "8.750");
+        EXPECT_EQ(Find<FixedPointEdit>(frm, "edtInterest")->text(), "8.750");
     }
     if (c.mode != 0) {
-        EXPECT_EQ(frm.edtPayment->Value(), static_cast<long double>(786.7));
+        EXPECT_EQ(Find<CurrencyEdit>(frm, "edtPayment")->Value(), static_cast<long double>(786.7));
     }
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     EXPECT_EQ(QApplication::focusWidget()->accessibleName(), c.focus);
@@ -151,16 +154,16 @@ INSTANTIATE_TEST_SUITE_P(EveryMode, MathErrorTest,
 
 TEST_F(CalculatingTest, OtherErrorsAreOnlyReported) {
     TfrmMain& frm = Open();
-    Type(frm.edtLoan, "123456");
-    Tab(frm.edtLoan);
-    frm.edtInterest->setFocus(Qt::MouseFocusReason);
-    QTest::keyClick(frm.edtInterest, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(frm.edtInterest, Qt::Key_Delete);
+    Type(Find<CurrencyEdit>(frm, "edtLoan"), "123456");
+    Tab(Find<CurrencyEdit>(frm, "edtLoan"));
+    Find<FixedPointEdit>(frm, "edtInterest")->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(Find<FixedPointEdit>(frm, "edtInterest"), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(Find<FixedPointEdit>(frm, "edtInterest"), Qt::Key_Delete);
     MarkGrid();
-    Tab(frm.edtInterest);
+    Tab(Find<FixedPointEdit>(frm, "edtInterest"));
     EXPECT_EQ(messages, std::vector<QString>{"An unidentified error has occurred."});
-    EXPECT_EQ(frm.edtInterest->text(), "");
-    EXPECT_EQ(frm.edtLoan->Value(), 123456);
+    EXPECT_EQ(Find<FixedPointEdit>(frm, "edtInterest")->text(), "");
+    EXPECT_EQ(Find<CurrencyEdit>(frm, "edtLoan")->Value(), 123456);
     EXPECT_FALSE(Recalculated());
     EXPECT_TRUE(PrintingDisabled());
 }
@@ -169,15 +172,15 @@ TEST_F(CalculatingTest, OtherErrorsAreOnlyReported) {
 // field the user was in is left, so it recalculates.
 TEST_F(CalculatingTest, ActivatingTheWindowFocusesTheFirstInput) {
     TfrmMain& frm = Open();
-    Type(frm.edtInterest, "9");
+    Type(Find<FixedPointEdit>(frm, "edtInterest"), "9");
     QWidget other;
     other.show();
     QApplication::setActiveWindow(&other);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-    EXPECT_EQ(frm.edtInterest->text(), "9");
+    EXPECT_EQ(Find<FixedPointEdit>(frm, "edtInterest")->text(), "9");
     QApplication::setActiveWindow(&frm);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&frm));
-    EXPECT_EQ(QApplication::focusWidget(), frm.edtLoan);
-    EXPECT_EQ(frm.edtInterest->text(), "9.000");
+    EXPECT_EQ(QApplication::focusWidget(), Find<CurrencyEdit>(frm, "edtLoan"));
+    EXPECT_EQ(Find<FixedPointEdit>(frm, "edtInterest")->text(), "9.000");
     EXPECT_EQ(Cell(1, 0), "  7.5%");
 }

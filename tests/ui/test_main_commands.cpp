@@ -92,17 +92,18 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
 
+    // The control named `name` when it is a T, else nullptr.
     template <class T>
-    T* Find(const char* name) const {
+    T* Control(const char* name) const {
         return window->findChild<T*>(QLatin1String(name));
     }
 
     // Runs a command the way its control runs it: a menu item is triggered, a
     // tool button clicked with the mouse.
     void Run(const char* control) {
-        if (auto* button = Find<QToolButton>(control)) {
+        if (auto* button = Control<QToolButton>(control)) {
             QTest::mouseClick(button, Qt::LeftButton);
-        } else if (auto* item = Find<QAction>(control)) {
+        } else if (auto* item = Control<QAction>(control)) {
             item->trigger();
         } else {
             ADD_FAILURE() << "no control " << control;
@@ -131,15 +132,15 @@ QStringList Describe(const QMenu* menu, const QString& indent = QString()) {
 TEST_F(CommandsTest, TheMainMenuHoldsEveryItemWithItsCaptionAndAccessKey) {
     TfrmMain& frm = Open();
     QStringList menus;
-    for (const QAction* menu : frm.MainMenu1->actions())
+    for (const QAction* menu : Find<QMenuBar>(frm, "MainMenu1")->actions())
         menus << menu->objectName() + ' ' + menu->text();
     EXPECT_EQ(menus, QStringList({"File1 &File", "Internet1 &Internet", "Help1 &Help"}));
 
-    EXPECT_EQ(Describe(frm.File1),
-              QStringList({"mnuFilePrintSetup Prin&t Setup...",
-                           "mnuFileExportSpread &Export Spread...", "mnuFilePrint &Print", "N3 -",
-                           "mnuFileExit E&xit"}));
-    EXPECT_EQ(Describe(frm.Internet1),
+    EXPECT_EQ(
+        Describe(Find<QMenu>(frm, "File1")),
+        QStringList({"mnuFilePrintSetup Prin&t Setup...", "mnuFileExportSpread &Export Spread...",
+                     "mnuFilePrint &Print", "N3 -", "mnuFileExit E&xit"}));
+    EXPECT_EQ(Describe(Find<QMenu>(frm, "Internet1")),
               QStringList({
                   "PellmarrowontheWeb1 &Pellmarrow on the Web",
                   "  mnuInternetWebApplication &Tarnquist Page",
@@ -153,21 +154,22 @@ TEST_F(CommandsTest, TheMainMenuHoldsEveryItemWithItsCaptionAndAccessKey) {
                   "  SendSuggestions1 &Send Suggestions",
                   "  ContactTechSupport1 Contact &Tech Support",
               }));
-    EXPECT_EQ(Describe(frm.Help1), QStringList({
-                                       "Contents1 &Contents",
-                                       "N8 -",
-                                       "SearchforHelpOn1 &Search for Help On...",
-                                       "HowtoUseHelp1 &How to Use Help",
-                                       "N7 -",
-                                       "ContactTechSupportbyEmail1 Contact Tech Support by &Email",
-                                       QStringLiteral("  SupportAddress1 ") + kSupportEmail,
-                                       "N6 -",
-                                       "mnuHelpUpdate Check for &Update ...",
-                                       "N9 -",
-                                       "About1 &About...",
-                                   }));
-    EXPECT_EQ(frm.Contents1->shortcut(), QKeySequence(Qt::Key_F1));
-    EXPECT_EQ(Describe(frm.mnuPop),
+    EXPECT_EQ(Describe(Find<QMenu>(frm, "Help1")),
+              QStringList({
+                  "Contents1 &Contents",
+                  "N8 -",
+                  "SearchforHelpOn1 &Search for Help On...",
+                  "HowtoUseHelp1 &How to Use Help",
+                  "N7 -",
+                  "ContactTechSupportbyEmail1 Contact Tech Support by &Email",
+                  QStringLiteral("  SupportAddress1 ") + kSupportEmail,
+                  "N6 -",
+                  "mnuHelpUpdate Check for &Update ...",
+                  "N9 -",
+                  "About1 &About...",
+              }));
+    EXPECT_EQ(Find<QAction>(frm, "Contents1")->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(Describe(Find<QMenu>(frm, "mnuPop")),
               QStringList({"mnuPopPrint &Print Preview", "mnuPopSchedule Repayment &Schedule...",
                            "mnuPopAbout &About...", "N1 -", "mnuPopExit E&xit"}));
 }
@@ -189,13 +191,13 @@ TEST_F(CommandsTest, TheToolBarHoldsSixFlatPictureButtonsInTheirPlaces) {
         {"btnExit", 584, "Close Tarnquist", "Close Tarnquist"},
     };
     TfrmMain& frm = Open();
-    EXPECT_EQ(frm.Panel2->geometry(), QRect(0, 0, 612, 32));
-    EXPECT_EQ(frm.Panel2->findChildren<QToolButton*>().size(), std::size(buttons));
+    EXPECT_EQ(Find<QFrame>(frm, "Panel2")->geometry(), QRect(0, 0, 612, 32));
+    EXPECT_EQ(Find<QFrame>(frm, "Panel2")->findChildren<QToolButton*>().size(), std::size(buttons));
     for (const ToolButtonCase& expected : buttons) {
         SCOPED_TRACE(expected.name);
-        auto* button = Find<QToolButton>(expected.name);
+        auto* button = Control<QToolButton>(expected.name);
         ASSERT_NE(button, nullptr);
-        EXPECT_EQ(button->parentWidget(), frm.Panel2);
+        EXPECT_EQ(button->parentWidget(), Find<QFrame>(frm, "Panel2"));
         EXPECT_EQ(button->geometry(), QRect(expected.left, 3, 26, 26));
         EXPECT_TRUE(button->autoRaise());
         EXPECT_FALSE(button->icon().isNull());
@@ -251,7 +253,8 @@ TEST_P(EveryCommand, ReachesItsHandler) {
         case Effect::Preview:
             windowsExpected = {"TfrmPreview"};
             ASSERT_EQ(modals.windows.size(), 1);
-            EXPECT_EQ(modals.windows.first(), frm.frmPreview()) << "the one that serves every print";
+            EXPECT_EQ(modals.windows.first(), frm.frmPreview())
+                << "the one that serves every print";
             break;
         case Effect::PrinterSetup:
             EXPECT_EQ(printerSetups, QList<QWidget*>{&frm});
@@ -365,17 +368,21 @@ TEST_F(CommandsTest, APageTheDesktopCannotOpenBeepsAndAnEmailSaysNothing) {
 TEST_F(CommandsTest, TheContextMenuOpensOnThePanelsTheRadioGroupsAndTheGrid) {
     TfrmMain& frm = Open();
     const std::pair<const char*, QWidget*> places[] = {
-        {"window", frm.centralWidget()},  {"Panel1", frm.Panel1}, {"Panel2", frm.Panel2},
-        {"rgCalculate", frm.rgCalculate}, {"rgLoan", frm.rgLoan}, {"rgInterest", frm.rgInterest},
-        {"grdLS", frm.grdLS->viewport()},
+        {"window", frm.centralWidget()},
+        {"Panel1", Find<QFrame>(frm, "Panel1")},
+        {"Panel2", Find<QFrame>(frm, "Panel2")},
+        {"rgCalculate", Find<RadioGroup>(frm, "rgCalculate")},
+        {"rgLoan", Find<RadioGroup>(frm, "rgLoan")},
+        {"rgInterest", Find<RadioGroup>(frm, "rgInterest")},
+        {"grdLS", Find<SpreadGrid>(frm, "grdLS")->viewport()},
     };
     for (const auto& [name, place] : places) {
         SCOPED_TRACE(name);
         const QPoint at(4, 4);
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, place->mapToGlobal(at));
         QApplication::sendEvent(place, &event);
-        EXPECT_TRUE(frm.mnuPop->isVisible());
-        frm.mnuPop->hide();
+        EXPECT_TRUE(Find<QMenu>(frm, "mnuPop")->isVisible());
+        Find<QMenu>(frm, "mnuPop")->hide();
     }
 }
 
@@ -385,23 +392,23 @@ TEST_F(CommandsTest, PrintCommandsFollowPrintingAvailability) {
     TfrmMain& frm = Open();
     const auto printFromEveryPlace = [&] {
         modals.seen.clear();
-        QTest::mouseClick(frm.btnPrint, Qt::LeftButton);
-        frm.mnuFilePrint->trigger();
-        frm.mnuPopPrint->trigger();
+        QTest::mouseClick(Find<QToolButton>(frm, "btnPrint"), Qt::LeftButton);
+        Find<QAction>(frm, "mnuFilePrint")->trigger();
+        Find<QAction>(frm, "mnuPopPrint")->trigger();
         return modals.seen.size();
     };
     EXPECT_EQ(printFromEveryPlace(), 3);
 
     // Nothing can be calculated for a rate this far below zero.
     Activate();
-    frm.edtInterest->setFocus(Qt::MouseFocusReason);
-    frm.edtInterest->SetValue(-1300);
-    Tab(frm.edtInterest);
+    Find<FixedPointEdit>(frm, "edtInterest")->setFocus(Qt::MouseFocusReason);
+    Find<FixedPointEdit>(frm, "edtInterest")->SetValue(-1300);
+    Tab(Find<FixedPointEdit>(frm, "edtInterest"));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(PrintingDisabled());
     EXPECT_EQ(printFromEveryPlace(), 0);
-    EXPECT_TRUE(frm.btnPrinterSetup->isEnabled());
-    EXPECT_TRUE(frm.mnuFilePrintSetup->isEnabled());
+    EXPECT_TRUE(Find<QToolButton>(frm, "btnPrinterSetup")->isEnabled());
+    EXPECT_TRUE(Find<QAction>(frm, "mnuFilePrintSetup")->isEnabled());
 
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     Tab(QApplication::focusWidget());
@@ -418,8 +425,8 @@ TEST_F(CommandsTest, ThePreviewShowsTheChartOfTheGridAndIsReused) {
                         static_cast<TfrmPreview&>(preview).Label1->text();
         return true;
     });
-    frm.mnuFilePrint->trigger();
-    frm.mnuFilePrint->trigger();
+    Find<QAction>(frm, "mnuFilePrint")->trigger();
+    Find<QAction>(frm, "mnuFilePrint")->trigger();
     EXPECT_EQ(captions, QStringList(2, "Print Preview - Tarnquist, 1.6.14 / Page 1 of 1"));
     ASSERT_EQ(modals.windows.size(), 2);
     EXPECT_EQ(modals.windows[0], frm.frmPreview());
@@ -431,9 +438,9 @@ TEST_F(CommandsTest, ThePreviewShowsTheChartOfTheGridAndIsReused) {
 // increments of the last calculation and the grid's texts as they stand.
 TEST_F(CommandsTest, TheChartReadsTheFieldsTheIncrementsAndTheGridAsShown) {
     TfrmMain& frm = Open();
-    QTest::mouseClick(frm.rgLoan->Button(4), Qt::LeftButton);
-    frm.edtLoan->SetValue(250000);
-    frm.grdLS->SetCell(3, 2, QStringLiteral("typed over"));
+    QTest::mouseClick(Find<RadioGroup>(frm, "rgLoan")->Button(4), Qt::LeftButton);
+    Find<CurrencyEdit>(frm, "edtLoan")->SetValue(250000);
+    Find<SpreadGrid>(frm, "grdLS")->SetCell(3, 2, QStringLiteral("typed over"));
 
     ASSERT_TRUE(frm.QRPaymentChart->Prepare(frm));
     const ChartPage& page = frm.QRPaymentChart->Page(1);
@@ -470,7 +477,7 @@ TEST_F(CommandsTest, APrintFailureInThePreviewIsReportedAndLeavesThePreviewOpen)
         openAfterFailure = preview.isVisible();
         return true;
     });
-    QTest::mouseClick(frm.btnPrint, Qt::LeftButton);
+    QTest::mouseClick(Find<QToolButton>(frm, "btnPrint"), Qt::LeftButton);
     EXPECT_EQ(modals.seen, QStringList{"TfrmPreview"});
     EXPECT_TRUE(openAfterFailure);
     // The message names the file and why it could not be written.
@@ -530,12 +537,13 @@ TEST_P(FreshWindow, EachShowingIsANewCentredWindowDestroyedWhenClosed) {
     EXPECT_TRUE(messages.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AboutDisclaimerAndUpdate, FreshWindow,
-    testing::Values(FreshWindowCase{"About1", "TAboutBox"},
-                    FreshWindowCase{"btnDisclaim", "TfrmDisclaim"},
-                    FreshWindowCase{"btnUpdate", "TfrmUpdate"}),
-    [](const testing::TestParamInfo<FreshWindowCase>& info) { return info.param.control; });
+INSTANTIATE_TEST_SUITE_P(AboutDisclaimerAndUpdate, FreshWindow,
+                         testing::Values(FreshWindowCase{"About1", "TAboutBox"},
+                                         FreshWindowCase{"btnDisclaim", "TfrmDisclaim"},
+                                         FreshWindowCase{"btnUpdate", "TfrmUpdate"}),
+                         [](const testing::TestParamInfo<FreshWindowCase>& info) {
+                             return info.param.control;
+                         });
 
 TEST_F(CommandsTest, TheUpdateCheckReadsTheSitesPageOnceARun) {
     TfrmMain& frm = OpenWithHelp();
@@ -543,8 +551,8 @@ TEST_F(CommandsTest, TheUpdateCheckReadsTheSitesPageOnceARun) {
         auto* status = wizard.findChild<QLabel*>(QStringLiteral("lblUpdateStatus"));
         return status != nullptr && status->text() == "No Updated Version Available";
     });
-    frm.btnUpdate->click();
-    frm.mnuHelpUpdate->trigger();
+    Find<QToolButton>(frm, "btnUpdate")->click();
+    Find<QAction>(frm, "mnuHelpUpdate")->trigger();
     EXPECT_EQ(modals.seen, QStringList(2, "TfrmUpdate"));
     EXPECT_EQ(modals.timedOut, 0);
     EXPECT_EQ(*updateRequests, QStringList{QString(kSiteUrl) + "/Vornix/Vornix.htm"});
@@ -554,7 +562,7 @@ TEST_F(CommandsTest, AnUnreadableDateOnTheUpdatePageIsReportedByTheWindow) {
     updatePage = InfoPage("1.7", "Smarch 45, 20x0");
     TfrmMain& frm = OpenWithHelp();
     modals.SetAnswer([this](QDialog&) { return !messages.empty(); });
-    frm.btnUpdate->click();
+    Find<QToolButton>(frm, "btnUpdate")->click();
     EXPECT_EQ(modals.timedOut, 0);
     EXPECT_EQ(messages, std::vector<QString>{kOtherError});
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
@@ -589,13 +597,13 @@ TEST_F(CommandsTest, EveryKindOfFailureFromAnEventHandlerReachesTheWindowsHandle
         SCOPED_TRACE(kind);
         TfrmMain& frm = Open();
         messages.clear();
-        frm.edtLoan->SetValue(5);
+        Find<CurrencyEdit>(frm, "edtLoan")->SetValue(5);
         Thrower thrower(raise);
         QEvent event(QEvent::User);
         QApplication::sendEvent(&thrower, &event);
         const bool math = QByteArray(kind) == "math error";
         EXPECT_EQ(messages, std::vector<QString>{math ? mathError : kOtherError});
-        EXPECT_EQ(frm.edtLoan->Value(), math ? 100000 : 5);
+        EXPECT_EQ(Find<CurrencyEdit>(frm, "edtLoan")->Value(), math ? 100000 : 5);
         EXPECT_TRUE(PrintingDisabled());
     }
 }
@@ -619,13 +627,13 @@ TEST_F(CommandsTest, StartUpMakesTheChartButNoHiddenWindow) {
 
 TEST_F(CommandsTest, ExitClosesTheHelpAndSavesTheLastValues) {
     TfrmMain& frm = OpenWithHelp();
-    Type(frm.edtLoan, "123456");
-    Tab(frm.edtLoan);
-    frm.btnHelp->click();
+    Type(Find<CurrencyEdit>(frm, "edtLoan"), "123456");
+    Tab(Find<CurrencyEdit>(frm, "edtLoan"));
+    Find<QToolButton>(frm, "btnHelp")->click();
     ASSERT_NE(frm.HelpViewer(), nullptr);
     ASSERT_TRUE(frm.HelpViewer()->isVisible());
 
-    frm.mnuFileExit->trigger();
+    Find<QAction>(frm, "mnuFileExit")->trigger();
     EXPECT_FALSE(frm.HelpViewer()->isVisible());
     EXPECT_FALSE(frm.isVisible());
     EXPECT_TRUE(ReadFile("Vornix.Ini").contains("Loan=123456\n"));
@@ -635,8 +643,8 @@ TEST_F(CommandsTest, ExitClosesTheHelpAndSavesTheLastValues) {
 // window's close handling does not run and the old values are not written.
 TEST_F(CommandsTest, EndingTheProgramForAnUpdateSavesNothing) {
     TfrmMain& frm = Open();
-    Type(frm.edtLoan, "123456");
-    Tab(frm.edtLoan);
+    Type(Find<CurrencyEdit>(frm, "edtLoan"), "123456");
+    Tab(Find<CurrencyEdit>(frm, "edtLoan"));
     QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
     EXPECT_EQ(QCoreApplication::exec(), 0);
     window.reset();

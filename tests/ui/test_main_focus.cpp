@@ -52,14 +52,14 @@ protected:
 
 TEST_F(FocusTest, ComingBackFromAnotherProgramKeepsTheFieldAsTheUserLeftIt) {
     TfrmMain& frm = Open();
-    Type(frm.edtTerm, "12");
+    Type(Find<FixedPointEdit>(frm, "edtTerm"), "12");
     MarkGrid();
     LeaveForAnotherProgram();
     ASSERT_EQ(QApplication::activeWindow(), nullptr);
     ComeBackFromAnotherProgram(&frm);
     ASSERT_EQ(QApplication::activeWindow(), &frm);
-    EXPECT_EQ(QApplication::focusWidget(), frm.edtTerm);
-    EXPECT_EQ(frm.edtTerm->text(), "12");
+    EXPECT_EQ(QApplication::focusWidget(), Find<FixedPointEdit>(frm, "edtTerm"));
+    EXPECT_EQ(Find<FixedPointEdit>(frm, "edtTerm")->text(), "12");
     EXPECT_FALSE(Recalculated());
 
     // Coming back from another window of the program still starts at the first input.
@@ -69,7 +69,7 @@ TEST_F(FocusTest, ComingBackFromAnotherProgramKeepsTheFieldAsTheUserLeftIt) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     QApplication::setActiveWindow(&frm);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&frm));
-    EXPECT_EQ(QApplication::focusWidget(), frm.edtLoan);
+    EXPECT_EQ(QApplication::focusWidget(), Find<CurrencyEdit>(frm, "edtLoan"));
     EXPECT_TRUE(Recalculated());
 }
 
@@ -91,29 +91,29 @@ TEST_F(FocusTest, MenusDoNotLeaveTheField) {
     const Case cases[] = {
         {"Alt+F, Escape",
          [&](TfrmMain& frm) {
-             QTest::keyClick(frm.edtTerm, Qt::Key_F, Qt::AltModifier);
+             QTest::keyClick(Find<FixedPointEdit>(frm, "edtTerm"), Qt::Key_F, Qt::AltModifier);
              EXPECT_NE(QApplication::activePopupWidget(), nullptr);
              escapeAll();
          }},
         {"menu bar keyboard mode",
          [&](TfrmMain& frm) {
-             frm.MainMenu1->setFocus(Qt::MenuBarFocusReason);
-             frm.edtTerm->setFocus(Qt::MenuBarFocusReason);
+             Find<QMenuBar>(frm, "MainMenu1")->setFocus(Qt::MenuBarFocusReason);
+             Find<FixedPointEdit>(frm, "edtTerm")->setFocus(Qt::MenuBarFocusReason);
          }},
         {"context menu",
          [&](TfrmMain& frm) {
-             frm.mnuPop->popup(frm.mapToGlobal(QPoint(300, 300)));
+             Find<QMenu>(frm, "mnuPop")->popup(frm.mapToGlobal(QPoint(300, 300)));
              escapeAll();
          }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TfrmMain& frm = Open();
-        Type(frm.edtTerm, "0");
+        Type(Find<FixedPointEdit>(frm, "edtTerm"), "0");
         MarkGrid();
         c.openAndClose(frm);
-        EXPECT_EQ(QApplication::focusWidget(), frm.edtTerm);
-        EXPECT_EQ(frm.edtTerm->text(), "0");
+        EXPECT_EQ(QApplication::focusWidget(), Find<FixedPointEdit>(frm, "edtTerm"));
+        EXPECT_EQ(Find<FixedPointEdit>(frm, "edtTerm")->text(), "0");
         EXPECT_TRUE(messages.empty());
         EXPECT_FALSE(Recalculated());
         messages.clear();
@@ -122,11 +122,11 @@ TEST_F(FocusTest, MenusDoNotLeaveTheField) {
 
 TEST_F(FocusTest, GoingOnFromTheMenuBarToAnotherFieldLeavesTheField) {
     TfrmMain& frm = Open();
-    Type(frm.edtTerm, "240");
+    Type(Find<FixedPointEdit>(frm, "edtTerm"), "240");
     MarkGrid();
-    frm.MainMenu1->setFocus(Qt::MenuBarFocusReason);
+    Find<QMenuBar>(frm, "MainMenu1")->setFocus(Qt::MenuBarFocusReason);
     EXPECT_FALSE(Recalculated());
-    frm.edtLoan->setFocus(Qt::MouseFocusReason);
+    Find<CurrencyEdit>(frm, "edtLoan")->setFocus(Qt::MouseFocusReason);
     EXPECT_TRUE(Recalculated());
     EXPECT_EQ(frm.State().FTermMonths, 240);
 }
@@ -147,9 +147,10 @@ TEST_F(FocusTest, AnUnreadableFieldGetsTheFocusAfterTheMessage) {
         messages.clear();
         TfrmMain& frm = Open();
         UseRealMessageBoxes();
-        QLineEdit* field = c.field == std::string("Rate") ? static_cast<QLineEdit*>(frm.edtInterest)
-                                                          : static_cast<QLineEdit*>(frm.edtTerm);
-        frm.edtLoan->setFocus(Qt::MouseFocusReason);
+        QLineEdit* field = c.field == std::string("Rate")
+                               ? static_cast<QLineEdit*>(Find<FixedPointEdit>(frm, "edtInterest"))
+                               : static_cast<QLineEdit*>(Find<FixedPointEdit>(frm, "edtTerm"));
+        Find<CurrencyEdit>(frm, "edtLoan")->setFocus(Qt::MouseFocusReason);
         Type(field, c.text);
         if (QString(c.text).isEmpty()) QTest::keyClick(field, Qt::Key_Delete);
         Tab(field);
@@ -165,15 +166,29 @@ TEST_F(FocusTest, AnUnreadableFieldGetsTheFocusAfterTheMessage) {
     }
 }
 
+// Preparing the chart reads every field, the totals last; those reads are not
+// the calculation's, so a conversion failure from elsewhere moves no focus.
+TEST_F(FocusTest, TheChartsReadsDoNotChooseTheFieldAnErrorFocuses) {
+    TfrmMain& frm = Open();
+    frm.mnuFilePrintClick();
+    QApplication::setActiveWindow(&frm);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frm));
+    auto* loan = Find<CurrencyEdit>(frm, "edtLoan");
+    ASSERT_EQ(QApplication::focusWidget(), loan);
+    frm.AppOnException(std::make_exception_ptr(engine::ConversionError("not a number")));
+    EXPECT_EQ(messages, std::vector<QString>{kOtherError});
+    EXPECT_EQ(QApplication::focusWidget(), loan);
+}
+
 TEST_F(FocusTest, ARangeMessageFollowedByAMathErrorLeavesPrintingOff) {
     TfrmMain& frm = Open();
     UseRealMessageBoxes();
-    QTest::mouseClick(frm.rgCalculate->Button(1), Qt::LeftButton);
-    Type(frm.edtTerm, "200000");
-    Tab(frm.edtTerm);
+    QTest::mouseClick(Find<RadioGroup>(frm, "rgCalculate")->Button(1), Qt::LeftButton);
+    Type(Find<FixedPointEdit>(frm, "edtTerm"), "200000");
+    Tab(Find<FixedPointEdit>(frm, "edtTerm"));
     QApplication::processEvents();
     EXPECT_EQ(messages, (std::vector<QString>{kTermMessage, kMathError}));
-    EXPECT_EQ(frm.edtTerm->text(), "360");
+    EXPECT_EQ(Find<FixedPointEdit>(frm, "edtTerm")->text(), "360");
     EXPECT_TRUE(PrintingDisabled());
 }
 
@@ -181,41 +196,41 @@ TEST_F(FocusTest, ARangeMessageFollowedByAMathErrorLeavesPrintingOff) {
 // gives the grid that typing the shown digits gives.
 TEST_F(FocusTest, LeavingACurrencyFieldTakesTheDigitsItShows) {
     TfrmMain& frm = Open();
-    ASSERT_NE(frm.edtPayment->Value(), static_cast<long double>(786.7));
-    QTest::mouseClick(frm.rgCalculate->Button(1), Qt::LeftButton);
-    frm.edtPayment->setFocus(Qt::MouseFocusReason);
-    Tab(frm.edtPayment);
-    EXPECT_EQ(frm.edtPayment->Value(), static_cast<long double>(786.7));
+    ASSERT_NE(Find<CurrencyEdit>(frm, "edtPayment")->Value(), static_cast<long double>(786.7));
+    QTest::mouseClick(Find<RadioGroup>(frm, "rgCalculate")->Button(1), Qt::LeftButton);
+    Find<CurrencyEdit>(frm, "edtPayment")->setFocus(Qt::MouseFocusReason);
+    Tab(Find<CurrencyEdit>(frm, "edtPayment"));
+    EXPECT_EQ(Find<CurrencyEdit>(frm, "edtPayment")->Value(), static_cast<long double>(786.7));
     const QString tabbedCentre = Cell(4, 6);
     const QString tabbedCorner = Cell(1, 1);
 
-    Type(frm.edtPayment, "786.70");
-    Tab(frm.edtPayment);
+    Type(Find<CurrencyEdit>(frm, "edtPayment"), "786.70");
+    Tab(Find<CurrencyEdit>(frm, "edtPayment"));
     EXPECT_EQ(Cell(4, 6), tabbedCentre);
     EXPECT_EQ(Cell(1, 1), tabbedCorner);
 }
 
 TEST_F(FocusTest, AFieldWithoutTheFocusShowsTheStartOfItsText) {
     TfrmMain& frm = Open();
-    frm.edtTerm->setFocus(Qt::MouseFocusReason);
-    frm.edtLoan->SetValue(-99999999999.0L);
-    EXPECT_EQ(frm.edtLoan->text(), "($99,999,999,999.00)");
-    EXPECT_EQ(frm.edtLoan->cursorPosition(), 0);
+    Find<FixedPointEdit>(frm, "edtTerm")->setFocus(Qt::MouseFocusReason);
+    Find<CurrencyEdit>(frm, "edtLoan")->SetValue(-99999999999.0L);
+    EXPECT_EQ(Find<CurrencyEdit>(frm, "edtLoan")->text(), "($99,999,999,999.00)");
+    EXPECT_EQ(Find<CurrencyEdit>(frm, "edtLoan")->cursorPosition(), 0);
 
-    Type(frm.edtLoan, "-99999999999");
-    Tab(frm.edtLoan);
-    ASSERT_NE(QApplication::focusWidget(), frm.edtLoan);
-    EXPECT_EQ(frm.edtLoan->text(), "($99,999,999,999.00)");
-    EXPECT_EQ(frm.edtLoan->cursorPosition(), 0);
+    Type(Find<CurrencyEdit>(frm, "edtLoan"), "-99999999999");
+    Tab(Find<CurrencyEdit>(frm, "edtLoan"));
+    ASSERT_NE(QApplication::focusWidget(), Find<CurrencyEdit>(frm, "edtLoan"));
+    EXPECT_EQ(Find<CurrencyEdit>(frm, "edtLoan")->text(), "($99,999,999,999.00)");
+    EXPECT_EQ(Find<CurrencyEdit>(frm, "edtLoan")->cursorPosition(), 0);
 }
 
 TEST_F(FocusTest, ShiftF10OpensTheContextMenu) {
     TfrmMain& frm = Open();
-    QWidget* button = frm.rgCalculate->Button(0);
+    QWidget* button = Find<RadioGroup>(frm, "rgCalculate")->Button(0);
     button->setFocus(Qt::TabFocusReason);
     QTest::keyClick(button, Qt::Key_F10, Qt::ShiftModifier);
-    EXPECT_TRUE(frm.mnuPop->isVisible());
-    frm.mnuPop->hide();
+    EXPECT_TRUE(Find<QMenu>(frm, "mnuPop")->isVisible());
+    Find<QMenu>(frm, "mnuPop")->hide();
 }
 
 }  // namespace
@@ -244,13 +259,13 @@ TEST_F(FocusTest, FieldsAndTheYellowCrossKeepBlackTextUnderADarkPalette) {
     dark.setColor(QPalette::Base, QColor(30, 30, 30));
     QApplication::setPalette(dark);
     TfrmMain& frm = Open();
-    for (QLineEdit* field :
-         {static_cast<QLineEdit*>(frm.edtLoan), static_cast<QLineEdit*>(frm.edtPayment),
-          static_cast<QLineEdit*>(frm.edtTotalPaid)})
+    for (QLineEdit* field : {static_cast<QLineEdit*>(Find<CurrencyEdit>(frm, "edtLoan")),
+                             static_cast<QLineEdit*>(Find<CurrencyEdit>(frm, "edtPayment")),
+                             static_cast<QLineEdit*>(Find<CurrencyEdit>(frm, "edtTotalPaid"))})
         EXPECT_EQ(field->palette().color(QPalette::Text), QColor(Qt::black));
-    EXPECT_EQ(frm.grdLS->CellTextColor(4, 1), QColor(Qt::black));
-    EXPECT_EQ(frm.grdLS->CellTextColor(1, 6), QColor(Qt::black));
-    EXPECT_EQ(frm.grdLS->CellTextColor(1, 1), QColor(Qt::white));
+    EXPECT_EQ(Find<SpreadGrid>(frm, "grdLS")->CellTextColor(4, 1), QColor(Qt::black));
+    EXPECT_EQ(Find<SpreadGrid>(frm, "grdLS")->CellTextColor(1, 6), QColor(Qt::black));
+    EXPECT_EQ(Find<SpreadGrid>(frm, "grdLS")->CellTextColor(1, 1), QColor(Qt::white));
     window.reset();
     QApplication::setPalette(previous);
 }

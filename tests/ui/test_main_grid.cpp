@@ -43,7 +43,7 @@ using GridTest = MainWindowTest;
 
 TEST_F(GridTest, CentreSpringsBackAfterClicks) {
     TfrmMain& frm = Open();
-    SpreadGrid* grid = frm.grdLS;
+    SpreadGrid* grid = Find<SpreadGrid>(frm, "grdLS");
     for (const QPoint cell : {QPoint(1, 1), QPoint(0, 3), QPoint(5, 0), QPoint(7, 11)}) {
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                           CellMargin(*grid, cell.x(), cell.y()));
@@ -55,7 +55,7 @@ TEST_F(GridTest, CentreSpringsBackAfterClicks) {
 
 TEST_F(GridTest, CentreSpringsBackAfterKeys) {
     TfrmMain& frm = Open();
-    SpreadGrid* grid = frm.grdLS;
+    SpreadGrid* grid = Find<SpreadGrid>(frm, "grdLS");
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, CellMargin(*grid, 2, 2));
     for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down, Qt::Key_Home,
                               Qt::Key_End, Qt::Key_PageDown}) {
@@ -68,7 +68,7 @@ TEST_F(GridTest, CentreSpringsBackAfterKeys) {
 // Drawn: the yellow cross, the centre red on yellow, white body, grey headers.
 TEST_F(GridTest, DrawsTheYellowCrossAndTheCentre) {
     TfrmMain& frm = Open();
-    SpreadGrid* grid = frm.grdLS;
+    SpreadGrid* grid = Find<SpreadGrid>(frm, "grdLS");
     const QImage image = grid->viewport()->grab().toImage();
     const auto colourAt = [&](int column, int row) {
         return QColor(image.pixel(CellMargin(*grid, column, row)));
@@ -93,18 +93,20 @@ TEST_F(GridTest, DrawsTheYellowCrossAndTheCentre) {
 
 TEST_F(GridTest, FitsWithoutScrollingAtItsPlace) {
     TfrmMain& frm = Open();
-    EXPECT_EQ(frm.grdLS->geometry(), QRect(0, 161, 612, 257));
-    const QRect last = frm.grdLS->visualRect(frm.grdLS->model()->index(11, 7));
-    EXPECT_LE(last.right(), frm.grdLS->viewport()->width());
-    EXPECT_LE(last.bottom(), frm.grdLS->viewport()->height());
-    EXPECT_EQ(frm.grdLS->columnWidth(3), SpreadGrid::kDefaultColumnWidth + 1);
+    EXPECT_EQ(Find<SpreadGrid>(frm, "grdLS")->geometry(), QRect(0, 161, 612, 257));
+    const QRect last = Find<SpreadGrid>(frm, "grdLS")
+                           ->visualRect(Find<SpreadGrid>(frm, "grdLS")->model()->index(11, 7));
+    EXPECT_LE(last.right(), Find<SpreadGrid>(frm, "grdLS")->viewport()->width());
+    EXPECT_LE(last.bottom(), Find<SpreadGrid>(frm, "grdLS")->viewport()->height());
+    EXPECT_EQ(Find<SpreadGrid>(frm, "grdLS")->columnWidth(3), SpreadGrid::kDefaultColumnWidth + 1);
     EXPECT_EQ(frm.width(), 612);
-    EXPECT_EQ(frm.centralWidget()->height() + frm.StatusBar1->height(), 434);
+    EXPECT_EQ(frm.centralWidget()->height() + Find<QStatusBar>(frm, "StatusBar1")->height(), 434);
 }
 
 TEST_F(GridTest, AccessibleAsOneTableOfTwelveRowsAndEightColumns) {
     TfrmMain& frm = Open();
-    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(frm.grdLS);
+    QAccessibleInterface* grid =
+        QAccessible::queryAccessibleInterface(Find<SpreadGrid>(frm, "grdLS"));
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->text(QAccessible::Name), "Spread");
     QAccessibleTableInterface* table = grid->tableInterface();
@@ -120,84 +122,87 @@ TEST_F(GridTest, AccessibleAsOneTableOfTwelveRowsAndEightColumns) {
 TEST_F(GridTest, ControlsCarryTheirAccessibleNames) {
     TfrmMain& frm = Open();
     const std::pair<QWidget*, const char*> names[] = {
-        {frm.edtLoan, "Loan"},
-        {frm.edtTerm, "Months"},
-        {frm.edtInterest, "Rate"},
-        {frm.edtPayment, "Payment"},
-        {frm.edtTotalPaid, "Total Amount Paid"},
-        {frm.edtInterestPaid, "Interest Paid"},
-        {frm.rgCalculate, "Calculate"},
-        {frm.rgLoan, "Increment Loan Amounts By"},
-        {frm.rgPayments, "Increment Payments By"},
-        {frm.rgInterest, "Increment Interest Rates By"},
-        {frm.grdLS, "Spread"},
+        {Find<CurrencyEdit>(frm, "edtLoan"), "Loan"},
+        {Find<FixedPointEdit>(frm, "edtTerm"), "Months"},
+        {Find<FixedPointEdit>(frm, "edtInterest"), "Rate"},
+        {Find<CurrencyEdit>(frm, "edtPayment"), "Payment"},
+        {Find<CurrencyEdit>(frm, "edtTotalPaid"), "Total Amount Paid"},
+        {Find<CurrencyEdit>(frm, "edtInterestPaid"), "Interest Paid"},
+        {Find<RadioGroup>(frm, "rgCalculate"), "Calculate"},
+        {Find<RadioGroup>(frm, "rgLoan"), "Increment Loan Amounts By"},
+        {Find<RadioGroup>(frm, "rgPayments"), "Increment Payments By"},
+        {Find<RadioGroup>(frm, "rgInterest"), "Increment Interest Rates By"},
+        {Find<SpreadGrid>(frm, "grdLS"), "Spread"},
     };
     for (const auto& [widget, name] : names)
         EXPECT_EQ(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name), name);
-    EXPECT_EQ(
-        QAccessible::queryAccessibleInterface(frm.rgCalculate->Button(0))->text(QAccessible::Name),
-        "PMT (P & I)");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Find<RadioGroup>(frm, "rgCalculate")->Button(0))
+                  ->text(QAccessible::Name),
+              "PMT (P & I)");
 }
 
 TEST_F(GridTest, StatusBarShowsTheHintUnderTheMouse) {
     TfrmMain& frm = Open();
-    QStatusBar* status = frm.StatusBar1;
+    QStatusBar* status = Find<QStatusBar>(frm, "StatusBar1");
     // Resting first on a control without a hint changes nothing.
-    Hover(frm.Label1);
+    Hover(Find<QLabel>(frm, "Label1"));
     EXPECT_EQ(status->currentMessage(), " Welcome to Pellmarrow Software's Tarnquist!");
-    Hover(frm.edtLoan);
+    Hover(Find<CurrencyEdit>(frm, "edtLoan"));
     EXPECT_EQ(status->currentMessage(), " Enter the amount of the loan");
-    Unhover(frm.edtLoan);
-    Hover(frm.Label1);
+    Unhover(Find<CurrencyEdit>(frm, "edtLoan"));
+    Hover(Find<QLabel>(frm, "Label1"));
     EXPECT_EQ(status->currentMessage(), "");
     // A radio button has no hint of its own: its group's shows.
-    Hover(frm.rgLoan);
-    Hover(frm.rgLoan->Button(2));
+    Hover(Find<RadioGroup>(frm, "rgLoan"));
+    Hover(Find<RadioGroup>(frm, "rgLoan")->Button(2));
     EXPECT_EQ(status->currentMessage(),
               " Click the radio button of the loan amount increment to use for calculations");
-    Hover(frm.btnPrint);
+    Hover(Find<QToolButton>(frm, "btnPrint"));
     EXPECT_EQ(status->currentMessage(), "Print ...");
 }
 
 TEST_F(GridTest, LongPartOfAHintAfterTheBar) {
     TfrmMain& frm = Open();
     frm.ShowStatusHint("Short|The long part");
-    EXPECT_EQ(frm.StatusBar1->currentMessage(), "The long part");
+    EXPECT_EQ(Find<QStatusBar>(frm, "StatusBar1")->currentMessage(), "The long part");
     frm.ShowStatusHint("Whole");
-    EXPECT_EQ(frm.StatusBar1->currentMessage(), "Whole");
+    EXPECT_EQ(Find<QStatusBar>(frm, "StatusBar1")->currentMessage(), "Whole");
 }
 
 TEST_F(GridTest, GridHintFollowsTheModeWhenTheMouseMoves) {
     TfrmMain& frm = Open();
-    QTest::mouseClick(frm.rgCalculate->Button(2), Qt::LeftButton);
-    Hover(frm.grdLS->viewport());
-    QTest::mouseMove(frm.grdLS->viewport(), QPoint(200, 100));
-    EXPECT_EQ(frm.grdLS->toolTip(), " Grid is displaying Interest Rates");
-    EXPECT_EQ(frm.StatusBar1->currentMessage(), " Grid is displaying Interest Rates");
-    QTest::mouseClick(frm.rgCalculate->Button(3), Qt::LeftButton);
-    Hover(frm.grdLS->viewport());
-    QTest::mouseMove(frm.grdLS->viewport(), QPoint(210, 110));
-    EXPECT_EQ(frm.StatusBar1->currentMessage(), " Grid is displaying Term in Months");
+    QTest::mouseClick(Find<RadioGroup>(frm, "rgCalculate")->Button(2), Qt::LeftButton);
+    Hover(Find<SpreadGrid>(frm, "grdLS")->viewport());
+    QTest::mouseMove(Find<SpreadGrid>(frm, "grdLS")->viewport(), QPoint(200, 100));
+    EXPECT_EQ(Find<SpreadGrid>(frm, "grdLS")->toolTip(), " Grid is displaying Interest Rates");
+    EXPECT_EQ(Find<QStatusBar>(frm, "StatusBar1")->currentMessage(),
+              " Grid is displaying Interest Rates");
+    QTest::mouseClick(Find<RadioGroup>(frm, "rgCalculate")->Button(3), Qt::LeftButton);
+    Hover(Find<SpreadGrid>(frm, "grdLS")->viewport());
+    QTest::mouseMove(Find<SpreadGrid>(frm, "grdLS")->viewport(), QPoint(210, 110));
+    EXPECT_EQ(Find<QStatusBar>(frm, "StatusBar1")->currentMessage(),
+              " Grid is displaying Term in Months");
 }
 
 TEST_F(GridTest, ContextMenuOnGridPanelsAndGroups) {
     TfrmMain& frm = Open();
-    for (QWidget* place :
-         {frm.grdLS->viewport(), static_cast<QWidget*>(frm.Panel1),
-          static_cast<QWidget*>(frm.Panel2), static_cast<QWidget*>(frm.rgInterest->Button(0))}) {
+    for (QWidget* place : {Find<SpreadGrid>(frm, "grdLS")->viewport(),
+                           static_cast<QWidget*>(Find<QFrame>(frm, "Panel1")),
+                           static_cast<QWidget*>(Find<QFrame>(frm, "Panel2")),
+                           static_cast<QWidget*>(Find<RadioGroup>(frm, "rgInterest")->Button(0))}) {
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
                                 place->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(place, &event);
-        EXPECT_TRUE(frm.mnuPop->isVisible()) << place->metaObject()->className();
-        frm.mnuPop->hide();
+        EXPECT_TRUE(Find<QMenu>(frm, "mnuPop")->isVisible()) << place->metaObject()->className();
+        Find<QMenu>(frm, "mnuPop")->hide();
     }
-    EXPECT_EQ(frm.mnuPopPrint->text(), "&Print Preview");
-    EXPECT_EQ(frm.mnuFilePrint->text(), "&Print");
+    EXPECT_EQ(Find<QAction>(frm, "mnuPopPrint")->text(), "&Print Preview");
+    EXPECT_EQ(Find<QAction>(frm, "mnuFilePrint")->text(), "&Print");
 }
 
 TEST_F(GridTest, ExitCommandClosesAndSaves) {
     TfrmMain& frm = Open();
-    frm.mnuFileExit->trigger();
+    Find<QAction>(frm, "mnuFileExit")->trigger();
     EXPECT_FALSE(frm.isVisible());
     EXPECT_FALSE(ReadFile("Vornix.Ini").isEmpty());
 }
@@ -231,7 +236,9 @@ RadioParts PartsOf(const QRadioButton* button) {
 // the button to their right, and no label is cut short.
 TEST_F(GridTest, RadioLabelsKeepClearOfTheNextCircleAndShowWhole) {
     TfrmMain& frm = Open();
-    for (RadioGroup* group : {frm.rgLoan, frm.rgInterest, frm.rgPayments, frm.rgCalculate}) {
+    for (RadioGroup* group :
+         {Find<RadioGroup>(frm, "rgLoan"), Find<RadioGroup>(frm, "rgInterest"),
+          Find<RadioGroup>(frm, "rgPayments"), Find<RadioGroup>(frm, "rgCalculate")}) {
         // The payment steps show in another mode; laid out all the same.
         group->show();
         for (int i = 0; i < group->Count(); ++i) {

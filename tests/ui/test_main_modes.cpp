@@ -53,20 +53,22 @@ const char* kHints[][3] = {
 class ModeTest : public MainWindowTest {
 protected:
     void ClickMode(int mode) {
-        QTest::mouseClick(window->rgCalculate->Button(mode), Qt::LeftButton);
+        QTest::mouseClick(Find<RadioGroup>(*window, "rgCalculate")->Button(mode), Qt::LeftButton);
     }
 
     NumericEdit* FieldNamed(const QString& name) const {
-        for (NumericEdit* field : {static_cast<NumericEdit*>(window->edtLoan),
-                                   static_cast<NumericEdit*>(window->edtTerm),
-                                   static_cast<NumericEdit*>(window->edtInterest),
-                                   static_cast<NumericEdit*>(window->edtPayment)})
+        for (NumericEdit* field :
+             {static_cast<NumericEdit*>(Find<CurrencyEdit>(*window, "edtLoan")),
+              static_cast<NumericEdit*>(Find<FixedPointEdit>(*window, "edtTerm")),
+              static_cast<NumericEdit*>(Find<FixedPointEdit>(*window, "edtInterest")),
+              static_cast<NumericEdit*>(Find<CurrencyEdit>(*window, "edtPayment"))})
             if (field->accessibleName() == name) return field;
         return nullptr;
     }
     RadioGroup* GroupNamed(const QString& name) const {
         for (RadioGroup* group :
-             {window->rgLoan, window->rgInterest, window->rgPayments, window->rgCalculate})
+             {Find<RadioGroup>(*window, "rgLoan"), Find<RadioGroup>(*window, "rgInterest"),
+              Find<RadioGroup>(*window, "rgPayments"), Find<RadioGroup>(*window, "rgCalculate")})
             if (group->accessibleName() == name) return group;
         return nullptr;
     }
@@ -95,8 +97,8 @@ TEST_F(ModeTest, EachModeSetsItsLayoutCornerAndFocus) {
         EXPECT_TRUE(GroupNamed(c.right)->isVisible());
         EXPECT_EQ(GroupNamed(c.right)->pos(), QPoint(451, 14));
         EXPECT_FALSE(GroupNamed(c.hidden)->isVisible());
-        EXPECT_EQ(frm.lblLeft->text(), c.leftLabel);
-        EXPECT_EQ(frm.lblRight->text(), c.rightLabel);
+        EXPECT_EQ(Find<QLabel>(frm, "lblLeft")->text(), c.leftLabel);
+        EXPECT_EQ(Find<QLabel>(frm, "lblRight")->text(), c.rightLabel);
         EXPECT_EQ(QApplication::focusWidget(), FieldNamed(c.focus));
         EXPECT_EQ(Cell(0, 0), c.corner);
         EXPECT_FALSE(Cell(4, 6).isEmpty());
@@ -106,19 +108,20 @@ TEST_F(ModeTest, EachModeSetsItsLayoutCornerAndFocus) {
 
 TEST_F(ModeTest, DesignStateUntilTheFirstSwitch) {
     TfrmMain& frm = Open();
-    EXPECT_EQ(frm.lblLeft->text(), "Increment Loan Amounts By:");
-    EXPECT_EQ(frm.lblRight->text(), "Increment Interest Rates By:");
-    EXPECT_EQ(frm.rgLoan->pos(), QPoint(284, 15));
-    EXPECT_FALSE(frm.rgPayments->isVisible());
+    EXPECT_EQ(Find<QLabel>(frm, "lblLeft")->text(), "Increment Loan Amounts By:");
+    EXPECT_EQ(Find<QLabel>(frm, "lblRight")->text(), "Increment Interest Rates By:");
+    EXPECT_EQ(Find<RadioGroup>(frm, "rgLoan")->pos(), QPoint(284, 15));
+    EXPECT_FALSE(Find<RadioGroup>(frm, "rgPayments")->isVisible());
     // Yellow and out of the Tab order, yet still editable.
-    EXPECT_FALSE(frm.edtPayment->isReadOnly());
-    EXPECT_EQ(frm.edtPayment->focusPolicy(), Qt::ClickFocus);
-    EXPECT_EQ(HintOf(frm.edtLoan), " Enter the amount of the loan");
-    EXPECT_EQ(frm.StatusBar1->currentMessage(), " Welcome to Pellmarrow Software's Tarnquist!");
+    EXPECT_FALSE(Find<CurrencyEdit>(frm, "edtPayment")->isReadOnly());
+    EXPECT_EQ(Find<CurrencyEdit>(frm, "edtPayment")->focusPolicy(), Qt::ClickFocus);
+    EXPECT_EQ(HintOf(Find<CurrencyEdit>(frm, "edtLoan")), " Enter the amount of the loan");
+    EXPECT_EQ(Find<QStatusBar>(frm, "StatusBar1")->currentMessage(),
+              " Welcome to Pellmarrow Software's Tarnquist!");
     ClickMode(3);
     ClickMode(0);
-    EXPECT_EQ(frm.lblLeft->text(), "Increment Loan Amounts By");
-    EXPECT_TRUE(frm.edtPayment->isReadOnly());
+    EXPECT_EQ(Find<QLabel>(frm, "lblLeft")->text(), "Increment Loan Amounts By");
+    EXPECT_TRUE(Find<CurrencyEdit>(frm, "edtPayment")->isReadOnly());
 }
 
 TEST_F(ModeTest, LoansModeCalculatesTheLoanAroundThePayment) {
@@ -128,22 +131,22 @@ TEST_F(ModeTest, LoansModeCalculatesTheLoanAroundThePayment) {
     EXPECT_EQ(Cell(0, 1), " $411.70");
     EXPECT_EQ(Cell(1, 1), " $60,351");
     // The payment field kept the unrounded payment of the first calculation.
-    EXPECT_EQ(frm.edtLoan->text(), "$100,000.00");
-    Type(frm.edtPayment, "786.70");
-    Tab(frm.edtPayment);
-    EXPECT_EQ(frm.edtLoan->text(), "$99,999.95");
+    EXPECT_EQ(Find<CurrencyEdit>(frm, "edtLoan")->text(), "$100,000.00");
+    Type(Find<CurrencyEdit>(frm, "edtPayment"), "786.70");
+    Tab(Find<CurrencyEdit>(frm, "edtPayment"));
+    EXPECT_EQ(Find<CurrencyEdit>(frm, "edtLoan")->text(), "$99,999.95");
     EXPECT_EQ(frm.State().FRateStepText, "1/2%");
     EXPECT_EQ(frm.State().FPaymentStepText, "$75");
 }
 
 TEST_F(ModeTest, IncrementChoicesSurviveModeSwitches) {
     TfrmMain& frm = Open();
-    QTest::mouseClick(frm.rgLoan->Button(8), Qt::LeftButton);
+    QTest::mouseClick(Find<RadioGroup>(frm, "rgLoan")->Button(8), Qt::LeftButton);
     EXPECT_EQ(Cell(0, 1), " $75,000");
     ClickMode(1);
     ClickMode(0);
-    EXPECT_EQ(frm.rgLoan->ItemIndex(), 8);
-    EXPECT_EQ(frm.rgLoan->Button(8)->text(), "5000");
+    EXPECT_EQ(Find<RadioGroup>(frm, "rgLoan")->ItemIndex(), 8);
+    EXPECT_EQ(Find<RadioGroup>(frm, "rgLoan")->Button(8)->text(), "5000");
     EXPECT_EQ(Cell(0, 11), " $125,000");
 }
 
@@ -158,8 +161,8 @@ TEST_F(ModeTest, CleanGridWritesTheModesPlaceholders) {
     EXPECT_EQ(Cell(1, 0), "8.00%");
     EXPECT_EQ(Cell(7, 0), "9.50%");
     EXPECT_EQ(Cell(4, 6), "");
-    EXPECT_EQ(frm.grdLS->SelectedColumn(), 4);
-    EXPECT_EQ(frm.grdLS->SelectedRow(), 6);
+    EXPECT_EQ(Find<SpreadGrid>(frm, "grdLS")->SelectedColumn(), 4);
+    EXPECT_EQ(Find<SpreadGrid>(frm, "grdLS")->SelectedRow(), 6);
     ClickMode(1);
     frm.CleanGrid();
     EXPECT_EQ(Cell(0, 0), " Pmt / Rate");
@@ -172,7 +175,7 @@ TEST_F(ModeTest, CleanGridWritesTheModesPlaceholders) {
 TEST_F(ModeTest, TabOrderFollowsThePanel) {
     TfrmMain& frm = Open();
     ClickMode(1);  // every field but the loan is an input now
-    frm.edtTerm->setFocus(Qt::MouseFocusReason);
+    Find<FixedPointEdit>(frm, "edtTerm")->setFocus(Qt::MouseFocusReason);
     std::vector<QString> visited;
     for (int i = 0; i < 7; ++i) {
         QWidget* focused = QApplication::focusWidget();

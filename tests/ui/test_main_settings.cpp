@@ -75,10 +75,10 @@ private:
 TEST_F(SettingsTest, FirstRunShowsDefaultsAndSavesFourKeys) {
     TfrmMain& frm = Open();
     EXPECT_EQ(frm.windowTitle(), "Tarnquist, 1.6.14");
-    EXPECT_EQ(frm.edtLoan->Value(), 100000);
-    EXPECT_EQ(frm.edtTerm->text(), "360");
-    EXPECT_EQ(frm.edtInterest->text(), "8.750");
-    EXPECT_EQ(frm.edtPayment->text(), "$786.70");
+    EXPECT_EQ(Find<CurrencyEdit>(frm, "edtLoan")->Value(), 100000);
+    EXPECT_EQ(Find<FixedPointEdit>(frm, "edtTerm")->text(), "360");
+    EXPECT_EQ(Find<FixedPointEdit>(frm, "edtInterest")->text(), "8.750");
+    EXPECT_EQ(Find<CurrencyEdit>(frm, "edtPayment")->text(), "$786.70");
     EXPECT_EQ(Cell(0, 0), " Loan / Rate");
     EXPECT_EQ(Cell(4, 6), " $786.70");
     EXPECT_EQ(Cell(1, 1), " $648.07");
@@ -94,9 +94,9 @@ TEST_F(SettingsTest, FirstRunShowsDefaultsAndSavesFourKeys) {
 TEST_F(SettingsTest, MissingKeysTakeTheirDefaults) {
     WriteFile("Vornix.Ini", "[LastValues]\nTerm=180\n");
     TfrmMain& frm = Open();
-    EXPECT_EQ(frm.edtTerm->text(), "180");
-    EXPECT_EQ(frm.edtLoan->Value(), 100000);
-    EXPECT_EQ(frm.edtInterest->text(), "8.750");
+    EXPECT_EQ(Find<FixedPointEdit>(frm, "edtTerm")->text(), "180");
+    EXPECT_EQ(Find<CurrencyEdit>(frm, "edtLoan")->Value(), 100000);
+    EXPECT_EQ(Find<FixedPointEdit>(frm, "edtInterest")->text(), "8.750");
     EXPECT_EQ(frm.State().FPayment, 786.7);
     EXPECT_EQ(frm.State().FTermMonths, 180);
 }
@@ -106,7 +106,7 @@ TEST_F(SettingsTest, SavingKeepsOtherKeysSectionsAndComments) {
               "; written by hand\n[Window]\nLeft=10\n\n[LastValues]\n; the loan\nLoan=5000\n"
               "Colour=blue\n");
     TfrmMain& frm = Open();
-    EXPECT_EQ(frm.edtLoan->Value(), 5000);
+    EXPECT_EQ(Find<CurrencyEdit>(frm, "edtLoan")->Value(), 5000);
     frm.close();
     const QByteArray saved = ReadFile("Vornix.Ini");
     for (const char* kept :
@@ -119,7 +119,7 @@ TEST_F(SettingsTest, SavingKeepsOtherKeysSectionsAndComments) {
 TEST_F(SettingsTest, FileNameMatchesWithoutRegardToCase) {
     WriteFile("VORNIX.INI", "[lastvalues]\nloan=2500\n");
     TfrmMain& frm = Open();
-    EXPECT_EQ(frm.edtLoan->Value(), 2500);
+    EXPECT_EQ(Find<CurrencyEdit>(frm, "edtLoan")->Value(), 2500);
     frm.close();
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"VORNIX.INI"});
     EXPECT_TRUE(ReadFile("VORNIX.INI").contains("loan=2500"));
@@ -128,9 +128,9 @@ TEST_F(SettingsTest, FileNameMatchesWithoutRegardToCase) {
 TEST_F(SettingsTest, ValueThatIsNotANumberGivesItsDefaultAndIsWrittenAgain) {
     WriteFile("Vornix.Ini", "[LastValues]\nLoan=lots\nInterest=6.5\nTerm=\nPayment=1e999x\n");
     TfrmMain& frm = Open();
-    EXPECT_EQ(frm.edtLoan->Value(), 100000);
-    EXPECT_EQ(frm.edtInterest->text(), "6.500");
-    EXPECT_EQ(frm.edtTerm->text(), "360");
+    EXPECT_EQ(Find<CurrencyEdit>(frm, "edtLoan")->Value(), 100000);
+    EXPECT_EQ(Find<FixedPointEdit>(frm, "edtInterest")->text(), "6.500");
+    EXPECT_EQ(Find<FixedPointEdit>(frm, "edtTerm")->text(), "360");
     EXPECT_EQ(frm.State().FPayment, 786.7);
     frm.close();
     EXPECT_EQ(ReadFile("Vornix.Ini"),
@@ -140,7 +140,7 @@ TEST_F(SettingsTest, ValueThatIsNotANumberGivesItsDefaultAndIsWrittenAgain) {
 TEST_F(SettingsTest, CommaLocaleReadsFullStopsAndWritesCommas) {
     WriteFile("Vornix.Ini", "[LastValues]\nInterest=7.25\nPayment=650,5\n");
     TfrmMain& frm = Open(CommaDecimals());
-    EXPECT_EQ(frm.edtInterest->text(), "7,250");
+    EXPECT_EQ(Find<FixedPointEdit>(frm, "edtInterest")->text(), "7,250");
     EXPECT_EQ(frm.State().FPayment, 650.5);
     frm.close();
     EXPECT_TRUE(ReadFile("Vornix.Ini").contains("Interest=7,25\n"));
@@ -152,8 +152,8 @@ TEST_F(SettingsTest, CommaLocaleReadsFullStopsAndWritesCommas) {
 TEST_F(SettingsTest, SavesTheSnapshotOfTheLastCalculation) {
     WriteFile("Vornix.Ini", "[LastValues]\nPayment=500\n");
     TfrmMain& frm = Open();
-    EXPECT_EQ(frm.edtPayment->text(), "$786.70");
-    Type(frm.edtLoan, "250000");
+    EXPECT_EQ(Find<CurrencyEdit>(frm, "edtPayment")->text(), "$786.70");
+    Type(Find<CurrencyEdit>(frm, "edtLoan"), "250000");
     frm.close();
     const QByteArray saved = ReadFile("Vornix.Ini");
     EXPECT_TRUE(saved.contains("Loan=100000\n")) << saved.constData();
@@ -222,14 +222,14 @@ TEST_F(SettingsTest, UserFileWinsOverTheProgramFolderOnceItExists) {
                                   engine::RegionalSettings::UnitedStates());
 
         LastValues values = store.Read();
-        EXPECT_EQ(values.Loan, c.loanRead);
-        values.Loan = 1234;
+        EXPECT_EQ(values.loan, c.loanRead);
+        values.loan = 1234;
         store.Save(values);
         const QString saved = c.savedToUser ? userFile : programFile;
         const QString untouched = c.savedToUser ? programFile : userFile;
         EXPECT_TRUE(ReadPath(saved).contains("Loan=1234\n")) << ReadPath(saved).constData();
         EXPECT_EQ(ReadPath(untouched), c.savedToUser ? c.programFile : c.userFile);
-        EXPECT_EQ(store.Read().Loan, 1234);
+        EXPECT_EQ(store.Read().loan, 1234);
     }
 }
 
@@ -241,8 +241,8 @@ TEST_F(SettingsTest, ValuesGoToTheUsersFolderWhenTheProgramFolderCannotTakeThem)
     window->show();
     QApplication::setActiveWindow(window.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    Type(window->edtLoan, "25000");
-    Tab(window->edtLoan);
+    Type(Find<CurrencyEdit>(*window, "edtLoan"), "25000");
+    Tab(Find<CurrencyEdit>(*window, "edtLoan"));
     EXPECT_TRUE(window->close());
     EXPECT_TRUE(messages.empty());
     EXPECT_TRUE(ReadPath(UserFile()).startsWith("[LastValues]\nLoan=25000\nInterest=8.75\n"))
@@ -250,7 +250,7 @@ TEST_F(SettingsTest, ValuesGoToTheUsersFolderWhenTheProgramFolderCannotTakeThem)
     EXPECT_FALSE(QDir(gone).exists());
 
     window = std::make_unique<TfrmMain>(gone, engine::RegionalSettings::UnitedStates());
-    EXPECT_EQ(window->edtLoan->Value(), 25000);
+    EXPECT_EQ(Find<CurrencyEdit>(*window, "edtLoan")->Value(), 25000);
 }
 
 // ---- Files that are no settings file, or a strange one --------------------------
@@ -376,8 +376,8 @@ TEST_F(SettingsTest, HostileFilesNeitherBlockStartUpNorLoseWhatTheyHold) {
 
         const auto read = ReadWithoutHanging(store);
         ASSERT_TRUE(read.has_value()) << "reading did not end";
-        EXPECT_EQ(read->Loan, c.loan);
-        EXPECT_EQ(read->Term, c.term);
+        EXPECT_EQ(read->loan, c.loan);
+        EXPECT_EQ(read->months, c.term);
 
         testing::internal::CaptureStderr();
         store.Save(*read);
@@ -392,7 +392,7 @@ TEST_F(SettingsTest, HostileFilesNeitherBlockStartUpNorLoseWhatTheyHold) {
             EXPECT_EQ(SettingsFile(user.path(), engine::RegionalSettings::UnitedStates())
                           .Read()
                           .value_or(LastValues{})
-                          .Term,
+                          .months,
                       c.term);
         } else {
             const QByteArray saved = ReadPath(path);
@@ -408,7 +408,7 @@ TEST_F(SettingsTest, HostileFilesNeitherBlockStartUpNorLoseWhatTheyHold) {
 TEST_F(SettingsTest, WindowStartsNormallyBesideAPipe) {
     ASSERT_EQ(::mkfifo(QFile::encodeName(folder.filePath("Vornix.Ini")), 0644), 0);
     TfrmMain& frm = Open();
-    EXPECT_EQ(frm.edtLoan->Value(), 100000);
+    EXPECT_EQ(Find<CurrencyEdit>(frm, "edtLoan")->Value(), 100000);
     EXPECT_EQ(Cell(4, 6), " $786.70");
     EXPECT_TRUE(messages.empty());
     testing::internal::CaptureStderr();
@@ -427,21 +427,21 @@ TEST_F(SettingsTest, StoredValuesTheFieldsCannotHoldTakeTheirDefaults) {
         double expected;
     };
     const Case cases[] = {
-        {"Term=1e20", &LastValues::Term, 360},
-        {"Term=-5", &LastValues::Term, 360},
-        {"Term=0", &LastValues::Term, 360},
-        {"Term=1000", &LastValues::Term, 360},
-        {"Term=1", &LastValues::Term, 1},
-        {"Term=999", &LastValues::Term, 999},
-        {"Interest=1e300", &LastValues::Interest, 8.75},
-        {"Interest=-1", &LastValues::Interest, 8.75},
-        {"Interest=99.5", &LastValues::Interest, 99.5},
-        {"Loan=1e20", &LastValues::Loan, 100000},
-        {"Loan=1000000000000", &LastValues::Loan, 100000},
-        {"Loan=999999999999", &LastValues::Loan, 999999999999},
-        {"Payment=-1e300", &LastValues::Payment, 786.7},
-        {"Payment=-99999999999", &LastValues::Payment, -99999999999},
-        {"Payment=-999999999999", &LastValues::Payment, 786.7},
+        {"Term=1e20", &LastValues::months, 360},
+        {"Term=-5", &LastValues::months, 360},
+        {"Term=0", &LastValues::months, 360},
+        {"Term=1000", &LastValues::months, 360},
+        {"Term=1", &LastValues::months, 1},
+        {"Term=999", &LastValues::months, 999},
+        {"Interest=1e300", &LastValues::rate, 8.75},
+        {"Interest=-1", &LastValues::rate, 8.75},
+        {"Interest=99.5", &LastValues::rate, 99.5},
+        {"Loan=1e20", &LastValues::loan, 100000},
+        {"Loan=1000000000000", &LastValues::loan, 100000},
+        {"Loan=999999999999", &LastValues::loan, 999999999999},
+        {"Payment=-1e300", &LastValues::payment, 786.7},
+        {"Payment=-99999999999", &LastValues::payment, -99999999999},
+        {"Payment=-999999999999", &LastValues::payment, 786.7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);

@@ -28,31 +28,38 @@ QPoint CellCentre(const SpreadGrid& grid, int column, int row) {
 
 class ScheduleTest : public MainWindowTest {
 protected:
-    TfrmSchedule& Schedule() const {
-        EXPECT_NE(window->frmSchedule, nullptr);
-        return *window->frmSchedule;
+    // The schedule window, made by the first schedule asked for; nullptr until then.
+    TfrmSchedule* ScheduleWindow() const {
+        return window->findChild<TfrmSchedule*>(QStringLiteral("frmSchedule"));
     }
-    bool Showing() const { return window->frmSchedule && window->frmSchedule->isVisible(); }
+    TfrmSchedule& Schedule() const {
+        EXPECT_NE(ScheduleWindow(), nullptr);
+        return *ScheduleWindow();
+    }
+    bool Showing() const {
+        const TfrmSchedule* schedule = ScheduleWindow();
+        return schedule != nullptr && schedule->isVisible();
+    }
     QString LoanLine() const { return Schedule().lblLoan->text(); }
     int TableRows() const { return Schedule().grdSchedule->rowCount(); }
 
     void DoubleClick(int column, int row) {
-        QTest::mouseDClick(window->grdLS->viewport(), Qt::LeftButton, {},
-                           CellCentre(*window->grdLS, column, row));
+        QTest::mouseDClick(Find<SpreadGrid>(*window, "grdLS")->viewport(), Qt::LeftButton, {},
+                           CellCentre(*Find<SpreadGrid>(*window, "grdLS"), column, row));
     }
 
     void ContextMenuAt(QWidget* place, const QPoint& pos) {
         QContextMenuEvent event(QContextMenuEvent::Mouse, pos, place->mapToGlobal(pos));
         QApplication::sendEvent(place, &event);
-        ASSERT_TRUE(window->mnuPop->isVisible());
-        window->mnuPop->hide();
-        window->mnuPopSchedule->trigger();
+        ASSERT_TRUE(Find<QMenu>(*window, "mnuPop")->isVisible());
+        Find<QMenu>(*window, "mnuPop")->hide();
+        Find<QAction>(*window, "mnuPopSchedule")->trigger();
     }
 };
 
 TEST_F(ScheduleTest, MadeOnlyWhenFirstAskedFor) {
     Open();
-    EXPECT_EQ(window->frmSchedule, nullptr);
+    EXPECT_EQ(ScheduleWindow(), nullptr);
 }
 
 TEST_F(ScheduleTest, DoubleClickShowsTheCellsLoanAndTheCentreSpringsBack) {
@@ -62,16 +69,19 @@ TEST_F(ScheduleTest, DoubleClickShowsTheCellsLoanAndTheCentreSpringsBack) {
     // Cell (7, 11) of the payment grid: 105000 at 10.25% over 360 months, $940.91.
     EXPECT_EQ(LoanLine(), "Loan $105,000.00 at 10.25% for 360 months, paying $940.91 a month");
     EXPECT_EQ(TableRows(), 360);
-    EXPECT_EQ(frm.grdLS->SelectedColumn(), 4);
-    EXPECT_EQ(frm.grdLS->SelectedRow(), 6);
-    EXPECT_EQ(frm.grdLS->indexWidget(frm.grdLS->model()->index(11, 7)), nullptr);  // no editor
+    EXPECT_EQ(Find<SpreadGrid>(frm, "grdLS")->SelectedColumn(), 4);
+    EXPECT_EQ(Find<SpreadGrid>(frm, "grdLS")->SelectedRow(), 6);
+    EXPECT_EQ(Find<SpreadGrid>(frm, "grdLS")
+                  ->indexWidget(Find<SpreadGrid>(frm, "grdLS")->model()->index(11, 7)),
+              nullptr);  // no editor
     EXPECT_EQ(Cell(7, 11), " $940.91");
 }
 
 TEST_F(ScheduleTest, EnterOnTheGridShowsTheLoanOfTheFields) {
     TfrmMain& frm = Open();
-    QTest::mouseClick(frm.grdLS->viewport(), Qt::LeftButton, {}, CellCentre(*frm.grdLS, 2, 2));
-    QTest::keyClick(frm.grdLS, Qt::Key_Return);
+    QTest::mouseClick(Find<SpreadGrid>(frm, "grdLS")->viewport(), Qt::LeftButton, {},
+                      CellCentre(*Find<SpreadGrid>(frm, "grdLS"), 2, 2));
+    QTest::keyClick(Find<SpreadGrid>(frm, "grdLS"), Qt::Key_Return);
     ASSERT_TRUE(Showing());
     EXPECT_EQ(LoanLine(), "Loan $100,000.00 at 8.75% for 360 months, paying $786.70 a month");
     // The grid's Total Amount Paid is 786.7004... x 360; the schedule pays cents.
@@ -85,11 +95,12 @@ TEST_F(ScheduleTest, EnterOnTheGridShowsTheLoanOfTheFields) {
 
 TEST_F(ScheduleTest, ContextMenuOffersTheScheduleOfTheCellUnderIt) {
     TfrmMain& frm = Open();
-    EXPECT_EQ(frm.mnuPopSchedule->text(), "Repayment &Schedule...");
-    ContextMenuAt(frm.grdLS->viewport(), CellCentre(*frm.grdLS, 1, 1));
+    EXPECT_EQ(Find<QAction>(frm, "mnuPopSchedule")->text(), "Repayment &Schedule...");
+    ContextMenuAt(Find<SpreadGrid>(frm, "grdLS")->viewport(),
+                  CellCentre(*Find<SpreadGrid>(frm, "grdLS"), 1, 1));
     ASSERT_TRUE(Showing());
     EXPECT_EQ(LoanLine(), "Loan $95,000.00 at 7.25% for 360 months, paying $648.07 a month");
-    ContextMenuAt(frm.Panel1, QPoint(5, 5));
+    ContextMenuAt(Find<QFrame>(frm, "Panel1"), QPoint(5, 5));
     EXPECT_EQ(LoanLine(), "Loan $100,000.00 at 8.75% for 360 months, paying $786.70 a month");
 }
 
@@ -110,7 +121,7 @@ TEST_F(ScheduleTest, EachModesCellIsItsOwnLoan) {
     TfrmMain& frm = Open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
-        QTest::mouseClick(frm.rgCalculate->Button(c.mode), Qt::LeftButton);
+        QTest::mouseClick(Find<RadioGroup>(frm, "rgCalculate")->Button(c.mode), Qt::LeftButton);
         DoubleClick(c.column, c.row);
         ASSERT_TRUE(Showing());
         EXPECT_EQ(LoanLine().toStdString(), c.loanLine);
@@ -122,7 +133,7 @@ TEST_F(ScheduleTest, EachModesCellIsItsOwnLoan) {
 
 TEST_F(ScheduleTest, ACellThatDoesNotRepayGetsAMessageInstead) {
     TfrmMain& frm = Open();
-    QTest::mouseClick(frm.rgCalculate->Button(3), Qt::LeftButton);
+    QTest::mouseClick(Find<RadioGroup>(frm, "rgCalculate")->Button(3), Qt::LeftButton);
     // Column 1 pays 561.70, below the 729.17 of the first month's interest: 0.00 months.
     DoubleClick(1, 6);
     ASSERT_EQ(messages.size(), 1u);
@@ -131,7 +142,7 @@ TEST_F(ScheduleTest, ACellThatDoesNotRepayGetsAMessageInstead) {
     EXPECT_FALSE(Showing());
 
     // A cell left empty by a calculation that did not reach it.
-    frm.grdLS->SetCell(2, 2, QString());
+    Find<SpreadGrid>(frm, "grdLS")->SetCell(2, 2, QString());
     DoubleClick(2, 2);
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[1], "This cell holds no result: the last calculation did not reach it.");
@@ -144,7 +155,7 @@ TEST_F(ScheduleTest, HeaderCellsOpenNothing) {
     DoubleClick(3, 0);
     EXPECT_FALSE(Showing());
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(frm.grdLS->SelectedColumn(), 4);
+    EXPECT_EQ(Find<SpreadGrid>(frm, "grdLS")->SelectedColumn(), 4);
 }
 
 TEST_F(ScheduleTest, YearlySubtotalsAndCopy) {

@@ -1,0 +1,67 @@
+#include "engine/modes.h"
+
+#include <cstddef>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+// In the order of Mode.
+constexpr std::array<ModeDescription, kModes.size()> kDescriptions = {{
+    {Edit::Payment,
+     {Edit::Loan, Group::Loan},
+     {Edit::Interest, Group::Interest},
+     Edit::Term,
+     " Loan / Rate",
+     CalcPaymentSpread},
+    {Edit::Loan,
+     {Edit::Payment, Group::Payments},
+     {Edit::Interest, Group::Interest},
+     Edit::Term,
+     " Pmt / Rate",
+     CalcLoanSpread},
+    {Edit::Interest,
+     {Edit::Loan, Group::Loan},
+     {Edit::Payment, Group::Payments},
+     Edit::Term,
+     " Loan / Pmt",
+     CalcRateSpread},
+    {Edit::Term,
+     {Edit::Loan, Group::Loan},
+     {Edit::Payment, Group::Payments},
+     Edit::Interest,
+     " Loan / Pmt",
+     CalcTermSpread},
+}};
+
+}  // namespace
+
+const ModeDescription& Describe(Mode mode) {
+    return kDescriptions[static_cast<std::size_t>(mode)];
+}
+
+std::optional<Mode> ModeOfIndex(int index) {
+    if (index < 0 || index >= static_cast<int>(kModes.size())) return std::nullopt;
+    return kModes[static_cast<std::size_t>(index)];
+}
+
+std::optional<Mode> ChosenMode(const SpreadReader& form) {
+    return ModeOfIndex(form.ItemIndex(Group::Calculate));
+}
+
+double InputValue(const InputValues& values, Edit edit) {
+    switch (edit) {
+        case Edit::Loan:
+            return values.loan;
+        case Edit::Interest:
+            return values.rate;
+        case Edit::Term:
+            return values.months;
+        case Edit::Payment:
+            return values.payment;
+        default:
+            throw std::invalid_argument("a total is no input");
+    }
+}
+
+}  // namespace engine
