@@ -167,6 +167,7 @@ void TfrmUpdate::CheckUpdate() {
         fetched = WebFileInfo.FetchInfo();
     }
     if (!fetched) {
+        if (WebFileInfo.Cancelled()) return;
         WebFileInfo.Prompter().Message(QMessageBox::NoIcon, QString::fromUtf8(config::kProgramName),
                                        "Get Info failed due to:\n" + WebFileInfo.LastError());
         return;

@@ -101,7 +101,9 @@ bool TWebFileInfo::FetchPage(const QString& address) {
     FFileName.clear();
     if (!result.Succeeded()) {
         FLastError = result.reason;
-        FPrompter->Message(QMessageBox::NoIcon, kProgramTitle, QString::number(result.status));
+        if (!Cancelled()) {
+            FPrompter->Message(QMessageBox::NoIcon, kProgramTitle, QString::number(result.status));
+        }
         return false;
     }
     FPage = update::ReadInfoPage(body.toStdString(), FInfoTags);
@@ -139,6 +141,7 @@ QMessageBox::StandardButton TWebFileInfo::AskAboutVersion(const QString& questio
 
 void TWebFileInfo::ExecuteUpdate() {
     if (!FetchInfo()) {
+        if (Cancelled()) return;
         FPrompter->Message(
             QMessageBox::Warning, QStringLiteral("Connection Error"),
             "Could not retrieve version information from the Internet.\n" + ErrorLine(FLastError));

@@ -67,6 +67,8 @@ public:
     // ---- Results of the last fetch
     bool Active() const { return FActive; }
     QString LastError() const { return FLastError; }
+    // The user ended the last fetch with Cancel or Escape: nothing to report.
+    bool Cancelled() const { return FLastError == update::kAbortedReason; }
     QString ProductVersion() const { return Text(FPage.version); }
     QString ProductDateStr() const { return Text(FPage.date); }
     std::optional<std::chrono::year_month_day> ProductDate() const { return FPage.productDate; }

@@ -345,11 +345,11 @@ TEST_F(WUpdateTest, CancelledCheckLeavesTheWizardAsAfterAFailure) {
     watch.start(5);
 
     TfrmUpdate& wizard = Open();
-    ASSERT_TRUE(WaitFor([&] { return prompter->messages.size() == 2; }));
+    ASSERT_TRUE(WaitFor([&] { return info.Cancelled(); }));
+    QCoreApplication::processEvents();
 
-    EXPECT_EQ(
-        prompter->Texts(),
-        (std::vector<QString>{"404", "Get Info failed due to:\nConnection aborted on request"}));
+    // The user asked for the end, so no failure is reported.
+    EXPECT_TRUE(prompter->Texts().empty());
     EXPECT_EQ(Label(wizard, "lblUpdateStatus").text(), "Update Status:  Unknown");
     EXPECT_EQ(Label(wizard, "lblVersion").text(), "Status Unknown");
     EXPECT_FALSE(Button(wizard, "btnRetrieveUpdate").isVisible());

@@ -336,14 +336,29 @@ TEST_P(CancelledWait, EndsAPageThatNeverAnswersAtOnce) {
 
     EXPECT_FALSE(info.FetchInfo());
     EXPECT_FALSE(info.Active());
+    EXPECT_TRUE(info.Cancelled());
     EXPECT_EQ(info.LastError(), "Connection aborted on request");
-    EXPECT_EQ(prompter->Texts(), std::vector<QString>{"404"});
+    // The user asked for the end: no status box.
+    EXPECT_TRUE(prompter->Texts().empty());
     EXPECT_EQ(VisibleWaitWindow(), nullptr);
 
     // The next check asks again.
     ServeHome({{"version", "1.7"}});
     EXPECT_TRUE(info.FetchInfo());
     EXPECT_EQ(info.ProductVersion(), "1.7");
+}
+
+TEST_P(CancelledWait, EndsTheRetrievalWithoutAMessage) {
+    Reply silent;
+    silent.silent = true;
+    server.Serve("/Vornix/Vornix.htm", silent);
+    QTimer watch;
+    WhenWaitWindowShows(watch, GetParam().cancel);
+
+    info.ExecuteUpdate();
+
+    EXPECT_TRUE(prompter->Texts().empty());
+    EXPECT_EQ(VisibleWaitWindow(), nullptr);
 }
 
 TEST_P(CancelledWait, SkipsAReadMeThatNeverArrivesAndGoesOn) {
