@@ -97,9 +97,7 @@ TEST_F(HttpClientTest, ClosedPortCannotConnect) {
 }
 
 TEST_F(HttpClientTest, ServerThatNeverAnswersRunsOutOfTime) {
-    Reply silent;
-    silent.silent = true;
-    server.Serve("/slow", silent);
+    server.Serve("/slow", Reply::Silent());
     HttpLimits limits;
     limits.total = 200ms;
 

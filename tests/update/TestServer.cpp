@@ -23,6 +23,12 @@ Reply Reply::Status(const QByteArray& status) {
     return reply;
 }
 
+Reply Reply::Silent() {
+    Reply reply;
+    reply.silent = true;
+    return reply;
+}
+
 Reply Reply::Redirect(const QByteArray& location, const QByteArray& status) {
     Reply reply;
     reply.status = status;

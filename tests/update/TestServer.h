@@ -25,6 +25,8 @@ struct Reply {
     static Reply InfoPage(const QList<QPair<QByteArray, QByteArray>>& fields);
     static Reply Status(const QByteArray& status);
     static Reply Redirect(const QByteArray& location, const QByteArray& status = "302 Found");
+    // Reads the request and never answers.
+    static Reply Silent();
 };
 
 // A small HTTP server on 127.0.0.1 that answers from a table of paths (404 for

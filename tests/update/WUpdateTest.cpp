@@ -330,9 +330,7 @@ TEST_F(WUpdateTest, ReasonFromTheServerIsShownAsWritten) {
 }
 
 TEST_F(WUpdateTest, CancelledCheckLeavesTheWizardAsAfterAFailure) {
-    Reply silent;
-    silent.silent = true;
-    server.Serve("/Vornix/Vornix.htm", silent);
+    server.Serve("/Vornix/Vornix.htm", Reply::Silent());
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
         for (QWidget* window : QApplication::topLevelWidgets()) {

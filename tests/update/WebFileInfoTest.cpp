@@ -309,9 +309,7 @@ TEST_F(WebFileInfoTest, OversizedPageFails) {
 }
 
 TEST_F(WebFileInfoTest, ServerThatNeverAnswersFailsAtTheTimeLimit) {
-    Reply silent;
-    silent.silent = true;
-    server.Serve("/Vornix/Vornix.htm", silent);
+    server.Serve("/Vornix/Vornix.htm", Reply::Silent());
     UpdateLimits limits;
     limits.page = 200ms;
     info.setLimits(limits);
@@ -328,9 +326,7 @@ struct CancelWay {
 class CancelledWait : public WebFileInfoTest, public testing::WithParamInterface<CancelWay> {};
 
 TEST_P(CancelledWait, EndsAPageThatNeverAnswersAtOnce) {
-    Reply silent;
-    silent.silent = true;
-    server.Serve("/Vornix/Vornix.htm", silent);
+    server.Serve("/Vornix/Vornix.htm", Reply::Silent());
     QTimer watch;
     WhenWaitWindowShows(watch, GetParam().cancel);
 
@@ -349,9 +345,7 @@ TEST_P(CancelledWait, EndsAPageThatNeverAnswersAtOnce) {
 }
 
 TEST_P(CancelledWait, EndsTheRetrievalWithoutAMessage) {
-    Reply silent;
-    silent.silent = true;
-    server.Serve("/Vornix/Vornix.htm", silent);
+    server.Serve("/Vornix/Vornix.htm", Reply::Silent());
     QTimer watch;
     WhenWaitWindowShows(watch, GetParam().cancel);
 
@@ -363,9 +357,7 @@ TEST_P(CancelledWait, EndsTheRetrievalWithoutAMessage) {
 
 TEST_P(CancelledWait, SkipsAReadMeThatNeverArrivesAndGoesOn) {
     ServeHome({{"version", "1.6.15"}, {"readme", server.Url("/readme.txt").toUtf8()}});
-    Reply silent;
-    silent.silent = true;
-    server.Serve("/readme.txt", silent);
+    server.Serve("/readme.txt", Reply::Silent());
     ASSERT_TRUE(info.FetchInfo());
     prompter->answers = {QMessageBox::Yes, QMessageBox::No};
     QTimer watch;
