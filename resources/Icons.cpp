@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QImage>
+#include <QResource>
 #include <QStringList>
 #include <iterator>
 
@@ -9,6 +11,16 @@
 #include "PictureSizes.h"
 
 namespace {
+
+QString PicturePath(const QString& name, const QString& size) {
+    return QStringLiteral(":/icons/%1/%2.argb").arg(name, size);
+}
+
+QString SizeName(const QSize& size) {
+    return size.width() == size.height()
+               ? QString::number(size.width())
+               : QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+}
 
 // A size as the build names a picture's file after it: "20" (a square) or "144x155".
 QSize SizeFromName(const QString& size) {
@@ -32,8 +44,22 @@ QStringList DrawnSizes(const QString& name) {
 QIcon ProgramIcon(const QString& name) {
     QList<PictureIconEngine::File> files;
     for (const QString& size : DrawnSizes(name))
-        files.append({QStringLiteral(":/icons/%1/%2.argb").arg(name, size), SizeFromName(size)});
+        files.append({PicturePath(name, size), SizeFromName(size)});
     std::sort(files.begin(), files.end(),
               [](const auto& a, const auto& b) { return a.size.width() < b.size.width(); });
     return QIcon(new PictureIconEngine(std::move(files)));
+}
+
+QPixmap DrawnPicture(const QString& name, const QSize& size) {
+    const QString sizeName = SizeName(size);
+    if (!DrawnSizes(name).contains(sizeName)) return QPixmap();
+    return ReadPixels(PicturePath(name, sizeName), size);
+}
+
+QPixmap ReadPixels(const QString& path, const QSize& size) {
+    const QByteArray pixels = QResource(path).uncompressedData();
+    if (pixels.size() != qsizetype(size.width()) * size.height() * 4) return QPixmap();
+    const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), size.width(),
+                       size.height(), QImage::Format_ARGB32_Premultiplied);
+    return QPixmap::fromImage(image.copy());
 }

@@ -2,24 +2,10 @@
 
 #include <algorithm>
 
-#include <QImage>
 #include <QPainter>
 #include <QPixmap>
-#include <QResource>
 
-namespace {
-
-// The file holds the picture's premultiplied 32-bit ARGB pixels, row after row.
-QPixmap ReadPixels(const PictureIconEngine::File& file) {
-    const QByteArray pixels = QResource(file.path).uncompressedData();
-    const QSize size = file.size;
-    if (pixels.size() != qsizetype(size.width()) * size.height() * 4) return QPixmap();
-    const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), size.width(),
-                       size.height(), QImage::Format_ARGB32_Premultiplied);
-    return QPixmap::fromImage(image.copy());
-}
-
-}  // namespace
+#include "Icons.h"
 
 PictureIconEngine::PictureIconEngine(QList<File> files) : files_(std::move(files)) {}
 
@@ -32,7 +18,7 @@ const PictureIconEngine::File& PictureIconEngine::BestFile(const QSize& size) co
 
 const QIcon& PictureIconEngine::Decoded(const File& file) {
     if (!decodedPaths_.contains(file.path)) {
-        decoded_.addPixmap(ReadPixels(file));
+        decoded_.addPixmap(ReadPixels(file.path, file.size));
         decodedPaths_.append(file.path);
     }
     return decoded_;

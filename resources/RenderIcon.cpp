@@ -1,6 +1,9 @@
-// Build tool: draws an SVG picture at the given size, a number for a square or
+// Build tool: draws a picture at the given size, a number for a square or
 // WIDTHxHEIGHT, into a PNG file, or for any other file name into its premultiplied
 // 32-bit ARGB pixels as they lie in memory, which the program shows without a decoder.
+// The picture is an SVG file, or with the name ":splash" the start-up window's
+// picture, scaled to the size as the window draws it on a screen of that many device
+// pixels to its point.
 #include <cstdlib>
 #include <iostream>
 
@@ -10,6 +13,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include "SplashPicture.h"
+
 namespace {
 
 QSize ParseSize(const QString& text) {
@@ -17,6 +22,22 @@ QSize ParseSize(const QString& text) {
     const int width = parts.first().toInt();
     const int height = parts.size() == 2 ? parts.last().toInt() : width;
     return parts.size() <= 2 ? QSize(width, height) : QSize();
+}
+
+const QString kSplashName = QStringLiteral(":splash");
+
+bool Draw(const QString& source, QImage& image) {
+    if (source == kSplashName) {
+        image.setDevicePixelRatio(qreal(image.width()) / kSplashSize.width());
+        QPainter painter(&image);
+        DrawSplashPicture(painter);
+        return true;
+    }
+    QSvgRenderer renderer(source);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, QRectF(QPointF(0, 0), image.size()));
+    return renderer.isValid();
 }
 
 bool Save(const QImage& image, const QString& path) {
@@ -31,22 +52,17 @@ bool Save(const QImage& image, const QString& path) {
 
 int main(int argc, char* argv[]) {
     if (argc != 4) {
-        std::cerr << "usage: render_icon IN.svg OUT.png SIZE|WIDTHxHEIGHT\n";
+        std::cerr << "usage: render_icon IN.svg|:splash OUT.png SIZE|WIDTHxHEIGHT\n";
         return EXIT_FAILURE;
     }
     QGuiApplication app(argc, argv);  // the pictures' text needs the font database
-    QSvgRenderer renderer(QString::fromLocal8Bit(argv[1]));
     const QSize size = ParseSize(QString::fromLocal8Bit(argv[3]));
-    if (!renderer.isValid() || size.isEmpty()) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    if (size.isEmpty() || !Draw(QString::fromLocal8Bit(argv[1]), image)) {
         std::cerr << "render_icon: cannot draw " << argv[1] << " at size " << argv[3] << "\n";
         return EXIT_FAILURE;
     }
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter, QRectF(QPointF(0, 0), size));
-    painter.end();
     if (!Save(image, QString::fromLocal8Bit(argv[2]))) {
         std::cerr << "render_icon: cannot write " << argv[2] << "\n";
         return EXIT_FAILURE;

@@ -3,7 +3,6 @@
 #include <QPixmap>
 #include <QWidget>
 
-class QPainter;
 class QTimer;
 
 // The window shown while the program starts: borderless, on top, in the middle of
@@ -24,12 +23,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void DrawPicture(QPainter& painter) const;
+    // As the build drew it for this device pixel ratio, else drawn now.
+    QPixmap Picture(qreal ratio) const;
     void Timer1Timer();
     void FormClose();
 
-    // Drawn once: start-up paints the window three times (as it shows, when asked to
-    // repaint, as the main window appears), and copying the picture costs far less
-    // than laying its text out again.
+    // Kept: start-up paints the window three times (as it shows, when asked to
+    // repaint, as the main window appears).
     QPixmap picture_;
 };
