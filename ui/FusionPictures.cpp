@@ -3,11 +3,15 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QIconEngine>
 #include <QImageReader>
+#include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QStyleOption>
 #include <array>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -43,6 +47,40 @@ QString PixmapCacheKey(const QString& fileName) {
            KeyDigits<quint64>(info.size()) + KeyDigits(kPixmapType);
 }
 
+// An icon whose pictures are read when one is first asked for. The menu bar makes
+// its overflow button, and so asks the style for the arrow, as it is made, though
+// the button shows only when the menus do not fit.
+class ReadOnFirstUse : public QIconEngine {
+public:
+    explicit ReadOnFirstUse(std::function<QIcon()> read) : read_(std::move(read)) {}
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Icon().pixmap(size, 1.0, mode, state);
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return Icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return false; }
+    QString key() const override { return QStringLiteral("FusionPictures::ReadOnFirstUse"); }
+    QIconEngine* clone() const override { return new ReadOnFirstUse(*this); }
+
+private:
+    const QIcon& Icon() {
+        if (icon_.isNull()) icon_ = read_();
+        return icon_;
+    }
+
+    std::function<QIcon()> read_;
+    QIcon icon_;
+};
+
 }  // namespace
 
 namespace FusionPictures {
@@ -54,13 +92,15 @@ QIcon ExtensionIcon(QStyle::StandardPixmap which, const QStyleOption* option) {
     const QString stem = horizontal ? (rightToLeft ? QStringLiteral("toolbar-ext-h-rtl-")
                                                    : QStringLiteral("toolbar-ext-h-"))
                                     : QStringLiteral("toolbar-ext-v-");
-    static constexpr std::array kHorizontalSizes{8, 16, 32};
-    static constexpr std::array kVerticalSizes{5, 10, 20};
-    QIcon icon;
-    for (const int size : horizontal ? kHorizontalSizes : kVerticalSizes)
-        icon.addPixmap(QPixmap::fromImage(
-            ReadPng(kFolder + stem + QString::number(size) + QStringLiteral(".png"))));
-    return icon;
+    return QIcon(new ReadOnFirstUse([stem, horizontal] {
+        static constexpr std::array kHorizontalSizes{8, 16, 32};
+        static constexpr std::array kVerticalSizes{5, 10, 20};
+        QIcon icon;
+        for (const int size : horizontal ? kHorizontalSizes : kVerticalSizes)
+            icon.addPixmap(QPixmap::fromImage(
+                ReadPng(kFolder + stem + QString::number(size) + QStringLiteral(".png"))));
+        return icon;
+    }));
 }
 
 void CacheGroupBoxFrame() {

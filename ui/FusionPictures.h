@@ -14,7 +14,7 @@ namespace FusionPictures {
 
 // The overflow arrow of a menu bar or tool bar (SP_ToolBarHorizontalExtensionButton
 // or SP_ToolBarVerticalExtensionButton), from the files, sizes and layout direction
-// the style takes it from.
+// the style takes it from, read when first drawn or measured.
 QIcon ExtensionIcon(QStyle::StandardPixmap which, const QStyleOption* option);
 
 // Puts the group-box frame picture where the style's QPixmap(fileName) looks first,

@@ -40,6 +40,8 @@ void ExpectSameIcon(const QIcon& ours, const QIcon& fusions) {
     for (const QSize& size : fusions.availableSizes()) {
         SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
         EXPECT_EQ(Pixels(ours.pixmap(size)), Pixels(fusions.pixmap(size)));
+        EXPECT_EQ(Pixels(ours.pixmap(size, 2.0)), Pixels(fusions.pixmap(size, 2.0)));
+        EXPECT_EQ(ours.actualSize(size / 2), fusions.actualSize(size / 2));
     }
 }
 
