@@ -1,8 +1,8 @@
 #include "update/HttpClientModule.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <utility>
+
+#include "update/ProgramModule.h"
 
 namespace update {
 
@@ -15,7 +15,7 @@ HttpClientModule::HttpClientModule(const QString& path) : library_(path) {
 HttpClientModule::~HttpClientModule() = default;
 
 QString HttpClientModule::DefaultPath() {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tarnquist_http"));
+    return ProgramModulePath(QStringLiteral("tarnquist_http"));
 }
 
 void HttpClientModule::Get(const QString& url, const HttpLimits& limits, HttpReceiver& receiver) {

@@ -1,14 +1,16 @@
 #include "update/Signature.h"
 
-#include <sodium.h>
-
 #include <QByteArray>
 #include <QFile>
 #include <optional>
 
+#include "update/ProgramModule.h"
+
 namespace update {
 
 namespace {
+
+constexpr int kPublicKeyBytes = 32;
 
 std::optional<QByteArray> DecodeBase64(QByteArrayView text, qsizetype expectedSize) {
     const auto decoded = QByteArray::fromBase64Encoding(text.toByteArray().trimmed(),
@@ -17,17 +19,34 @@ std::optional<QByteArray> DecodeBase64(QByteArrayView text, qsizetype expectedSi
     return decoded.decoded;
 }
 
+const unsigned char* Bytes(const QByteArray& bytes) {
+    return reinterpret_cast<const unsigned char*>(bytes.constData());
+}
+
 }  // namespace
 
 bool IsSignatureText(QByteArrayView signatureText) {
-    return DecodeBase64(signatureText, crypto_sign_BYTES).has_value();
+    return DecodeBase64(signatureText, kSignatureBytes).has_value();
 }
 
-bool VerifyFileSignature(const QString& path, QByteArrayView signatureText,
-                         QByteArrayView publicKeyText) {
-    if (sodium_init() < 0) return false;
-    const auto signature = DecodeBase64(signatureText, crypto_sign_BYTES);
-    const auto publicKey = DecodeBase64(publicKeyText, crypto_sign_PUBLICKEYBYTES);
+SignatureModule::SignatureModule(const QString& path) : library_(path) {}
+
+QString SignatureModule::DefaultPath() {
+    return ProgramModulePath(QStringLiteral("tarnquist_signature"));
+}
+
+QString SignatureModule::LoadError() {
+    if (verify_ == nullptr)
+        verify_ = reinterpret_cast<VerifyDetachedFunction>(library_.resolve(kVerifyDetachedFunction));
+    if (verify_ != nullptr) return {};
+    return "can't load the signature check: " + library_.errorString();
+}
+
+bool SignatureModule::VerifyFile(const QString& path, QByteArrayView signatureText,
+                                 QByteArrayView publicKeyText) {
+    if (!LoadError().isEmpty()) return false;
+    const auto signature = DecodeBase64(signatureText, kSignatureBytes);
+    const auto publicKey = DecodeBase64(publicKeyText, kPublicKeyBytes);
     if (!signature || !publicKey) return false;
 
     QFile file(path);
@@ -35,10 +54,8 @@ bool VerifyFileSignature(const QString& path, QByteArrayView signatureText,
     const qint64 size = file.size();
     const uchar* bytes = size > 0 ? file.map(0, size) : nullptr;
     if (size > 0 && bytes == nullptr) return false;
-    return crypto_sign_verify_detached(
-               reinterpret_cast<const unsigned char*>(signature->constData()), bytes,
-               static_cast<unsigned long long>(size),
-               reinterpret_cast<const unsigned char*>(publicKey->constData())) == 0;
+    return verify_(Bytes(*signature), bytes, static_cast<unsigned long long>(size),
+                   Bytes(*publicKey));
 }
 
 }  // namespace update

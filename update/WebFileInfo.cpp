@@ -49,6 +49,7 @@ TWebFileInfo::TWebFileInfo(QObject* parent)
       FUIFont(ArialFont(11)),
       FUpdatePublicKey(config::kUpdatePublicKey),
       FHttpClient(std::make_unique<update::HttpClientModule>()),
+      FSignatureModule(std::make_unique<update::SignatureModule>()),
       FPrompter(std::make_unique<QtUpdatePrompter>()),
       FTerminate([] { QCoreApplication::exit(0); }),
       FOpenDocument([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {}
@@ -57,6 +58,10 @@ TWebFileInfo::~TWebFileInfo() = default;
 
 void TWebFileInfo::setHttpClient(std::unique_ptr<update::HttpClient> client) {
     FHttpClient = std::move(client);
+}
+
+void TWebFileInfo::setSignatureModule(std::unique_ptr<update::SignatureModule> module) {
+    FSignatureModule = std::move(module);
 }
 
 void TWebFileInfo::setPrompter(std::unique_ptr<UpdatePrompter> prompter) {
@@ -206,7 +211,7 @@ bool TWebFileInfo::RetrieveVerified(const QString& path) {
         case Downloaded::Whole:
             break;
     }
-    if (update::VerifyFileSignature(path, signature, FUpdatePublicKey)) return true;
+    if (FSignatureModule->VerifyFile(path, signature, FUpdatePublicKey)) return true;
     DiscardUnsigned(path);
     return false;
 }
@@ -236,6 +241,10 @@ TWebFileInfo::Downloaded TWebFileInfo::Download(const QString& path, QByteArray&
     }
     if (!update::IsSignatureText(signature)) {
         FLastError = QStringLiteral("the signature is not readable");
+        return Downloaded::Unverifiable;
+    }
+    if (const QString moduleError = FSignatureModule->LoadError(); !moduleError.isEmpty()) {
+        FLastError = moduleError;
         return Downloaded::Unverifiable;
     }
 

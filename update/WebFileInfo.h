@@ -8,6 +8,7 @@
 
 #include "update/HttpClient.h"
 #include "update/InfoPage.h"
+#include "update/Signature.h"
 #include "update/UpdatePrompter.h"
 
 // Time and size limits of the update requests.
@@ -56,6 +57,7 @@ public:
     void setUpdatePublicKey(const QByteArray& key) { FUpdatePublicKey = key; }
     void setLimits(const UpdateLimits& limits) { FLimits = limits; }
     void setHttpClient(std::unique_ptr<update::HttpClient> client);
+    void setSignatureModule(std::unique_ptr<update::SignatureModule> module);
     void setPrompter(std::unique_ptr<UpdatePrompter> prompter);
     UpdatePrompter& Prompter() { return *FPrompter; }
     // How the program ends once the new version runs; it must not run the main
@@ -113,6 +115,7 @@ private:
     QByteArray FUpdatePublicKey;
     UpdateLimits FLimits;
     std::unique_ptr<update::HttpClient> FHttpClient;
+    std::unique_ptr<update::SignatureModule> FSignatureModule;
     std::unique_ptr<UpdatePrompter> FPrompter;
     std::function<void()> FTerminate;
     std::function<bool(const QUrl&)> FOpenDocument;

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Installs the build into a fresh prefix and checks what a Linux desktop needs:
-the program with its help file and HTTP client module beside it, a link in bin/, a desktop entry
+the program with its help file and its two modules beside it, a link in bin/, a desktop entry
 that the freedesktop validator accepts, an AppStream description and the program icon in the
 hicolor theme (scalable and fixed sizes)."""
 
@@ -18,7 +18,8 @@ PROGRAM_FOLDER = os.path.join(PREFIX, "lib", "tarnquist")
 DESKTOP_FILE = os.path.join(PREFIX, "share", "applications", "tarnquist.desktop")
 METAINFO_FILE = os.path.join(PREFIX, "share", "metainfo", "example.pellmarrow.tarnquist.metainfo.xml")
 ICON_THEME = os.path.join(PREFIX, "share", "icons", "hicolor")
-HTTP_MODULE = os.path.join(PROGRAM_FOLDER, "libtarnquist_http.so")
+# Each module beside the program, and the library that only it may load.
+MODULES = {"libtarnquist_http.so": "libcurl", "libtarnquist_signature.so": "libsodium"}
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 
 def install():
@@ -57,8 +58,7 @@ class InstalledTree(unittest.TestCase):
         with open(help_file, "rb") as installed, open(HELP_SOURCE, "rb") as source:
             self.assertEqual(installed.read(), source.read())
 
-    def test_http_client_module_lies_beside_the_program_and_alone_links_libcurl(self):
-        self.assertTrue(os.path.isfile(HTTP_MODULE))
+    def test_modules_lie_beside_the_program_and_alone_link_their_libraries(self):
         ldd = shutil.which("ldd")
         if ldd is None:
             self.skipTest("ldd is not installed")
@@ -66,8 +66,13 @@ class InstalledTree(unittest.TestCase):
         def linked(path):
             return subprocess.run([ldd, path], capture_output=True, text=True, check=True).stdout
 
-        self.assertIn("libcurl", linked(HTTP_MODULE))
-        self.assertNotIn("libcurl", linked(os.path.join(PROGRAM_FOLDER, "tarnquist")))
+        program = linked(os.path.join(PROGRAM_FOLDER, "tarnquist"))
+        for module, library in MODULES.items():
+            with self.subTest(module=module):
+                path = os.path.join(PROGRAM_FOLDER, module)
+                self.assertTrue(os.path.isfile(path))
+                self.assertIn(library, linked(path))
+                self.assertNotIn(library, program)
 
     def test_bin_links_to_the_program_in_its_folder(self):
         link = os.path.join(PREFIX, "bin", "tarnquist")

@@ -617,6 +617,27 @@ INSTANTIATE_TEST_SUITE_P(
             true, kNotSigned}),
     [](const testing::TestParamInfo<BadSignature>& info) { return info.param.name; });
 
+// Without its signature check an update is never fetched, however well signed.
+TEST_F(UnverifiedDownload, MissingSignatureCheckFetchesNothing) {
+    const QByteArray script = MarkerScript();
+    ServeUpdate(script, keys.Sign(script));
+    QTemporaryDir noModules;
+    info.setSignatureModule(std::make_unique<update::SignatureModule>(
+        noModules.filePath(QStringLiteral("tarnquist_signature"))));
+    prompter->answers = {QMessageBox::Yes, QMessageBox::Yes};
+    ChooseSave("tarnquist-1.6.15.sh", update::SaveFilter::AllFiles);
+
+    info.ExecuteUpdate();
+
+    ASSERT_FALSE(prompter->messages.empty());
+    EXPECT_TRUE(prompter->messages.back().text.startsWith(
+        kUnverifiable + "Error: \"can't load the signature check: "))
+        << prompter->messages.back().text.toStdString();
+    EXPECT_EQ(RequestsFor("/dl/tarnquist-1.6.15.sh"), 0);
+    EXPECT_EQ(terminated, 0);
+    EXPECT_TRUE(FilesInFolder().isEmpty());
+}
+
 TEST_F(WebFileInfoTest, UnverifiableUpdateLeavesAnExistingFileAsItWas) {
     ServeUpdate("new", QByteArray());
     prompter->answers = {QMessageBox::Yes};
