@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -84,6 +85,25 @@ QFont WindowFont() {
 QFont FieldFont() {
     return SansSerifFont(11);
 }
+
+// Qt lays each new line edit's text out once in the application font before the
+// field's own font applies. While the window is made, the application font is the
+// fields' own, so that start-up does not load the desktop font and its fallbacks for
+// a layout nobody sees: some 5 M instructions, a fifteenth of start-up. The font
+// the application had comes back as the window is finished, and so does every
+// window made meanwhile, such as the menus.
+class FieldFontWhileMaking {
+public:
+    FieldFontWhileMaking() : previous_(QGuiApplication::font()) {
+        QGuiApplication::setFont(FieldFont());
+    }
+    ~FieldFontWhileMaking() { QGuiApplication::setFont(previous_); }
+    FieldFontWhileMaking(const FieldFontWhileMaking&) = delete;
+    FieldFontWhileMaking& operator=(const FieldFontWhileMaking&) = delete;
+
+private:
+    QFont previous_;
+};
 
 // A fixed background takes fixed black text with it: a dark desktop palette
 // would give light text on the white or yellow.
@@ -199,6 +219,7 @@ TfrmMain::TfrmMain(const QString& programDir, const engine::RegionalSettings& re
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFont(WindowFont());
+    const FieldFontWhileMaking fieldFont;
 
     // The application's style before the first widget: a later change repolishes them all.
     if (TarnquistApplication* application = TarnquistApplication::Instance())
@@ -700,6 +721,10 @@ void TfrmMain::SaveValuesAtExit() {
 bool TfrmMain::event(QEvent* event) {
     // The status bar shows hints only; Qt's own status tips (menu items) stay out.
     if (event->type() == QEvent::StatusTip) return true;
+    // Once set by the program (see FieldFontWhileMaking), the application font no
+    // longer follows the desktop's by itself.
+    if (event->type() == QEvent::ThemeChange)
+        QGuiApplication::setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
     const bool handled = QMainWindow::event(event);
     if (event->type() == QEvent::WindowActivate && !std::exchange(FBackFromOtherProgram, false))
         FormActivate();

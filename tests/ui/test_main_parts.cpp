@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
@@ -200,4 +202,32 @@ TEST(SplashScreenTest, BorderlessOnTopAndClosesItselfForGood) {
     splash->Timer1->setInterval(0);
     splash->Timer1->start();
     EXPECT_TRUE(QTest::qWaitFor([&] { return splash.isNull(); }));
+}
+
+// The window is made under the fields' font (it saves start-up a font); afterwards the
+// application, and the menus made meanwhile, have the desktop's font again.
+TEST_F(MainWindowTest, MakingTheWindowLeavesTheApplicationFontAsItWas) {
+    const QFont before = QGuiApplication::font();
+    TfrmMain& frm = Open();
+
+    EXPECT_EQ(QGuiApplication::font(), before);
+    for (const char* menu : {"File1", "Internet1", "Help1", "mnuPop"}) {
+        SCOPED_TRACE(menu);
+        const QMenu* made = Find<QMenu>(frm, menu);
+        EXPECT_EQ(made->font(), QApplication::font(made));
+    }
+    EXPECT_EQ(Find<CurrencyEdit>(frm, "edtLoan")->font().pixelSize(), 11);
+}
+
+TEST_F(MainWindowTest, ApplicationFontFollowsTheDesktopWhenItsThemeChanges) {
+    TfrmMain& frm = Open();
+    const QFont desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    QFont previousTheme(QStringLiteral("Liberation Serif"));
+    previousTheme.setPixelSize(20);
+    QGuiApplication::setFont(previousTheme);
+
+    QEvent themeChange(QEvent::ThemeChange);
+    QCoreApplication::sendEvent(&frm, &themeChange);
+
+    EXPECT_EQ(QGuiApplication::font(), desktop);
 }
