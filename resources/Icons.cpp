@@ -6,6 +6,7 @@
 #include <QResource>
 #include <QStringList>
 #include <iterator>
+#include <memory>
 
 #include "PictureIconEngine.h"
 #include "PictureSizes.h"
@@ -57,9 +58,13 @@ QPixmap DrawnPicture(const QString& name, const QSize& size) {
 }
 
 QPixmap ReadPixels(const QString& path, const QSize& size) {
-    const QByteArray pixels = QResource(path).uncompressedData();
-    if (pixels.size() != qsizetype(size.width()) * size.height() * 4) return QPixmap();
-    const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), size.width(),
-                       size.height(), QImage::Format_ARGB32_Premultiplied);
-    return QPixmap::fromImage(image.copy());
+    auto pixels = std::make_unique<QByteArray>(QResource(path).uncompressedData());
+    if (pixels->size() != qsizetype(size.width()) * size.height() * 4) return QPixmap();
+    // The picture keeps the unpacked bytes instead of a copy of them.
+    QByteArray* const kept = pixels.release();
+    QImage image(
+        reinterpret_cast<uchar*>(kept->data()), size.width(), size.height(),
+        QImage::Format_ARGB32_Premultiplied,
+        [](void* bytes) { delete static_cast<QByteArray*>(bytes); }, kept);
+    return QPixmap::fromImage(std::move(image));
 }
