@@ -1,17 +1,12 @@
 #include "print/Qrchart.h"
 
 #include <QApplication>
-#include <QDialogButtonBox>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QProgressDialog>
-#include <QPushButton>
 #include <QScopeGuard>
 #include <QUrl>
 #include <optional>
@@ -192,41 +187,6 @@ QString DefaultPdfFileName(QWidget* parent) {
 
 // Qt does not say why a file could not be opened for printing; opening it
 // the same way does, without emptying a file that exists.
-QString FileFailureReason(const QString& fileName) {
-    const bool existed = QFile::exists(fileName);
-    QFile file(fileName);
-    if (file.open(QIODevice::Append)) {
-        file.close();
-        if (!existed) file.remove();
-        return {};
-    }
-    return file.errorString();
-}
-
-QString PrintFailure(const QPrinter& printer) {
-    const QString file = printer.outputFileName();
-    if (file.isEmpty())
-        return QObject::tr("The chart could not be printed on the printer %1.")
-            .arg(printer.printerName());
-    const QString reason = FileFailureReason(file);
-    return reason.isEmpty()
-               ? QObject::tr("The chart could not be written to the file\n%1.").arg(file)
-               : QObject::tr("The chart could not be written to the file\n%1:\n%2.")
-                     .arg(file, reason);
-}
-
-bool DefaultPrintDialog(QPrinter& printer, QWidget* parent) {
-    QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QObject::tr("Print Setup"));
-    // Blocks the window it was opened from only, so the help window stays usable.
-    if (parent != nullptr) dialog.setWindowModality(Qt::WindowModal);
-    // The dialog chooses the printer; it prints nothing, so its button does not say "Print".
-    if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
-        if (QPushButton* accept = buttons->button(QDialogButtonBox::Ok))
-            accept->setText(QStringLiteral("OK"));
-    return dialog.exec() == QDialog::Accepted;
-}
-
 }  // namespace
 
 QFont PageFont(int pixelSize, bool bold) {
@@ -238,20 +198,20 @@ QFont PageFont(int pixelSize, bool bold) {
 
 TQRPaymentChart::TQRPaymentChart(QObject* parent)
     : QObject(parent),
-      FPrintDialogRunner(DefaultPrintDialog),
+      FPrintDialogRunner(
+          [this](QPrinter&, QWidget* parent) { return Device().RunSetupDialog(parent); }),
       FFileNameChooser(DefaultPdfFileName),
       FClock([] { return QDateTime::currentDateTime(); }) {}
 
 TQRPaymentChart::~TQRPaymentChart() = default;
 
+PagePrinter& TQRPaymentChart::Device() const {
+    if (!FDevice) FDevice = LoadPagePrinter(ReportTitle());
+    return *FDevice;
+}
+
 QPrinter& TQRPaymentChart::Printer() const {
-    if (!FPrinter) {
-        FPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        FPrinter->setFullPage(true);
-        FPrinter->setPageOrientation(QPageLayout::Portrait);
-        FPrinter->setDocName(ReportTitle());
-    }
-    return *FPrinter;
+    return Device().Printer();
 }
 
 QString TQRPaymentChart::ReportTitle() const {
@@ -330,7 +290,7 @@ bool TQRPaymentChart::Prepare(const ChartSource& source) {
         FSource = nullptr;
         FProgress.reset();
     });
-    Printer().setPageOrientation(QPageLayout::Portrait);
+    Device().SetPortrait();
 
     QProgressDialog& progress = Progress();
     progress.setLabelText(QStringLiteral("Preparing report ") + ReportTitle());
@@ -479,7 +439,7 @@ const ChartPage& TQRPaymentChart::Page(int pageNumber) const {
 }
 
 QSizeF TQRPaymentChart::PageSize() const {
-    return Printer().pageLayout().fullRectPixels(96).size();
+    return Device().PaperSize();
 }
 
 void TQRPaymentChart::DrawPage(QPainter& painter, int pageNumber) const {
@@ -491,14 +451,10 @@ void TQRPaymentChart::DrawPage(QPainter& painter, int pageNumber) const {
 }
 
 bool TQRPaymentChart::ChooseOutput(QWidget* parent) {
-    QPrinter& printer = Printer();
-    const bool hasTarget =
-        (printer.outputFormat() == QPrinter::NativeFormat && printer.isValid()) ||
-        !printer.outputFileName().isEmpty();
-    if (hasTarget) return true;
+    if (Device().HasOutput()) return true;
     const QString fileName = FFileNameChooser(parent);
     if (fileName.isEmpty()) return false;
-    printer.setOutputFileName(fileName);
+    Device().SetOutputFileName(fileName);
     FOutputFileChosenForThisPrint = true;
     return true;
 }
@@ -506,14 +462,11 @@ bool TQRPaymentChart::ChooseOutput(QWidget* parent) {
 void TQRPaymentChart::Print() {
     // A file asked for because there is no printer serves this print only.
     const auto forgetFile = qScopeGuard([this] {
-        if (FOutputFileChosenForThisPrint) Printer().setOutputFileName({});
+        if (FOutputFileChosenForThisPrint) Device().SetOutputFileName({});
         FOutputFileChosenForThisPrint = false;
         FProgress.reset();
     });
     if (FPages.empty()) return;
-    QPrinter& printer = Printer();
-    printer.setDocName(ReportTitle());
-    printer.setCopyCount(1);
 
     QProgressDialog& progress = Progress();
     progress.setCancelButton(nullptr);
@@ -521,14 +474,10 @@ void TQRPaymentChart::Print() {
     progress.setRange(0, PageCount());
     progress.show();
 
-    QPainter painter;
-    if (!painter.begin(&printer)) throw PrintError(PrintFailure(printer).toStdString());
-    const double scale = printer.resolution() / 96.0;
-    painter.scale(scale, scale);
-    for (int pageNumber = 1; pageNumber <= PageCount(); ++pageNumber) {
-        if (pageNumber > 1) printer.newPage();
-        DrawPage(painter, pageNumber);
-        progress.setValue(pageNumber);
-    }
-    if (!painter.end()) throw PrintError(PrintFailure(printer).toStdString());
+    const QString failure =
+        Device().Print(ReportTitle(), PageCount(), [this, &progress](QPainter& painter, int page) {
+            DrawPage(painter, page);
+            progress.setValue(page);
+        });
+    if (!failure.isEmpty()) throw PrintError(failure.toStdString());
 }

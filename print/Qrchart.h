@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "print/ChartSource.h"
+#include "print/PagePrinter.h"
 
 class QPainter;
 class QPrinter;
@@ -108,8 +109,8 @@ public:
     // print dialog. Throws std::runtime_error when the printer fails.
     void Print();
 
-    // Made on first use: the printer loads the print-support plugin, which
-    // start-up does without.
+    // Made on first use, from the printer module (see PagePrinter.h); throws
+    // PrintError when the module cannot be loaded.
     QPrinter& Printer() const;
 
     // Seams for the dialogs and the clock, so that tests can stand in for the user.
@@ -134,7 +135,9 @@ private:
     QProgressDialog& Progress();
     bool ProgressCancelled();
 
-    mutable std::unique_ptr<QPrinter> FPrinter;
+    PagePrinter& Device() const;
+
+    mutable std::unique_ptr<PagePrinter> FDevice;
     std::unique_ptr<QProgressDialog> FProgress;
     QString FProgressCaption;
     std::function<void()> FPreviewHook;

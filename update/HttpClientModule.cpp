@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "update/ProgramModule.h"
+#include "widgets/ProgramModule.h"
 
 namespace update {
 
@@ -15,7 +15,7 @@ HttpClientModule::HttpClientModule(const QString& path) : library_(path) {
 HttpClientModule::~HttpClientModule() = default;
 
 QString HttpClientModule::DefaultPath() {
-    return ProgramModulePath(QStringLiteral("tarnquist_http"));
+    return widgets::ProgramModulePath(QStringLiteral("tarnquist_http"));
 }
 
 void HttpClientModule::Get(const QString& url, const HttpLimits& limits, HttpReceiver& receiver) {

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <optional>
 
-#include "update/ProgramModule.h"
+#include "widgets/ProgramModule.h"
 
 namespace update {
 
@@ -32,7 +32,7 @@ bool IsSignatureText(QByteArrayView signatureText) {
 SignatureModule::SignatureModule(const QString& path) : library_(path) {}
 
 QString SignatureModule::DefaultPath() {
-    return ProgramModulePath(QStringLiteral("tarnquist_signature"));
+    return widgets::ProgramModulePath(QStringLiteral("tarnquist_signature"));
 }
 
 QString SignatureModule::LoadError() {

@@ -19,7 +19,8 @@ DESKTOP_FILE = os.path.join(PREFIX, "share", "applications", "tarnquist.desktop"
 METAINFO_FILE = os.path.join(PREFIX, "share", "metainfo", "example.pellmarrow.tarnquist.metainfo.xml")
 ICON_THEME = os.path.join(PREFIX, "share", "icons", "hicolor")
 # Each module beside the program, and the library that only it may load.
-MODULES = {"libtarnquist_http.so": "libcurl", "libtarnquist_signature.so": "libsodium"}
+MODULES = {"libtarnquist_http.so": "libcurl", "libtarnquist_signature.so": "libsodium",
+           "libtarnquist_printer.so": "libQt6PrintSupport"}
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 
 def install():

@@ -250,4 +250,23 @@ TEST_F(ChartTest, TheChosenPaperSizesThePageAndPlacesTheFooter) {
     EXPECT_EQ(One(page, QStringLiteral("QRShape2")).rect.top(), 1123 - 48 - 75 + 2);
 }
 
+TEST(PrinterModuleTest, GivesAFullPagePortraitPrinterUnderTheDocumentName) {
+    const std::unique_ptr<PagePrinter> printer = LoadPagePrinter(QStringLiteral("of Results"));
+    EXPECT_TRUE(printer->Printer().fullPage());
+    EXPECT_EQ(printer->Printer().pageLayout().orientation(), QPageLayout::Portrait);
+    EXPECT_EQ(printer->Printer().docName(), QStringLiteral("of Results"));
+    EXPECT_EQ(printer->Printer().resolution(), QPrinter(QPrinter::HighResolution).resolution());
+}
+
+TEST(PrinterModuleTest, MissingModuleIsAPrintErrorThatSaysSo) {
+    try {
+        LoadPagePrinter(QStringLiteral("of Results"), QStringLiteral("/nonexistent/tarnquist_printer"));
+        FAIL() << "no PrintError";
+    } catch (const PrintError& error) {
+        EXPECT_TRUE(QString::fromStdString(error.what())
+                        .startsWith(QStringLiteral("can't load the printing module: ")))
+            << error.what();
+    }
+}
+
 }  // namespace

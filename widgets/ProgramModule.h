@@ -4,11 +4,11 @@
 #include <QDir>
 #include <QString>
 
-namespace update {
+namespace widgets {
 
 // A module in the program's own folder, named without its platform prefix and suffix.
 inline QString ProgramModulePath(const QString& name) {
     return QDir(QCoreApplication::applicationDirPath()).filePath(name);
 }
 
-}  // namespace update
+}  // namespace widgets
