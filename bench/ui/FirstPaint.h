@@ -5,10 +5,13 @@
 #include <QObject>
 #include <QWidget>
 #include <cstdio>
+#include <cstdlib>
 
 // Ends the program at the first paint of a window whose class is given: prints
 // "painted" and quits the message loop, so a script can time start-up to the
-// first picture on the screen.
+// first picture on the screen. With FIRST_PAINT_EXIT set in the environment the
+// process ends right there, so that a profiler counts the way to the first paint
+// only.
 class FirstPaint : public QObject {
 public:
     explicit FirstPaint(const char* windowClass) : windowClass_(windowClass) {
@@ -21,6 +24,7 @@ protected:
             static_cast<QWidget*>(watched)->window()->inherits(windowClass_)) {
             std::puts("painted");
             std::fflush(stdout);
+            if (qEnvironmentVariableIsSet("FIRST_PAINT_EXIT")) std::_Exit(0);
             QCoreApplication::instance()->removeEventFilter(this);
             QCoreApplication::exit(0);
         }

@@ -2,7 +2,8 @@
 """Compares the program's start-up with a bare Qt main window holding a 12 x 8 table.
 
 Two measurements, each interleaved (program, bare window, program, ...) so both see
-the same machine load, after one unmeasured start of each to warm the file cache:
+the same machine load, after one unmeasured start of each to warm the file cache.
+Every run is on the same processor (see one_processor):
 
 1. To the first paint: the probes end their message loop at the first paint of
    their main window; the time is taken when the probe reports it. The same runs
@@ -68,6 +69,19 @@ def whole_process(program):
     return elapsed * 1000.0, cpu * 1000.0, int(found["rss"].group(1)) / 1024.0
 
 
+def one_processor():
+    """Keeps this script and the programs it starts on one processor; returns its number.
+
+    Interleaved starts otherwise tend to land on alternate processors, so that each
+    program keeps to one of them, and on a virtual machine processors can differ in
+    speed for minutes at a time: on the 2-processor build machine the first-paint ratio
+    of one unchanged build then came out anywhere from 0.89 x to 1.41 x. On one
+    processor it repeats within a few hundredths."""
+    processor = min(os.sched_getaffinity(0))
+    os.sched_setaffinity(0, {processor})
+    return processor
+
+
 def interleaved(measure, programs, runs):
     for program in programs.values():
         measure(program)
@@ -109,7 +123,9 @@ def main():
         "tarnquist": os.path.join(build, "bin", "ui_startup_probe"),
         "bare window": os.path.join(build, "bin", "ui_bare_window"),
     }
-    print(f"Load average before: {os.getloadavg()[0]:.1f} on {os.cpu_count()} processors")
+    processor = one_processor()
+    print(f"Load average before: {os.getloadavg()[0]:.1f} on {os.cpu_count()} processors; "
+          f"every run on processor {processor}")
     median, mean = statistics.median, statistics.mean
     report(f"To the first paint, medians of {runs} interleaved runs:",
            interleaved(first_paint, programs, runs), (median, median, median), "first paint")
