@@ -6,6 +6,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <type_traits>
 
 #include "print/PagePrinter.h"
 

@@ -5,10 +5,10 @@
 #include <QList>
 #include <QString>
 
-// An icon drawn from a set of pixel files of known sizes (see ReadPixels in Icons.h) that reads a
-// file only when a pixmap of about its size is first asked for. QIcon's own engine
-// decodes every file as it is added, which would put all sizes of every picture on
-// start-up's bill, and its image reader scans the image-format plugins first.
+// An icon drawn from a set of pixel files of known sizes (see ReadPixels in Icons.h)
+// that reads a file only when a pixmap of about its size is first asked for. QIcon's
+// own engine decodes every file as it is added, which would put all sizes of every
+// picture on start-up's bill, and its image reader scans the image-format plugins first.
 class PictureIconEngine : public QIconEngine {
 public:
     struct File {
