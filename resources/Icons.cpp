@@ -6,7 +6,6 @@
 #include <QResource>
 #include <QStringList>
 #include <iterator>
-#include <memory>
 
 #include "PictureIconEngine.h"
 #include "PictureSizes.h"
@@ -51,20 +50,22 @@ QIcon ProgramIcon(const QString& name) {
     return QIcon(new PictureIconEngine(std::move(files)));
 }
 
-QPixmap DrawnPicture(const QString& name, const QSize& size) {
+QImage DrawnPicture(const QString& name, const QSize& size) {
     const QString sizeName = SizeName(size);
-    if (!DrawnSizes(name).contains(sizeName)) return QPixmap();
+    if (!DrawnSizes(name).contains(sizeName)) return QImage();
     return ReadPixels(PicturePath(name, sizeName), size);
 }
 
-QPixmap ReadPixels(const QString& path, const QSize& size) {
-    auto pixels = std::make_unique<QByteArray>(QResource(path).uncompressedData());
-    if (pixels->size() != qsizetype(size.width()) * size.height() * 4) return QPixmap();
-    // The picture keeps the unpacked bytes instead of a copy of them.
-    QByteArray* const kept = pixels.release();
-    QImage image(
-        reinterpret_cast<uchar*>(kept->data()), size.width(), size.height(),
-        QImage::Format_ARGB32_Premultiplied,
-        [](void* bytes) { delete static_cast<QByteArray*>(bytes); }, kept);
-    return QPixmap::fromImage(std::move(image));
+QImage ReadPixels(const QString& path, const QSize& size) {
+    const QResource resource(path);
+    if (resource.uncompressedSize() != qsizetype(size.width()) * size.height() * 4) return QImage();
+    constexpr auto kFormat = QImage::Format_ARGB32_Premultiplied;
+    // Stored as it is: the picture is the program's own read-only memory.
+    if (resource.compressionAlgorithm() == QResource::NoCompression)
+        return QImage(resource.data(), size.width(), size.height(), kFormat);
+    // Packed: the picture keeps the unpacked bytes instead of a copy of them.
+    auto* const unpacked = new QByteArray(resource.uncompressedData());
+    return QImage(
+        reinterpret_cast<uchar*>(unpacked->data()), size.width(), size.height(), kFormat,
+        [](void* bytes) { delete static_cast<QByteArray*>(bytes); }, unpacked);
 }

@@ -18,7 +18,7 @@ const PictureIconEngine::File& PictureIconEngine::BestFile(const QSize& size) co
 
 const QIcon& PictureIconEngine::Decoded(const File& file) {
     if (!decodedPaths_.contains(file.path)) {
-        decoded_.addPixmap(ReadPixels(file.path, file.size));
+        decoded_.addPixmap(QPixmap::fromImage(ReadPixels(file.path, file.size)));
         decodedPaths_.append(file.path);
     }
     return decoded_;

@@ -19,18 +19,18 @@ TSplashScreen::TSplashScreen(QWidget* parent)
 }
 
 void TSplashScreen::paintEvent(QPaintEvent*) {
-    const qreal ratio = devicePixelRatioF();
-    if (picture_.isNull() || picture_.devicePixelRatio() != ratio) picture_ = Picture(ratio);
-    QPainter(this).drawPixmap(0, 0, picture_);
+    const QSize pixels = (QSizeF(size()) * devicePixelRatioF()).toSize();
+    if (picture_.size() != pixels) picture_ = Picture(pixels);
+    // Into the window's own size: on the screen that is the picture's pixels, one to one.
+    QPainter(this).drawImage(rect(), picture_);
 }
 
-QPixmap TSplashScreen::Picture(qreal ratio) const {
-    const QSize pixels = (QSizeF(size()) * ratio).toSize();
-    QPixmap picture = DrawnPicture(QStringLiteral("splash"), pixels);
-    const bool drawnAhead = !picture.isNull();
-    if (!drawnAhead) picture = QPixmap(pixels);
-    picture.setDevicePixelRatio(ratio);
-    if (!drawnAhead) {
+QImage TSplashScreen::Picture(const QSize& pixels) const {
+    QImage picture = DrawnPicture(QStringLiteral("splash"), pixels);
+    if (!picture.isNull()) return picture;
+    picture = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(qreal(pixels.width()) / width());
+    {
         QPainter painter(&picture);
         DrawSplashPicture(painter);
     }

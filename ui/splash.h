@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
 
 class QTimer;
@@ -23,12 +23,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // As the build drew it for this device pixel ratio, else drawn now.
-    QPixmap Picture(qreal ratio) const;
+    // The picture at this many device pixels: as the build drew it, else drawn now.
+    QImage Picture(const QSize& pixels) const;
     void Timer1Timer();
     void FormClose();
 
     // Kept: start-up paints the window three times (as it shows, when asked to
     // repaint, as the main window appears).
-    QPixmap picture_;
+    QImage picture_;
 };
