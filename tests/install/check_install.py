@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Installs the build into a fresh prefix and checks what a Linux desktop needs:
-the program with its help file and its two modules beside it, a link in bin/, a desktop entry
+the program with its help file and its modules beside it, a link in bin/, a desktop entry
 that the freedesktop validator accepts, an AppStream description and the program icon in the
 hicolor theme (scalable and fixed sizes)."""
 
