@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "export/Csv.h"
+#include "export/PlainNumbers.h"
 #include "export/SpreadModes.h"
 
 namespace exporting {
@@ -10,25 +11,20 @@ namespace {
 
 constexpr int kRateDecimals = 3;
 
-const engine::RegionalSettings& Plain() {
-    static const engine::RegionalSettings plain = engine::RegionalSettings::UnitedStates();
-    return plain;
-}
-
 // The same digits as the currency texts of the window show.
 std::string PlainMoney(engine::Cents amount) {
-    return engine::FixedText(static_cast<double>(amount) / 100, 17, 2, Plain());
+    return engine::FixedText(static_cast<double>(amount) / 100, 17, 2, PlainNumbers());
 }
 
 // Three decimals as the spread's file writes a rate, more when the rate has
 // them: the interest of every month is reckoned at exactly this rate.
 std::string PlainRate(double rate) {
-    const std::string shortest = engine::ValueText(rate, Plain());
+    const std::string shortest = engine::ValueText(rate, PlainNumbers());
     const std::size_t point = shortest.find('.');
     const bool fewDecimals =
         point == std::string::npos || shortest.size() - point - 1 < kRateDecimals;
     if (shortest.find('E') != std::string::npos || !fewDecimals) return shortest;
-    return engine::FixedText(rate, 15, kRateDecimals, Plain());
+    return engine::FixedText(rate, 15, kRateDecimals, PlainNumbers());
 }
 
 std::string Named(engine::Edit edit, const std::string& value) {

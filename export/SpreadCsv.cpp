@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "export/Csv.h"
+#include "export/PlainNumbers.h"
 #include "export/SpreadModes.h"
 #include "export/StepChoices.h"
 
@@ -12,13 +13,8 @@ namespace {
 // Enough significant digits for any value a double holds.
 constexpr int kPlainPrecision = 15;
 
-const engine::RegionalSettings& Plain() {
-    static const engine::RegionalSettings plain = engine::RegionalSettings::UnitedStates();
-    return plain;
-}
-
 std::string PlainValue(double value, int decimals) {
-    return engine::FixedText(value, kPlainPrecision, decimals, Plain());
+    return engine::FixedText(value, kPlainPrecision, decimals, PlainNumbers());
 }
 
 int StepIndexOf(const SpreadInputs& inputs, engine::Group group) {
@@ -80,7 +76,7 @@ std::string PlainNumber(const std::string& shown, int decimals,
             negative = true;
         }
     }
-    const double value = engine::ParseNumber(number, Plain());
+    const double value = engine::ParseNumber(number, PlainNumbers());
     return PlainValue(negative ? -value : value, decimals);
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "export/PlainNumbers.h"
+
 namespace exporting {
 namespace {
 
@@ -23,8 +25,7 @@ engine::Increment ItemOf(engine::Group group, int index) {
 bool ReadStep(std::string_view text, double& step) {
     const auto read = [](std::string_view part, double& value) {
         try {
-            value =
-                engine::ParseNumber(std::string(part), engine::RegionalSettings::UnitedStates());
+            value = engine::ParseNumber(std::string(part), PlainNumbers());
             return true;
         } catch (const engine::ConversionError&) {
             return false;
