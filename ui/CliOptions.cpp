@@ -4,6 +4,7 @@
 
 #include "engine/errors.h"
 #include "engine/numtext.h"
+#include "export/PlainNumbers.h"
 #include "ui/CliCommand.h"
 
 void RefuseOption(const QCommandLineParser& parser, const QString& option, const std::string& why) {
@@ -13,8 +14,7 @@ void RefuseOption(const QCommandLineParser& parser, const QString& option, const
 
 double NumberOption(const QCommandLineParser& parser, const QString& option) {
     try {
-        return engine::ParseNumber(parser.value(option).toStdString(),
-                                   engine::RegionalSettings::UnitedStates());
+        return engine::ParseNumber(parser.value(option).toStdString(), exporting::PlainNumbers());
     } catch (const engine::ConversionError&) {
         RefuseOption(parser, option, "is not a number");
     }

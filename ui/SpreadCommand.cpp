@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <optional>
 
+#include "export/PlainNumbers.h"
 #include "export/SpreadCsv.h"
 #include "export/SpreadModes.h"
 #include "export/StepChoices.h"
@@ -85,7 +86,7 @@ std::string ShownSpread(const SpreadInputs& inputs) {
 }
 
 std::string CsvSpread(const SpreadInputs& inputs) {
-    const engine::RegionalSettings plain = engine::RegionalSettings::UnitedStates();
+    const engine::RegionalSettings& plain = exporting::PlainNumbers();
     return exporting::SpreadCsv(inputs, exporting::CalculateSpread(inputs, plain).grid, plain);
 }
 
