@@ -15,6 +15,7 @@ std::unique_ptr<PagePrinter> LoadPagePrinter(const QString& documentName,
     QLibrary module(modulePath);
     const auto create = reinterpret_cast<PagePrinterFactory>(module.resolve(kPagePrinterFactory));
     if (create == nullptr)
-        throw PrintError(("can't load the printing module: " + module.errorString()).toStdString());
+        throw PrintError(
+            widgets::ModuleLoadError(module, QStringLiteral("printing module")).toStdString());
     return std::unique_ptr<PagePrinter>(create(documentName));
 }

@@ -43,7 +43,7 @@ HttpClient* HttpClientModule::Client() {
     if (client_ != nullptr) return client_.get();
     const auto create = reinterpret_cast<HttpClientFactory>(library_.resolve(kHttpClientFactory));
     if (create == nullptr) {
-        loadError_ = "can't load the HTTP client module: " + library_.errorString();
+        loadError_ = widgets::ModuleLoadError(library_, QStringLiteral("HTTP client module"));
         return nullptr;
     }
     client_.reset(create());

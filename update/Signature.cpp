@@ -39,7 +39,7 @@ QString SignatureModule::LoadError() {
     if (verify_ == nullptr)
         verify_ = reinterpret_cast<VerifyDetachedFunction>(library_.resolve(kVerifyDetachedFunction));
     if (verify_ != nullptr) return {};
-    return "can't load the signature check: " + library_.errorString();
+    return widgets::ModuleLoadError(library_, QStringLiteral("signature check"));
 }
 
 bool SignatureModule::VerifyFile(const QString& path, QByteArrayView signatureText,
