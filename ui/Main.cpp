@@ -50,6 +50,7 @@
 #include "update/WUpdate.h"
 #include "update/WebFileInfo.h"
 #include "widgets/ErrorHook.h"
+#include "widgets/FitToText.h"
 #include "widgets/WindowPlacement.h"
 
 using engine::Edit;
@@ -427,7 +428,7 @@ QLabel* TfrmMain::AddLabel(const char* name, const QString& text, int left, int 
     auto* label = new QLabel(text, Panel1);
     label->setObjectName(QLatin1String(name));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->adjustSize();
+    widgets::FitToText(*label);
     label->move(left, top);
     return label;
 }
@@ -882,9 +883,9 @@ void TfrmMain::ApplyLayout(engine::Mode mode) {
     GroupOf(described.columns.step)->move(kRightSlot, kSlotTop);
     GroupOf(described.columns.step)->show();
     lblLeft->setText(StepsLabel(described.rows.step));
-    lblLeft->adjustSize();
+    widgets::FitToText(*lblLeft);
     lblRight->setText(StepsLabel(described.columns.step));
-    lblRight->adjustSize();
+    widgets::FitToText(*lblRight);
     Field(LookOf(mode).focus)->setFocus(Qt::OtherFocusReason);
 }
 

@@ -48,6 +48,16 @@ const char* kHints[][3] = {
     {"Payment", "Enter Monthly Payment", "Calculated Monthly Payment"},
 };
 
+// The panel's labels are sized to their text with one measurement, not by their
+// size hint: the sizes must come out the same.
+void ExpectLabelsFitTheirText(const TfrmMain& frm) {
+    for (const QLabel* label :
+         Find<QFrame>(frm, "Panel1")->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        EXPECT_EQ(label->size(), label->sizeHint());
+    }
+}
+
 }  // namespace
 
 class ModeTest : public MainWindowTest {
@@ -99,6 +109,7 @@ TEST_F(ModeTest, EachModeSetsItsLayoutCornerAndFocus) {
         EXPECT_FALSE(GroupNamed(c.hidden)->isVisible());
         EXPECT_EQ(Find<QLabel>(frm, "lblLeft")->text(), c.leftLabel);
         EXPECT_EQ(Find<QLabel>(frm, "lblRight")->text(), c.rightLabel);
+        ExpectLabelsFitTheirText(frm);
         EXPECT_EQ(QApplication::focusWidget(), FieldNamed(c.focus));
         EXPECT_EQ(Cell(0, 0), c.corner);
         EXPECT_FALSE(Cell(4, 6).isEmpty());
@@ -110,6 +121,7 @@ TEST_F(ModeTest, DesignStateUntilTheFirstSwitch) {
     TfrmMain& frm = Open();
     EXPECT_EQ(Find<QLabel>(frm, "lblLeft")->text(), "Increment Loan Amounts By:");
     EXPECT_EQ(Find<QLabel>(frm, "lblRight")->text(), "Increment Interest Rates By:");
+    ExpectLabelsFitTheirText(frm);
     EXPECT_EQ(Find<RadioGroup>(frm, "rgLoan")->pos(), QPoint(284, 15));
     EXPECT_FALSE(Find<RadioGroup>(frm, "rgPayments")->isVisible());
     // Yellow and out of the Tab order, yet still editable.

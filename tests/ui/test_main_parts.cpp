@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QFontDatabase>
+#include <QLabel>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QMessageBox>
@@ -21,6 +22,7 @@
 #include "ui/TarnquistApplication.h"
 #include "ui/splash.h"
 #include "widgets/ErrorHook.h"
+#include "widgets/FitToText.h"
 
 TEST(RegionalTest, LocalesGiveTheirSeparatorsAndCurrencyFormats) {
     struct Case {
@@ -230,4 +232,38 @@ TEST_F(MainWindowTest, ApplicationFontFollowsTheDesktopWhenItsThemeChanges) {
     QCoreApplication::sendEvent(&frm, &themeChange);
 
     EXPECT_EQ(QGuiApplication::font(), desktop);
+}
+
+// One measurement must give the label exactly the size its size hint asks for.
+TEST(FitToTextTest, GivesTheSizeTheSizeHintAsksFor) {
+    struct Case {
+        const char* text;
+        const char* family;
+        int pixelSize;
+        bool bold;
+        Qt::Alignment alignment;
+        Qt::LayoutDirection direction;
+    };
+    const Case cases[] = {
+        {"Loan", "Liberation Sans", 11, false, Qt::AlignLeft | Qt::AlignTop, Qt::LeftToRight},
+        {"Increment Interest Rates By:", "Liberation Sans", 11, false,
+         Qt::AlignLeft | Qt::AlignTop, Qt::LeftToRight},
+        {"Total Amount Paid", "Liberation Sans", 13, true, Qt::AlignRight | Qt::AlignVCenter,
+         Qt::LeftToRight},
+        {"Months", "Liberation Serif", 20, false, Qt::AlignCenter, Qt::RightToLeft},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        QLabel label(QString::fromUtf8(c.text));
+        QFont font(QString::fromLatin1(c.family));
+        font.setPixelSize(c.pixelSize);
+        font.setBold(c.bold);
+        label.setFont(font);
+        label.setAlignment(c.alignment);
+        label.setLayoutDirection(c.direction);
+
+        widgets::FitToText(label);
+
+        EXPECT_EQ(label.size(), label.sizeHint());
+    }
 }
