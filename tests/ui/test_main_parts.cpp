@@ -5,8 +5,8 @@
 
 #include <QCheckBox>
 #include <QFontDatabase>
-#include <QLabel>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
