@@ -1,14 +1,15 @@
 // Build tool: draws a picture at the given size, a number for a square or
 // WIDTHxHEIGHT, into a PNG file, or for any other file name into its premultiplied
 // 32-bit ARGB pixels as they lie in memory, which the program shows without a decoder.
-// The picture is an SVG file, or with the name ":splash" the start-up window's
+// The picture is an SVG file, with the name ":splash" the start-up window's
 // picture, scaled to the size as the window draws it on a screen of that many device
-// pixels to its point.
+// pixels to its point, or with a name under ":/qt-project.org/" one of Qt's own
+// pictures, at the size it has.
 #include <cstdlib>
 #include <iostream>
 
 #include <QFile>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -25,8 +26,15 @@ QSize ParseSize(const QString& text) {
 }
 
 const QString kSplashName = QStringLiteral(":splash");
+const QString kQtPictures = QStringLiteral(":/qt-project.org/");
 
 bool Draw(const QString& source, QImage& image) {
+    if (source.startsWith(kQtPictures)) {
+        const QImage picture(source);
+        if (picture.size() != image.size()) return false;
+        image = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        return true;
+    }
     if (source == kSplashName) {
         image.setDevicePixelRatio(qreal(image.width()) / kSplashSize.width());
         QPainter painter(&image);
@@ -52,10 +60,13 @@ bool Save(const QImage& image, const QString& path) {
 
 int main(int argc, char* argv[]) {
     if (argc != 4) {
-        std::cerr << "usage: render_icon IN.svg|:splash OUT.png SIZE|WIDTHxHEIGHT\n";
+        std::cerr << "usage: render_icon IN.svg|:splash|:/qt-project.org/PICTURE OUT.png "
+                     "SIZE|WIDTHxHEIGHT\n";
         return EXIT_FAILURE;
     }
-    QGuiApplication app(argc, argv);  // the pictures' text needs the font database
+    // The pictures' text needs the font database; Qt's own pictures are resources of
+    // its widgets library.
+    QApplication app(argc, argv);
     const QSize size = ParseSize(QString::fromLocal8Bit(argv[3]));
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);

@@ -13,9 +13,13 @@
 #include <functional>
 #include <utility>
 
+#include "resources/Icons.h"
+
 namespace {
 
 const QString kFolder = QStringLiteral(":/qt-project.org/styles/commonstyle/images/");
+// Qt's picture's size, at which the build draws it (resources/CMakeLists.txt).
+constexpr QSize kGroupBoxFrameSize(98, 38);
 
 QImage ReadPng(const QString& fileName) {
     QImageReader reader(fileName, "png");
@@ -104,11 +108,11 @@ QIcon ExtensionIcon(QStyle::StandardPixmap which, const QStyleOption* option) {
 }
 
 void CacheGroupBoxFrame() {
-    const QString fileName = kFolder + QStringLiteral("fusion_groupbox.png");
-    const QString key = PixmapCacheKey(fileName);
+    const QString key = PixmapCacheKey(kFolder + QStringLiteral("fusion_groupbox.png"));
     QPixmap cached;
     if (!QPixmapCache::find(key, &cached))
-        QPixmapCache::insert(key, QPixmap::fromImage(ReadPng(fileName)));
+        QPixmapCache::insert(
+            key, QPixmap::fromImage(DrawnPicture(QStringLiteral("fusion-groupbox"), kGroupBoxFrameSize)));
 }
 
 }  // namespace FusionPictures

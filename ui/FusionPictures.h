@@ -5,11 +5,13 @@
 
 class QStyleOption;
 
-// The Fusion style's own pictures (Qt's resource files), read as the PNG files they
-// are. The style reads them without naming a format, and an image reader that must
-// guess loads every image-format plugin first, the SVG one with its library: 3.5 M
-// instructions at start-up for the menu bar's overflow arrow and the radio groups'
-// frame, the only pictures the main window takes from the style.
+// The Fusion style's own pictures (Qt's resource files), the only ones the main window
+// takes from the style: the menu bar's overflow arrow, read as the PNG files they are,
+// and the radio groups' frame, drawn at build time. The style reads them without
+// naming a format, and an image reader that must guess loads every image-format
+// plugin first, the SVG one with its library: 3.5 M instructions at start-up. Even
+// told the format, the reader lists and inspects the plugins (0.6 M), which the frame,
+// drawn in the first paint, now does without.
 namespace FusionPictures {
 
 // The overflow arrow of a menu bar or tool bar (SP_ToolBarHorizontalExtensionButton

@@ -9,13 +9,16 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
+#include <QImageReader>
 #include <QMenuBar>
+#include <QPixmapCache>
 #include <QRadioButton>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QVBoxLayout>
 #include <memory>
 
+#include "ui/FusionPictures.h"
 #include "ui/HintPauseStyle.h"
 
 namespace {
@@ -70,6 +73,20 @@ TEST(FusionPictures, MenuBarAndGroupFrameLoadNoImagePlugin) {
     menuBar.grab();
     DrawnGroup(QApplication::style());
     EXPECT_FALSE(ImagePluginsLoaded());
+}
+
+// Drawn after ours, Fusion's group takes our picture from the cache too; this compares
+// the picture itself with Qt's file.
+TEST(FusionPictures, GroupFramePictureHasTheFilesPixels) {
+    const QString file = QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
+    QPixmapCache::clear();
+    FusionPictures::CacheGroupBoxFrame();
+    const QPixmap cached(file);
+    QImageReader reader(file);
+    const QImage decoded = reader.read();
+    ASSERT_FALSE(decoded.isNull());
+    EXPECT_EQ(cached.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+              decoded.convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 TEST(FusionPictures, GroupFrameLooksAsFusionDrawsIt) {
