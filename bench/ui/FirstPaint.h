@@ -3,15 +3,19 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
+#include <QTimer>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
 
-// Ends the program at the first paint of a window whose class is given: prints
-// "painted" and quits the message loop, so a script can time start-up to the
-// first picture on the screen. With FIRST_PAINT_EXIT set in the environment the
-// process ends right there, so that a profiler counts the way to the first paint
-// only.
+// Times start-up to the first picture of a window whose class is given. Prints
+// "painted" as the window gets its first paint event, and "shown" when that first
+// picture is finished and handed to the screen, at the message loop's next turn;
+// then quits the message loop. The paint event is an early mark: the rest of the
+// window is painted after it, and a window whose children leave much of it
+// uncovered has its background filled before it. With FIRST_PAINT_EXIT set in the
+// environment the process ends at the paint event ("frame": when the picture is
+// shown), so that a profiler counts the way there only.
 class FirstPaint : public QObject {
 public:
     explicit FirstPaint(const char* windowClass) : windowClass_(windowClass) {
@@ -22,15 +26,31 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && watched->isWidgetType() &&
             static_cast<QWidget*>(watched)->window()->inherits(windowClass_)) {
-            std::puts("painted");
-            std::fflush(stdout);
-            if (qEnvironmentVariableIsSet("FIRST_PAINT_EXIT")) std::_Exit(0);
             QCoreApplication::instance()->removeEventFilter(this);
-            QCoreApplication::exit(0);
+            Report("painted", ExitAt() == ExitPoint::PaintEvent);
+            QTimer::singleShot(0, [] {
+                Report("shown", ExitAt() == ExitPoint::Frame);
+                QCoreApplication::exit(0);
+            });
         }
         return false;
     }
 
 private:
+    enum class ExitPoint { None, PaintEvent, Frame };
+
+    static ExitPoint ExitAt() {
+        if (!qEnvironmentVariableIsSet("FIRST_PAINT_EXIT")) return ExitPoint::None;
+        return qEnvironmentVariable("FIRST_PAINT_EXIT") == QLatin1String("frame")
+                   ? ExitPoint::Frame
+                   : ExitPoint::PaintEvent;
+    }
+
+    static void Report(const char* mark, bool exit) {
+        std::puts(mark);
+        std::fflush(stdout);
+        if (exit) std::_Exit(0);
+    }
+
     const char* windowClass_;
 };

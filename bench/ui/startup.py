@@ -5,9 +5,14 @@ Two measurements, each interleaved (program, bare window, program, ...) so both 
 the same machine load, after one unmeasured start of each to warm the file cache.
 Every run is on the same processor (see one_processor):
 
-1. To the first paint: the probes end their message loop at the first paint of
-   their main window; the time is taken when the probe reports it. The same runs
-   give each process's CPU time and peak memory (its maximum resident set).
+1. To the first picture: the probes report their main window's first paint event
+   and, at the message loop's next turn, the end of that first picture, which is
+   then on the screen; the times are taken as they report them. The goal is judged
+   on the finished picture: the paint event comes before any painting in a window
+   its children cover, as the bare window's table covers it, but only after the
+   background is filled in one they leave partly uncovered, as the program's panels
+   do. The same runs give each process's CPU time and peak memory (its maximum
+   resident set).
 2. Whole processes under /usr/bin/time -v: elapsed, user + system time and the
    maximum resident set size as that tool reports them. It prints times to the
    hundredth of a second, so their means are shown rather than medians.
@@ -32,18 +37,21 @@ def environment():
 
 
 def first_paint(program):
-    """One start: (ms to the first paint, CPU ms of the whole process, peak MiB)."""
+    """One start: (ms to the first picture shown, ms to the first paint event, CPU ms of
+    the whole process, peak MiB)."""
     start = time.perf_counter()
     child = subprocess.Popen([program], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
                              env=environment())
-    line = child.stdout.readline()
-    painted = time.perf_counter() - start
+    marks = {}
+    for _ in range(2):
+        line = child.stdout.readline()
+        marks[line.strip()] = (time.perf_counter() - start) * 1000.0
     _, status, usage = os.wait4(child.pid, 0)
     child.stdout.close()
-    if line.strip() != b"painted" or status != 0:
+    if set(marks) != {b"painted", b"shown"} or status != 0:
         sys.exit(f"{program} did not paint (status {status})")
     cpu = usage.ru_utime + usage.ru_stime
-    return painted * 1000.0, cpu * 1000.0, usage.ru_maxrss / 1024.0
+    return marks[b"shown"], marks[b"painted"], cpu * 1000.0, usage.ru_maxrss / 1024.0
 
 
 TIME_V_FIELDS = {
@@ -100,20 +108,25 @@ def verdict(ratio, goal):
     return f"{ratio:.2f} x  (goal at most {goal} x: {'met' if ratio <= goal else 'NOT met'})"
 
 
-def report(title, samples, summaries, time_name):
-    """Prints each program's (time, CPU, memory) summaries and the ratios between them."""
+def report(title, samples, summaries, time_names):
+    """Prints each program's (times..., CPU, memory) summaries and the ratios between
+    them; the first of the times is the one judged against the goal."""
     print(title)
     figures = {}
     for name, runs_of_one in samples.items():
         figures[name] = [column(runs_of_one, index, summary)
                          for index, summary in enumerate(summaries)]
-        elapsed, cpu, rss = figures[name]
-        print(f"  {name:12s} {time_name:11s} {elapsed:7.1f} ms   CPU {cpu:7.1f} ms   "
-              f"peak memory {rss:6.1f} MiB")
-    (t_time, t_cpu, t_rss), (b_time, b_cpu, b_rss) = figures.values()
-    print(f"  ratio        time   {verdict(t_time / b_time, TIME_GOAL)}")
-    print(f"               CPU    {t_cpu / b_cpu:.2f} x")
-    print(f"               memory {verdict(t_rss / b_rss, MEMORY_GOAL)}")
+        *times, cpu, rss = figures[name]
+        shown = "   ".join(f"{time_name} {value:6.1f} ms"
+                           for time_name, value in zip(time_names, times))
+        print(f"  {name:12s} {shown}   CPU {cpu:6.1f} ms   peak memory {rss:5.1f} MiB")
+    ours, bare = figures.values()
+    for index, time_name in enumerate(time_names):
+        ratio = ours[index] / bare[index]
+        judged = verdict(ratio, TIME_GOAL) if index == 0 else f"{ratio:.2f} x"
+        print(f"  {'ratio' if index == 0 else '':12s} {time_name:14s} {judged}")
+    print(f"  {'':12s} {'CPU':14s} {ours[-2] / bare[-2]:.2f} x")
+    print(f"  {'':12s} {'memory':14s} {verdict(ours[-1] / bare[-1], MEMORY_GOAL)}")
 
 
 def main():
@@ -127,11 +140,12 @@ def main():
     print(f"Load average before: {os.getloadavg()[0]:.1f} on {os.cpu_count()} processors; "
           f"every run on processor {processor}")
     median, mean = statistics.median, statistics.mean
-    report(f"To the first paint, medians of {runs} interleaved runs:",
-           interleaved(first_paint, programs, runs), (median, median, median), "first paint")
+    report(f"To the first picture, medians of {runs} interleaved runs:",
+           interleaved(first_paint, programs, runs), (median,) * 4,
+           ("picture shown", "paint event"))
     report(f"Whole processes under /usr/bin/time -v, {runs} interleaved runs "
            "(times: means, memory: medians):",
-           interleaved(whole_process, programs, runs), (mean, mean, median), "elapsed")
+           interleaved(whole_process, programs, runs), (mean, mean, median), ("elapsed",))
     print(f"Load average after:  {os.getloadavg()[0]:.1f}")
 
 
