@@ -13,13 +13,21 @@ Every run is on the same processor (see one_processor):
    background is filled in one they leave partly uncovered, as the program's panels
    do. The same runs give each process's CPU time and peak memory (its maximum
    resident set).
-2. Whole processes under /usr/bin/time -v: elapsed, user + system time and the
-   maximum resident set size as that tool reports them. It prints times to the
-   hundredth of a second, so their means are shown rather than medians.
+2. Whole processes, from start to exit, with the message loop left as the picture
+   is shown: elapsed time on this script's clock and user + system time from the
+   kernel's accounting of the process (wait4), medians; peak memory as
+   /usr/bin/time -v reports it, from a second start under that tool in the same
+   turn. Its times are not used: it cuts them to the hundredth of a second, which is
+   more than a start-up's spread, so that even their means are off by up to 10 ms
+   (one set of runs gave 1.17 x where the exact times gave 1.10 x); and timed around
+   it, its own start, 5 ms on the build machine, would be counted too.
+
+Ratios are printed to three places, so that one just over a goal does not read as
+equal to it.
 
 Usage: startup.py BUILD_DIR [RUNS]   (BUILD_DIR holds bin/ui_startup_probe and
-bin/ui_bare_window; RUNS defaults to 30). Runs on the offscreen platform unless
-QT_QPA_PLATFORM says otherwise.
+bin/ui_bare_window; RUNS defaults to 50, the goal asking for at least 30). Runs on the
+offscreen platform unless QT_QPA_PLATFORM says otherwise.
 """
 import os
 import re
@@ -54,27 +62,28 @@ def first_paint(program):
     return marks[b"shown"], marks[b"painted"], cpu * 1000.0, usage.ru_maxrss / 1024.0
 
 
-TIME_V_FIELDS = {
-    "elapsed": re.compile(r"Elapsed \(wall clock\) time.*: (?:(\d+):)?(\d+):([\d.]+)"),
-    "user": re.compile(r"User time \(seconds\): ([\d.]+)"),
-    "system": re.compile(r"System time \(seconds\): ([\d.]+)"),
-    "rss": re.compile(r"Maximum resident set size \(kbytes\): (\d+)"),
-}
+MAXIMUM_RESIDENT = re.compile(r"Maximum resident set size \(kbytes\): (\d+)")
 
 
 def whole_process(program):
-    """One start under /usr/bin/time -v: (elapsed ms, CPU ms, peak MiB)."""
+    """One start run to its end, one under /usr/bin/time -v: (elapsed ms, CPU ms, peak
+    MiB as that tool reports it)."""
+    start = time.perf_counter()
+    child = subprocess.Popen([program], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                             env=environment())
+    _, status, usage = os.wait4(child.pid, 0)
+    elapsed = (time.perf_counter() - start) * 1000.0
+    if status != 0:
+        sys.exit(f"{program} failed (status {status})")
     result = subprocess.run(["/usr/bin/time", "-v", program], stdout=subprocess.DEVNULL,
                             stderr=subprocess.PIPE, env=environment(), text=True, check=False)
     if result.returncode != 0:
         sys.exit(f"{program} under /usr/bin/time failed (status {result.returncode})")
-    found = {name: pattern.search(result.stderr) for name, pattern in TIME_V_FIELDS.items()}
-    if not all(found.values()):
-        sys.exit(f"/usr/bin/time -v printed no {[n for n, m in found.items() if not m]}")
-    hours, minutes, seconds = found["elapsed"].groups()
-    elapsed = (int(hours or 0) * 60 + int(minutes)) * 60 + float(seconds)
-    cpu = float(found["user"].group(1)) + float(found["system"].group(1))
-    return elapsed * 1000.0, cpu * 1000.0, int(found["rss"].group(1)) / 1024.0
+    resident = MAXIMUM_RESIDENT.search(result.stderr)
+    if resident is None:
+        sys.exit("/usr/bin/time -v printed no maximum resident set size")
+    cpu = (usage.ru_utime + usage.ru_stime) * 1000.0
+    return elapsed, cpu, int(resident.group(1)) / 1024.0
 
 
 def one_processor():
@@ -105,7 +114,7 @@ def column(samples, index, summary):
 
 
 def verdict(ratio, goal):
-    return f"{ratio:.2f} x  (goal at most {goal} x: {'met' if ratio <= goal else 'NOT met'})"
+    return f"{ratio:.3f} x  (goal at most {goal} x: {'met' if ratio <= goal else 'NOT met'})"
 
 
 def report(title, samples, summaries, time_names):
@@ -123,15 +132,15 @@ def report(title, samples, summaries, time_names):
     ours, bare = figures.values()
     for index, time_name in enumerate(time_names):
         ratio = ours[index] / bare[index]
-        judged = verdict(ratio, TIME_GOAL) if index == 0 else f"{ratio:.2f} x"
+        judged = verdict(ratio, TIME_GOAL) if index == 0 else f"{ratio:.3f} x"
         print(f"  {'ratio' if index == 0 else '':12s} {time_name:14s} {judged}")
-    print(f"  {'':12s} {'CPU':14s} {ours[-2] / bare[-2]:.2f} x")
+    print(f"  {'':12s} {'CPU':14s} {ours[-2] / bare[-2]:.3f} x")
     print(f"  {'':12s} {'memory':14s} {verdict(ours[-1] / bare[-1], MEMORY_GOAL)}")
 
 
 def main():
     build = sys.argv[1] if len(sys.argv) > 1 else "build"
-    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 30
+    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 50
     programs = {
         "tarnquist": os.path.join(build, "bin", "ui_startup_probe"),
         "bare window": os.path.join(build, "bin", "ui_bare_window"),
@@ -139,13 +148,13 @@ def main():
     processor = one_processor()
     print(f"Load average before: {os.getloadavg()[0]:.1f} on {os.cpu_count()} processors; "
           f"every run on processor {processor}")
-    median, mean = statistics.median, statistics.mean
+    median = statistics.median
     report(f"To the first picture, medians of {runs} interleaved runs:",
            interleaved(first_paint, programs, runs), (median,) * 4,
            ("picture shown", "paint event"))
-    report(f"Whole processes under /usr/bin/time -v, {runs} interleaved runs "
-           "(times: means, memory: medians):",
-           interleaved(whole_process, programs, runs), (mean, mean, median), ("elapsed",))
+    report(f"Whole processes, medians of {runs} interleaved runs "
+           "(peak memory as /usr/bin/time -v reports it):",
+           interleaved(whole_process, programs, runs), (median,) * 3, ("elapsed",))
     print(f"Load average after:  {os.getloadavg()[0]:.1f}")
 
 
