@@ -109,22 +109,21 @@ def interleaved(measure, programs, runs):
     return samples
 
 
-def column(samples, index, summary):
-    return summary(sample[index] for sample in samples)
+def medians(samples):
+    return [statistics.median(column) for column in zip(*samples)]
 
 
 def verdict(ratio, goal):
     return f"{ratio:.3f} x  (goal at most {goal} x: {'met' if ratio <= goal else 'NOT met'})"
 
 
-def report(title, samples, summaries, time_names):
-    """Prints each program's (times..., CPU, memory) summaries and the ratios between
+def report(title, samples, time_names):
+    """Prints each program's (times..., CPU, memory) medians and the ratios between
     them; the first of the times is the one judged against the goal."""
     print(title)
     figures = {}
     for name, runs_of_one in samples.items():
-        figures[name] = [column(runs_of_one, index, summary)
-                         for index, summary in enumerate(summaries)]
+        figures[name] = medians(runs_of_one)
         *times, cpu, rss = figures[name]
         shown = "   ".join(f"{time_name} {value:6.1f} ms"
                            for time_name, value in zip(time_names, times))
@@ -148,13 +147,11 @@ def main():
     processor = one_processor()
     print(f"Load average before: {os.getloadavg()[0]:.1f} on {os.cpu_count()} processors; "
           f"every run on processor {processor}")
-    median = statistics.median
     report(f"To the first picture, medians of {runs} interleaved runs:",
-           interleaved(first_paint, programs, runs), (median,) * 4,
-           ("picture shown", "paint event"))
+           interleaved(first_paint, programs, runs), ("picture shown", "paint event"))
     report(f"Whole processes, medians of {runs} interleaved runs "
            "(peak memory as /usr/bin/time -v reports it):",
-           interleaved(whole_process, programs, runs), (median,) * 3, ("elapsed",))
+           interleaved(whole_process, programs, runs), ("elapsed",))
     print(f"Load average after:  {os.getloadavg()[0]:.1f}")
 
 
