@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <iostream>
 
-#include <QFile>
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>

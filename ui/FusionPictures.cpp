@@ -111,8 +111,8 @@ void CacheGroupBoxFrame() {
     const QString key = PixmapCacheKey(kFolder + QStringLiteral("fusion_groupbox.png"));
     QPixmap cached;
     if (!QPixmapCache::find(key, &cached))
-        QPixmapCache::insert(
-            key, QPixmap::fromImage(DrawnPicture(QStringLiteral("fusion-groupbox"), kGroupBoxFrameSize)));
+        QPixmapCache::insert(key, QPixmap::fromImage(DrawnPicture(QStringLiteral("fusion-groupbox"),
+                                                                  kGroupBoxFrameSize)));
 }
 
 }  // namespace FusionPictures

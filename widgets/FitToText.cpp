@@ -12,8 +12,7 @@ void FitToText(QLabel& label) {
     label.ensurePolished();
     const int flags = QStyle::visualAlignment(label.layoutDirection(), label.alignment()) &
                       ~(Qt::AlignVCenter | Qt::AlignHCenter);
-    label.resize(
-        label.fontMetrics().boundingRect(0, 0, kRoom, kRoom, flags, label.text()).size());
+    label.resize(label.fontMetrics().boundingRect(0, 0, kRoom, kRoom, flags, label.text()).size());
 }
 
 }  // namespace widgets

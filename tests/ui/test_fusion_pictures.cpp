@@ -78,7 +78,8 @@ TEST(FusionPictures, MenuBarAndGroupFrameLoadNoImagePlugin) {
 // Drawn after ours, Fusion's group takes our picture from the cache too; this compares
 // the picture itself with Qt's file.
 TEST(FusionPictures, GroupFramePictureHasTheFilesPixels) {
-    const QString file = QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
+    const QString file =
+        QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
     QPixmapCache::clear();
     FusionPictures::CacheGroupBoxFrame();
     const QPixmap cached(file);

@@ -246,8 +246,8 @@ TEST(FitToTextTest, GivesTheSizeTheSizeHintAsksFor) {
     };
     const Case cases[] = {
         {"Loan", "Liberation Sans", 11, false, Qt::AlignLeft | Qt::AlignTop, Qt::LeftToRight},
-        {"Increment Interest Rates By:", "Liberation Sans", 11, false,
-         Qt::AlignLeft | Qt::AlignTop, Qt::LeftToRight},
+        {"Increment Interest Rates By:", "Liberation Sans", 11, false, Qt::AlignLeft | Qt::AlignTop,
+         Qt::LeftToRight},
         {"Total Amount Paid", "Liberation Sans", 13, true, Qt::AlignRight | Qt::AlignVCenter,
          Qt::LeftToRight},
         {"Months", "Liberation Serif", 20, false, Qt::AlignCenter, Qt::RightToLeft},
