@@ -1,6 +1,8 @@
 #include "ui/CommandLine.h"
 
-#include <iostream>
+#include <cstdio>
+#include <ostream>
+#include <streambuf>
 #include <vector>
 
 #include "engine/errors.h"
@@ -118,6 +120,28 @@ std::string RunCommand(const QStringList& arguments) {
     return command.run(parser);
 }
 
+// A stream over C's standard output or error. The program does without
+// <iostream>: its static initialiser would make the standard streams and their
+// locale at every start, the window's too, where only the command line writes.
+class FileBuffer : public std::streambuf {
+public:
+    explicit FileBuffer(std::FILE* file) : file_(file) {}
+
+protected:
+    int_type overflow(int_type c) override {
+        if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+        return std::fputc(c, file_) == EOF ? traits_type::eof() : c;
+    }
+    std::streamsize xsputn(const char* text, std::streamsize count) override {
+        return static_cast<std::streamsize>(
+            std::fwrite(text, 1, static_cast<std::size_t>(count), file_));
+    }
+    int sync() override { return std::fflush(file_) == 0 ? 0 : -1; }
+
+private:
+    std::FILE* file_;
+};
+
 // Everything at once, so that a failure never leaves half an output behind it.
 int Write(std::ostream& out, const std::string& text, std::ostream& err) {
     out << text << std::flush;
@@ -155,5 +179,9 @@ std::optional<int> RunCommandLine(int argc, char** argv) {
     if (argc < 2 || !IsLongOption(QString::fromLocal8Bit(argv[1]))) return std::nullopt;
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-    return RunArguments(arguments, std::cout, std::cerr);
+    FileBuffer outBuffer(stdout);
+    FileBuffer errBuffer(stderr);
+    std::ostream out(&outBuffer);
+    std::ostream err(&errBuffer);
+    return RunArguments(arguments, out, err);
 }

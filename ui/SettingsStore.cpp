@@ -2,8 +2,8 @@
 
 #include <QFile>
 #include <QStandardPaths>
+#include <cstdio>
 #include <filesystem>
-#include <iostream>
 #include <system_error>
 
 #include "ui/InformationBox.h"
@@ -11,7 +11,7 @@
 namespace {
 
 void Say(const QString& text) {
-    std::cerr << "Tarnquist: " << text.toStdString() << '\n';
+    std::fprintf(stderr, "Tarnquist: %s\n", text.toStdString().c_str());
 }
 
 }  // namespace

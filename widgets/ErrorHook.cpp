@@ -1,7 +1,7 @@
 #include "widgets/ErrorHook.h"
 
 #include <QPointer>
-#include <iostream>
+#include <cstdio>
 
 namespace widgets {
 
@@ -21,9 +21,9 @@ void ReportToStandardError(std::exception_ptr error) noexcept {
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
-        std::cerr << "Tarnquist: unhandled error: " << e.what() << '\n';
+        std::fprintf(stderr, "Tarnquist: unhandled error: %s\n", e.what());
     } catch (...) {
-        std::cerr << "Tarnquist: unhandled error\n";
+        std::fputs("Tarnquist: unhandled error\n", stderr);
     }
 }
 
