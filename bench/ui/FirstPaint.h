@@ -7,14 +7,17 @@
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 // Times start-up to the first picture of a window whose class is given. Prints
 // "painted" as the window gets its first paint event, and "shown" when that first
-// picture is finished and handed to the screen, at the message loop's next turn;
-// then quits the message loop. The paint event is an early mark: the rest of the
-// window is painted after it, and a window whose children leave much of it
-// uncovered has its background filled before it. With FIRST_PAINT_EXIT set in the
-// environment the process ends at the paint event ("frame": when the picture is
+// picture is finished and handed to the screen, at the message loop's next turn,
+// each followed by the time in nanoseconds on the monotonic clock, so that whoever
+// started the process can subtract its own start time without counting how late it
+// read the line; then quits the message loop. The paint event is an early mark: the
+// rest of the window is painted after it, and a window whose children leave much of
+// it uncovered has its background filled before it. With FIRST_PAINT_EXIT set in
+// the environment the process ends at the paint event ("frame": when the picture is
 // shown), so that a profiler counts the way there only.
 class FirstPaint : public QObject {
 public:
@@ -47,7 +50,9 @@ private:
     }
 
     static void Report(const char* mark, bool exit) {
-        std::puts(mark);
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        std::printf("%s %lld\n", mark, now.tv_sec * 1'000'000'000LL + now.tv_nsec);
         std::fflush(stdout);
         if (exit) std::_Exit(0);
     }

@@ -7,7 +7,11 @@ Every run is on the same processor (see one_processor):
 
 1. To the first picture: the probes report their main window's first paint event
    and, at the message loop's next turn, the end of that first picture, which is
-   then on the screen; the times are taken as they report them. The goal is judged
+   then on the screen, each with the time on the system's monotonic clock, the one
+   this script reads as it starts them. Taking the time as the line is read
+   instead would add a delay of the reading: on one processor the script runs only
+   when the scheduler lets it, now and then after a few milliseconds more of the
+   probe's own work (up to 4 ms in a set of 60 starts). The goal is judged
    on the finished picture: the paint event comes before any painting in a window
    its children cover, as the bare window's table covers it, but only after the
    background is filled in one they leave partly uncovered, as the program's panels
@@ -47,13 +51,13 @@ def environment():
 def first_paint(program):
     """One start: (ms to the first picture shown, ms to the first paint event, CPU ms of
     the whole process, peak MiB)."""
-    start = time.perf_counter()
+    start = time.clock_gettime_ns(time.CLOCK_MONOTONIC)
     child = subprocess.Popen([program], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
                              env=environment())
     marks = {}
-    for _ in range(2):
-        line = child.stdout.readline()
-        marks[line.strip()] = (time.perf_counter() - start) * 1000.0
+    for line in child.stdout:
+        mark, _, reported = line.partition(b" ")
+        marks[mark] = (int(reported) - start) / 1e6
     _, status, usage = os.wait4(child.pid, 0)
     child.stdout.close()
     if set(marks) != {b"painted", b"shown"} or status != 0:
