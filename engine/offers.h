@@ -1,0 +1,126 @@
+#pragma once
+
+// Loan offers side by side: what each costs once its points and fees count,
+// as an annual percentage rate, as an effective annual rate, and as the cost
+// of keeping it a given number of months before repaying or refinancing it.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/schedule.h"
+
+namespace engine {
+
+// One lender's offer, as typed.
+struct Offer {
+    std::string name;
+    double loan = 0;
+    double annualRatePercent = 0;
+    int32_t months = 0;
+    double pointsPercent = 0;  // of the loan, paid at closing
+    double closingFees = 0;    // paid at closing
+    double financedFees = 0;   // added to the loan
+};
+
+inline constexpr std::size_t kMinOffers = 2;
+inline constexpr std::size_t kMaxOffers = 4;
+inline constexpr int32_t kMaxOfferMonths = 999;
+inline constexpr double kMaxOfferRatePercent = 100;
+// The longest horizon: the longest schedule.
+inline constexpr int32_t kMaxHorizonMonths = kMaxScheduleMonths;
+
+// The input an OfferError is about.
+enum class OfferField {
+    Count,  // the number of offers
+    Horizon,
+    Loan,
+    Rate,
+    Months,
+    Points,
+    ClosingFees,
+    FinancedFees,
+    AmountFinanced,  // the loan less the points and closing fees
+};
+
+// An offer, or a comparison, that cannot be worked out; what() says why, for
+// the user, and field() which input to correct.
+class OfferError : public std::invalid_argument {
+public:
+    OfferError(OfferField field, std::optional<std::size_t> offer, const std::string& message);
+    OfferField field() const { return field_; }
+    // The offer's index in the comparison; none for the count and the horizon.
+    std::optional<std::size_t> offer() const { return offer_; }
+
+private:
+    OfferField field_;
+    std::optional<std::size_t> offer_;
+};
+
+// What one offer comes to. Money in cents.
+struct OfferResult {
+    Schedule schedule;  // of the loan plus the financed fees
+    Cents loan = 0;
+    Cents points = 0;
+    Cents closingFees = 0;
+    Cents financedFees = 0;
+    Cents atClosing = 0;       // points + closing fees
+    Cents amountFinanced = 0;  // loan - points - closing fees
+    Cents payment = 0;         // the regular monthly payment
+    Cents totalPaid = 0;       // every payment of the schedule
+    Cents totalInterest = 0;   // the schedule's interest
+    double aprPercent = 0;
+    double effectiveRatePercent = 0;
+    // costByMonth[m]: the cost of the offer when it is repaid after m months,
+    // from month 0 (repaid at once) to the comparison's last month: the cash at
+    // closing, the payments of those months and the balance then owed, less
+    // the loan.
+    std::vector<Cents> costByMonth;
+};
+
+struct OfferComparison {
+    int32_t horizonMonths = 0;
+    // Months 0 to this in every offer's costByMonth: the horizon or the longest
+    // term, whichever is longer.
+    int32_t lastMonth = 0;
+    std::vector<OfferResult> offers;
+    // Per offer, the first month from which its cost stays not above the
+    // first offer's up to the shorter of the two terms; none for never. The
+    // first offer's own is month 1.
+    std::vector<std::optional<int32_t>> breakEven;
+    // The offer whose cost over the horizon is lowest; the first of equals.
+    std::size_t cheapest = 0;
+
+    Cents CostOverHorizon(std::size_t offer) const {
+        return offers[offer].costByMonth[static_cast<std::size_t>(horizonMonths)];
+    }
+};
+
+// The longest term of the offers: the horizon a comparison starts with.
+int32_t LongestTerm(const std::vector<Offer>& offers);
+
+// Works out every offer and compares them over the horizon. OfferError for
+// fewer than two offers or more than four, a horizon outside 0 to
+// kMaxHorizonMonths, and for any offer that Evaluate refuses.
+OfferComparison CompareOffers(const std::vector<Offer>& offers, int32_t horizonMonths);
+
+// One offer, its costs to month `lastMonth`. OfferError, naming offer `index`,
+// for a loan not above 0 or of ten trillion or more, a rate outside 0 to 100 %,
+// a term outside 1 to 999 months, points outside 0 to below 100 %, a negative
+// or too large fee, no amount financed, and a rate and term whose payment in
+// cents does not exceed the first month's interest.
+OfferResult EvaluateOffer(const Offer& offer, std::size_t index, int32_t lastMonth);
+
+// The monthly rate i at which the present value of `payments`, one a month
+// with the first a month from now, equals `amountFinanced` (the actuarial
+// method). The payments are not negative and add up to at least the amount
+// financed, which is above 0; otherwise std::invalid_argument.
+long double ActuarialMonthlyRate(Cents amountFinanced, const std::vector<Cents>& payments);
+
+// The effective annual rate of a monthly rate, in percent: (1 + i)^12 - 1.
+double EffectiveAnnualPercent(long double monthlyRate);
+
+}  // namespace engine
