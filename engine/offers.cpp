@@ -51,11 +51,14 @@ Schedule FinancedSchedule(const Offer& offer, Cents principal, std::size_t index
         RoundedLoan(PaymentLoan(principalAmount, offer.annualRatePercent, offer.months));
     loan.loan = principal;
     // Over a long term at a high rate the payment is the first month's
-    // interest to the cent, and the loan would be repaid by its last payment alone.
-    Require(loan.payment > MonthlyInterest(principal, offer.annualRatePercent), OfferField::Rate,
-            index,
-            "At this rate over this term the payment does not exceed the first month's interest: "
-            "shorten the term or lower the rate.");
+    // interest to the cent; at 0 % a loan of a few cents over a long term has
+    // no payment. Either way the last payment alone would repay the loan.
+    const bool noRate = offer.annualRatePercent == 0;
+    Require(loan.payment > MonthlyInterest(principal, offer.annualRatePercent),
+            noRate ? OfferField::Loan : OfferField::Rate, index,
+            noRate ? "The loan is too small for a payment of at least 0.01 over this term."
+                   : "At this rate over this term the payment does not exceed the first month's "
+                     "interest: shorten the term or lower the rate.");
     try {
         return MakeSchedule(loan);
     } catch (const NotRepaidError& error) {

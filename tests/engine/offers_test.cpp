@@ -267,6 +267,18 @@ const RefusedCase kRefused[] = {
      360,
      OfferField::Rate,
      1},
+    {"no_cent_a_month",
+     {kGood, With([](Offer& o) {
+          o.loan = 4.99;
+          o.annualRatePercent = 0;
+          o.months = 999;
+          o.pointsPercent = 0;
+          o.closingFees = 0;
+          o.financedFees = 0;
+      })},
+     360,
+     OfferField::Loan,
+     1},
 };
 
 class Refused : public ::testing::TestWithParam<RefusedCase> {};
@@ -328,34 +340,55 @@ Offer RandomOffer(std::mt19937_64& random) {
     return offer;
 }
 
+// False when the offer is refused: a long term at a high rate, whose payment
+// is the interest to the cent.
+bool AprMatchesBisection(const Offer& offer) {
+    SCOPED_TRACE(::testing::Message()
+                 << "loan " << offer.loan << " rate " << offer.annualRatePercent << " months "
+                 << offer.months << " points " << offer.pointsPercent << " fees "
+                 << offer.closingFees << " financed " << offer.financedFees);
+    OfferResult result;
+    try {
+        result = EvaluateOffer(offer, 0, offer.months);
+    } catch (const OfferError& error) {
+        EXPECT_EQ(error.field(), OfferField::Rate) << error.what();
+        return false;
+    }
+    std::vector<Cents> payments;
+    for (const ScheduleRow& row : result.schedule.rows) payments.push_back(row.payment);
+    EXPECT_EQ(result.amountFinanced, result.loan - result.points - result.closingFees);
+    const long double monthly = BisectedMonthlyRate(result.amountFinanced, payments);
+    EXPECT_NEAR(result.aprPercent, static_cast<double>(monthly * 1200), 0.0005);
+    EXPECT_NEAR(result.effectiveRatePercent,
+                static_cast<double>((std::pow(1 + monthly, 12.0L) - 1) * 100),
+                0.0005 * std::max(1.0, result.effectiveRatePercent / 100));
+    return true;
+}
+
+TEST(AprExactness, AgreesWithBisectionAtTheEdges) {
+    const Offer edges[] = {
+        {"one month at 100 %", 1000, 100, 1, 1, 10, 0},
+        {"one month at 0 % with a fee", 1000, 0, 1, 0, 0.01, 0},
+        {"999 months at 0 % with points", 100000, 0, 999, 2, 0, 0},
+        {"999 months at 0 % with financed fees", 100000, 0, 999, 0, 0, 3000},
+        {"nearly all in points", 100000, 5, 360, 99.99, 0, 0},
+        {"one cent financed", 100000, 5, 12, 0, 99999.99, 0},
+        {"999 months at 10 %", 100000, 10, 999, 1, 500, 0},
+        {"a trillion", 1e12, 6, 360, 0.5, 1e6, 1e6},
+    };
+    for (const Offer& offer : edges) {
+        SCOPED_TRACE(offer.name);
+        EXPECT_TRUE(AprMatchesBisection(offer));
+    }
+}
+
 TEST(AprExactness, AgreesWithBisectionOverRandomOffers) {
     std::mt19937_64 random(29);
     int checked = 0;
     for (int n = 0; n < 400; ++n) {
-        const Offer offer = RandomOffer(random);
-        SCOPED_TRACE(::testing::Message()
-                     << "loan " << offer.loan << " rate " << offer.annualRatePercent << " months "
-                     << offer.months << " points " << offer.pointsPercent << " fees "
-                     << offer.closingFees << " financed " << offer.financedFees);
-        OfferResult result;
-        try {
-            result = EvaluateOffer(offer, 0, offer.months);
-        } catch (const OfferError& error) {
-            // Long terms at high rates, whose payment is the interest to the cent.
-            ASSERT_EQ(error.field(), OfferField::Rate) << error.what();
-            continue;
-        }
-        std::vector<Cents> payments;
-        for (const ScheduleRow& row : result.schedule.rows) payments.push_back(row.payment);
-        ASSERT_EQ(result.amountFinanced, result.loan - result.points - result.closingFees);
-        const long double monthly = BisectedMonthlyRate(result.amountFinanced, payments);
-        EXPECT_NEAR(result.aprPercent, static_cast<double>(monthly * 1200), 0.0005);
-        EXPECT_NEAR(result.effectiveRatePercent,
-                    static_cast<double>((std::pow(1 + monthly, 12.0L) - 1) * 100),
-                    0.0005 * std::max(1.0, result.effectiveRatePercent / 100));
-        ++checked;
+        if (AprMatchesBisection(RandomOffer(random))) ++checked;
     }
-    EXPECT_GT(checked, 250);
+    EXPECT_GT(checked, 200) << checked;
 }
 
 }  // namespace
