@@ -205,7 +205,7 @@ Group UnusedGroup(const engine::ModeDescription& mode) {
 
 TfrmMain::TfrmMain(QWidget* parent)
     : TfrmMain(QCoreApplication::applicationDirPath() + QLatin1Char('/'),
-               RegionalFromLocale(QLocale::system()), parent) {}
+               RegionalFromSystem(), parent) {}
 
 // The application's signals would otherwise still reach this window while its
 // children are destroyed, when it is no longer a TfrmMain.
