@@ -55,11 +55,11 @@ int FormatIndex(const std::array<const char*, N>& formats, const QString& patter
 // amounts, where the sign goes (0 parentheses, 1 before all, 2 after all, 3
 // just before the symbol, 4 just after it). Placements the engine cannot write
 // take the nearest it can.
-int PositiveFormat(bool precedes, char separated) {
+int PositiveFormat(bool precedes, int separated) {
     return (precedes ? 0 : 1) + (separated != 0 ? 2 : 0);
 }
 
-int NegativeFormat(bool precedes, char separated, char signPosition) {
+int NegativeFormat(bool precedes, int separated, int signPosition) {
     // Indexed by the sign's position and the space.
     constexpr int kPreceding[5][3] = {{0, 14, 14}, {1, 9, 1}, {3, 11, 3}, {1, 9, 1}, {2, 12, 12}};
     constexpr int kFollowing[5][3] = {{4, 15, 15}, {5, 8, 5}, {7, 10, 7}, {6, 13, 13}, {7, 10, 7}};

@@ -144,7 +144,9 @@ TEST(CommandLine, ABadOptionPrintsAUsageLineAndNothingElse) {
          "--loan: '" + std::string(40, '9') + "...' is not a number"},
         {{"--spread", "--\x1b[2J"}, "Unknown option '\\x1b[2J'"},
         {{"--spread", "a\nb"}, "unexpected argument 'a\\nb'"},
-        {{"a\x07b"}, "unexpected argument 'a\\x07b'"},
+        {{"a\x07"
+          "b"},
+         "unexpected argument 'a\\x07b'"},
     };
     for (const BadOption& c : cases) {
         const Outcome outcome = RunLine(c.arguments);
