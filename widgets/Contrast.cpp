@@ -20,8 +20,9 @@ double RelativeLuminance(const QColor& color) {
 }
 
 double ContrastRatio(const QColor& first, const QColor& second) {
-    const auto [dark, light] = std::minmax(RelativeLuminance(first), RelativeLuminance(second));
-    return (light + 0.05) / (dark + 0.05);
+    const double a = RelativeLuminance(first);
+    const double b = RelativeLuminance(second);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
 QColor Readable(const QColor& wanted, const QColor& background) {
