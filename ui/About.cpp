@@ -8,6 +8,7 @@
 #include "tarnquist_config.h"
 #include "ui/Hint.h"
 #include "ui/UrlLabel.h"
+#include "widgets/Contrast.h"
 
 namespace {
 
@@ -20,7 +21,8 @@ QLabel* PlaceLabel(QWidget* parent, const QString& text, int left, int top) {
 
 void SetTextColor(QLabel* label, const QColor& color) {
     QPalette colored = label->palette();
-    colored.setColor(QPalette::WindowText, color);
+    colored.setColor(QPalette::WindowText,
+                     widgets::Readable(color, colored.color(label->backgroundRole())));
     label->setPalette(colored);
 }
 

@@ -7,6 +7,15 @@
 #include <QString>
 #include <string>
 
+// A value from the command line as a message quotes it: at most kShownLength
+// characters (then "..."), control and format characters written as escapes
+// (\n, \t, \r, \xHH, \uHHHH), so that a bad argument is one line of plain text
+// and cannot steer the terminal.
+inline constexpr qsizetype kShownLength = 40;
+std::string Shown(const QString& value);
+// The same escapes for a whole message, not cut.
+std::string Printable(const QString& text);
+
 // UsageError naming the option, the value given and what is wrong with it.
 [[noreturn]] void RefuseOption(const QCommandLineParser& parser, const QString& option,
                                const std::string& why);

@@ -1,5 +1,6 @@
 #include "ui/CommandLine.h"
 
+#include <array>
 #include <cstdio>
 #include <ostream>
 #include <streambuf>
@@ -8,9 +9,11 @@
 #include "engine/errors.h"
 #include "engine/schedule.h"
 #include "tarnquist_config.h"
+#include "ui/CliOptions.h"
 #include "ui/MathErrorText.h"
 #include "ui/ScheduleCommand.h"
 #include "ui/SpreadCommand.h"
+#include "ui/WebLinks.h"
 
 namespace {
 
@@ -31,8 +34,73 @@ const std::vector<CliCommand>& Commands() {
     return commands;
 }
 
-bool IsLongOption(const QString& argument) {
-    return argument.startsWith(QStringLiteral("--")) || argument == QStringLiteral("-h");
+// The options Qt's application objects take for the window (QGuiApplication,
+// its X11 platform and QApplication), each as one or more of its spellings. Qt
+// takes them with one dash or two.
+enum class ToolkitValue { None, Next, Joined };
+struct ToolkitOption {
+    const char* name;
+    ToolkitValue value;
+};
+constexpr std::array<ToolkitOption, 22> kToolkitOptions = {{
+    {"platform", ToolkitValue::Next},
+    {"platformpluginpath", ToolkitValue::Next},
+    {"platformtheme", ToolkitValue::Next},
+    {"plugin", ToolkitValue::Next},
+    {"qwindowgeometry", ToolkitValue::Next},
+    {"qwindowicon", ToolkitValue::Next},
+    {"qwindowtitle", ToolkitValue::Next},
+    {"session", ToolkitValue::Next},
+    {"display", ToolkitValue::Next},
+    {"geometry", ToolkitValue::Next},
+    {"title", ToolkitValue::Next},
+    {"icon", ToolkitValue::Next},
+    {"name", ToolkitValue::Next},
+    {"style", ToolkitValue::Next},
+    {"style", ToolkitValue::Joined},
+    {"stylesheet", ToolkitValue::Next},
+    {"stylesheet", ToolkitValue::Joined},
+    {"qmljsdebugger", ToolkitValue::Joined},
+    {"reverse", ToolkitValue::None},
+    {"widgetcount", ToolkitValue::None},
+    {"nograb", ToolkitValue::None},
+    {"dograb", ToolkitValue::None},
+}};
+
+QString WithoutDashes(const QString& option) {
+    return option.mid(option.startsWith(QStringLiteral("--")) ? 2 : 1);
+}
+
+// How many arguments from `at` one toolkit option takes, or 0 when the argument
+// there is none (or lacks its value).
+qsizetype ToolkitArguments(const QStringList& arguments, qsizetype at) {
+    const QString& argument = arguments.at(at);
+    if (!argument.startsWith(QLatin1Char('-'))) return 0;
+    const QString name = WithoutDashes(argument);
+    for (const ToolkitOption& option : kToolkitOptions) {
+        const QLatin1String known(option.name);
+        switch (option.value) {
+            case ToolkitValue::None:
+                if (name == known) return 1;
+                break;
+            case ToolkitValue::Next:
+                if (name == known && at + 1 < arguments.size()) return 2;
+                break;
+            case ToolkitValue::Joined:
+                if (name.startsWith(known + QLatin1Char('='))) return 1;
+                break;
+        }
+    }
+    return 0;
+}
+
+// Where the first argument after the program's name that is not for the
+// toolkit is; the end when there is none and the window is to open.
+qsizetype FirstOwnArgument(const QStringList& arguments) {
+    qsizetype at = 1;
+    for (qsizetype taken = 0; at < arguments.size(); at += taken)
+        if ((taken = ToolkitArguments(arguments, at)) == 0) break;
+    return at;
 }
 
 std::string UsageLine() {
@@ -81,19 +149,34 @@ std::string HelpText() {
         "does not use are ignored.\n\n"
         "Exit status: 0 when the output is written, 3 when the inputs give no valid\n"
         "result, 64 for a bad option, 65 when the loan of --schedule is never repaid,\n"
-        "74 when the output cannot be written.\n";
+        "74 when the output cannot be written.\n\n"
+        "Without a command, the options of Qt's application (-platform, -style,\n"
+        "-geometry, -display, -reverse and the like) go to the window; any other\n"
+        "argument is refused with status 64.\n\n"
+        "Home page: " +
+        TWebLinks().UrlApplication.toString().toStdString() + '\n';
     return help;
 }
 
-// Why no command runs, for a first argument that chooses none.
+std::string VersionText() {
+    return std::string(kProgram) + ' ' + tarnquist::config::kVersion + "\nCopyright (C) 2000 " +
+           tarnquist::config::kMakerName +
+           "\nLicense: GNU General Public License, version 3 or later (GPL-3.0-or-later)\n";
+}
+
+// Why no command runs, for a first argument of our own that chooses none.
 std::string Unchosen(const QString& first) {
     for (const CliCommand& command : Commands())
         for (const QCommandLineOption& option : command.options)
             if (first.section(QLatin1Char('='), 0, 0) ==
                 QStringLiteral("--") + option.names().constFirst())
-                return "'" + first.toStdString() + "' needs a command such as --" +
+                return "'" + Shown(first) + "' needs a command such as --" +
                        command.name.toStdString();
-    return "unknown option '" + first.toStdString() + "'";
+    if (!first.startsWith(QLatin1Char('-'))) return "unexpected argument '" + Shown(first) + "'";
+    for (const ToolkitOption& option : kToolkitOptions)
+        if (WithoutDashes(first) == QLatin1String(option.name))
+            return "'" + Shown(first) + "' needs a value";
+    return "unknown option '" + Shown(first) + "'";
 }
 
 // The command the arguments choose; throws UsageError unless exactly one is chosen.
@@ -104,7 +187,7 @@ const CliCommand& ChosenCommand(const QStringList& arguments) {
         if (chosen != nullptr) throw UsageError("choose only one of the commands");
         chosen = &command;
     }
-    if (chosen == nullptr) throw UsageError(Unchosen(arguments.value(1)));
+    if (chosen == nullptr) throw UsageError(Unchosen(arguments.value(FirstOwnArgument(arguments))));
     return *chosen;
 }
 
@@ -113,10 +196,15 @@ std::string RunCommand(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.addOption(QCommandLineOption(command.name));
     parser.addOptions(command.options);
-    if (!parser.parse(arguments)) throw UsageError(parser.errorText().toStdString());
+    if (!parser.parse(arguments)) {
+        if (!parser.unknownOptionNames().isEmpty())
+            throw UsageError("Unknown option '" + Shown(parser.unknownOptionNames().constFirst()) +
+                             "'.");
+        throw UsageError(Printable(parser.errorText()));
+    }
     if (!parser.positionalArguments().isEmpty())
         throw UsageError("unexpected argument '" +
-                         parser.positionalArguments().constFirst().toStdString() + "'");
+                         Shown(parser.positionalArguments().constFirst()) + "'");
     return command.run(parser);
 }
 
@@ -155,8 +243,7 @@ int Write(std::ostream& out, const std::string& text, std::ostream& err) {
 int RunArguments(const QStringList& arguments, std::ostream& out, std::ostream& err) {
     if (arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h")))
         return Write(out, HelpText(), err);
-    if (arguments.contains(QStringLiteral("--version")))
-        return Write(out, std::string(kProgram) + ' ' + tarnquist::config::kVersion + '\n', err);
+    if (arguments.contains(QStringLiteral("--version"))) return Write(out, VersionText(), err);
     try {
         return Write(out, RunCommand(arguments), err);
     } catch (const UsageError& error) {
@@ -176,9 +263,9 @@ int RunArguments(const QStringList& arguments, std::ostream& out, std::ostream& 
 }
 
 std::optional<int> RunCommandLine(int argc, char** argv) {
-    if (argc < 2 || !IsLongOption(QString::fromLocal8Bit(argv[1]))) return std::nullopt;
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    if (FirstOwnArgument(arguments) == arguments.size()) return std::nullopt;
     FileBuffer outBuffer(stdout);
     FileBuffer errBuffer(stderr);
     std::ostream out(&outBuffer);

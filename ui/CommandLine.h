@@ -4,9 +4,11 @@
 #include <optional>
 #include <ostream>
 
-// The command line, decided before anything of the window exists. A first
-// argument that is a long option (or -h) asks for a run without the window;
-// anything else leaves the arguments to the window and its toolkit.
+// The command line, decided before anything of the window exists. Arguments
+// that are all options of Qt's application objects (-platform, -style,
+// -geometry, -reverse...) are left to the window and its toolkit; anything
+// else runs without the window: --help, --version, a command, or a refusal
+// with status 64 for an unknown option or a stray argument.
 //
 // Exit statuses: 0 done, 3 the inputs give no valid result (the window's
 // math-error text goes to standard error), 64 a bad option (a usage line goes to

@@ -5,6 +5,7 @@
 
 #include "Fonts.h"
 #include "ui/Hint.h"
+#include "widgets/Contrast.h"
 
 namespace {
 
@@ -37,7 +38,8 @@ TfrmDisclaim::TfrmDisclaim(QWidget* parent) : TOkDialog(parent) {
                        QRect(8, 38, 200, 56));
     Label2->setFont(ArialFont(11, QFont::Bold));
     QPalette red = Label2->palette();
-    red.setColor(QPalette::WindowText, Qt::red);
+    red.setColor(QPalette::WindowText,
+                 widgets::Readable(Qt::red, red.color(Label2->backgroundRole())));
     Label2->setPalette(red);
     Label3 = NoteLabel(Panel1,
                        QStringLiteral("Please consult your own financial advisor before making "

@@ -217,6 +217,7 @@ void THelpViewer::HighlightWords(const QString& words) {
     QList<QTextEdit::ExtraSelection> marks;
     QTextCharFormat marked;
     marked.setBackground(QColor(255, 236, 120));
+    marked.setForeground(QColor(Qt::black));
     for (const QString& word : SplitWords(words)) {
         QTextCursor found = FBrowser->document()->find(word);
         while (!found.isNull()) {

@@ -49,6 +49,7 @@
 #include "ui/TarnquistApplication.h"
 #include "update/WUpdate.h"
 #include "update/WebFileInfo.h"
+#include "widgets/Contrast.h"
 #include "widgets/ErrorHook.h"
 #include "widgets/FitToText.h"
 #include "widgets/WindowPlacement.h"
@@ -72,7 +73,8 @@ constexpr int kHintPauseMs = 500;
 
 const QColor kWhite(255, 255, 255);
 const QColor kYellow(255, 255, 0);
-const QColor kRed(255, 0, 0);
+// Red, darkened as far as reading it on the yellow needs.
+const QColor kSelectedText = widgets::Readable(QColor(255, 0, 0), kYellow);
 
 const QString kWelcome = QStringLiteral(" Welcome to Pellmarrow Software's Tarnquist!");
 const QString kMathErrorMessage = QString::fromLatin1(kMathErrorText);
@@ -204,12 +206,14 @@ Group UnusedGroup(const engine::ModeDescription& mode) {
 }  // namespace
 
 TfrmMain::TfrmMain(QWidget* parent)
-    : TfrmMain(QCoreApplication::applicationDirPath() + QLatin1Char('/'),
-               RegionalFromLocale(QLocale::system()), parent) {}
+    : TfrmMain(QCoreApplication::applicationDirPath() + QLatin1Char('/'), RegionalFromSystem(),
+               parent) {}
 
 // The application's signals would otherwise still reach this window while its
 // children are destroyed, when it is no longer a TfrmMain.
-TfrmMain::~TfrmMain() { disconnect(qApp, nullptr, this, nullptr); }
+TfrmMain::~TfrmMain() {
+    disconnect(qApp, nullptr, this, nullptr);
+}
 
 TfrmMain::TfrmMain(const QString& programDir, const engine::RegionalSettings& regional,
                    QWidget* parent)
@@ -566,7 +570,7 @@ void TfrmMain::CreateGrid(QWidget* client) {
     grdLS->setFocusPolicy(Qt::ClickFocus);
     grdLS->setAccessibleName(QStringLiteral("Spread"));
     grdLS->SetSelectedColor(kYellow);
-    grdLS->SetSelectedTextColor(kRed);
+    grdLS->SetSelectedTextColor(kSelectedText);
     connect(grdLS, &SpreadGrid::Click, this, Guarded(&TfrmMain::grdLSClick));
     connect(grdLS, &SpreadGrid::MouseMove, this, Guarded(&TfrmMain::grdLSMouseMove));
     connect(grdLS, &SpreadGrid::OpenCell, this, Guarded(&TfrmMain::ShowRepaymentSchedule));
@@ -579,7 +583,10 @@ void TfrmMain::CreateStatusBar() {
     StatusBar1->setFixedHeight(kStatusBarHeight);
     StatusBar1->setFont(FieldFont());
     QPalette palette = StatusBar1->palette();
-    palette.setColor(QPalette::WindowText, palette.color(QPalette::Highlight));
+    // The desktop's highlight colour, unless it is too faint on the desktop's
+    // window colour (as in many dark palettes) to be read.
+    palette.setColor(QPalette::WindowText, widgets::Readable(palette.color(QPalette::Highlight),
+                                                             palette.color(QPalette::Window)));
     StatusBar1->setPalette(palette);
     setStatusBar(StatusBar1);
     StatusBar1->showMessage(kWelcome);
@@ -969,7 +976,7 @@ void TfrmMain::HighlightCentre() {
 }
 
 void TfrmMain::grdLSClick() {
-    grdLS->SetSelectedTextColor(kRed);
+    grdLS->SetSelectedTextColor(kSelectedText);
     HighlightCentre();
 }
 

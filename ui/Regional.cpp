@@ -1,8 +1,15 @@
 #include "ui/Regional.h"
 
+#include <locale.h>
+
 #include <QRegularExpression>
 #include <QString>
+#include <QUtf8StringView>
 #include <array>
+#include <climits>
+#include <memory>
+#include <optional>
+#include <type_traits>
 
 namespace {
 
@@ -42,7 +49,75 @@ int FormatIndex(const std::array<const char*, N>& formats, const QString& patter
     return fallback;
 }
 
+// The engine's formats for the C library's placement of the currency symbol:
+// whether it precedes the number and how a space separates them (0 none, 1
+// between symbol and number, 2 between symbol and sign), and, for negative
+// amounts, where the sign goes (0 parentheses, 1 before all, 2 after all, 3
+// just before the symbol, 4 just after it). Placements the engine cannot write
+// take the nearest it can.
+int PositiveFormat(bool precedes, int separated) {
+    return (precedes ? 0 : 1) + (separated != 0 ? 2 : 0);
+}
+
+int NegativeFormat(bool precedes, int separated, int signPosition) {
+    // Indexed by the sign's position and the space.
+    constexpr int kPreceding[5][3] = {{0, 14, 14}, {1, 9, 1}, {3, 11, 3}, {1, 9, 1}, {2, 12, 12}};
+    constexpr int kFollowing[5][3] = {{4, 15, 15}, {5, 8, 5}, {7, 10, 7}, {6, 13, 13}, {7, 10, 7}};
+    return (precedes ? kPreceding : kFollowing)[signPosition][separated];
+}
+
+// A separator from the C library: UTF-8, and none when it has none.
+std::optional<char> LibrarySeparator(const char* text, char fallback) {
+    if (text == nullptr || *text == '\0' || !QUtf8StringView(text).isValidUtf8())
+        return std::nullopt;
+    return SeparatorChar(QString::fromUtf8(text), fallback);
+}
+
+struct LocaleDeleter {
+    void operator()(locale_t locale) const { freelocale(locale); }
+};
+
+// Reads the C library's conventions of the environment's numeric and monetary
+// formats into `settings`, unless the C library has no such locale.
+void ReadLibraryConventions(engine::RegionalSettings& settings) {
+    const std::unique_ptr<std::remove_pointer_t<locale_t>, LocaleDeleter> environment(
+        newlocale(LC_NUMERIC_MASK | LC_MONETARY_MASK, "", static_cast<locale_t>(nullptr)));
+    if (!environment) return;
+    const locale_t previous = uselocale(environment.get());
+    const lconv conventions = *localeconv();
+    uselocale(previous);
+
+    // The C/POSIX locale has no currency of its own.
+    if (*conventions.currency_symbol == '\0') {
+        settings = engine::RegionalSettings::UnitedStates();
+        return;
+    }
+    if (const auto decimal = LibrarySeparator(conventions.decimal_point, settings.decimalSeparator))
+        settings.decimalSeparator = *decimal;
+    if (const auto group = LibrarySeparator(conventions.thousands_sep, settings.thousandSeparator))
+        settings.thousandSeparator = *group;
+    if (settings.thousandSeparator == settings.decimalSeparator)
+        settings.thousandSeparator = settings.decimalSeparator == ',' ? '.' : ',';
+    if (QUtf8StringView(conventions.currency_symbol).isValidUtf8())
+        settings.currencySymbol = conventions.currency_symbol;
+    if (conventions.p_cs_precedes != CHAR_MAX && conventions.p_sep_by_space >= 0 &&
+        conventions.p_sep_by_space <= 2)
+        settings.positiveCurrencyFormat =
+            PositiveFormat(conventions.p_cs_precedes == 1, conventions.p_sep_by_space);
+    if (conventions.n_cs_precedes != CHAR_MAX && conventions.n_sep_by_space >= 0 &&
+        conventions.n_sep_by_space <= 2 && conventions.n_sign_posn >= 0 &&
+        conventions.n_sign_posn <= 4)
+        settings.negativeCurrencyFormat = NegativeFormat(
+            conventions.n_cs_precedes == 1, conventions.n_sep_by_space, conventions.n_sign_posn);
+}
+
 }  // namespace
+
+engine::RegionalSettings RegionalFromSystem() {
+    engine::RegionalSettings settings = RegionalFromLocale(QLocale::system());
+    ReadLibraryConventions(settings);
+    return settings;
+}
 
 engine::RegionalSettings RegionalFromLocale(const QLocale& locale) {
     engine::RegionalSettings settings = engine::RegionalSettings::UnitedStates();

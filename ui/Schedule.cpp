@@ -91,7 +91,8 @@ QPushButton* TfrmSchedule::AddButton(const QString& caption, void (TfrmSchedule:
     auto* button = new QPushButton(caption, this);
     button->setAutoDefault(false);
     // Named without the access-key mark and the dots, as a screen reader says it.
-    button->setAccessibleName(QString(caption).remove(QLatin1Char('&')).remove(QStringLiteral("...")));
+    button->setAccessibleName(
+        QString(caption).remove(QLatin1Char('&')).remove(QStringLiteral("...")));
     connect(button, &QPushButton::clicked, this, widgets::Guarded(this, handler));
     return button;
 }
@@ -141,6 +142,8 @@ void TfrmSchedule::FillTable() {
             if (row.subtotal) {
                 item->setFont(bold);
                 item->setBackground(kSubtotalColor);
+                // Light text of a dark palette would not read on it.
+                item->setForeground(QColor(Qt::black));
             }
             grdSchedule->setItem(r, c, item);
         }

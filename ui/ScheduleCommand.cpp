@@ -37,7 +37,7 @@ engine::SpreadLoan ReadLoan(const QCommandLineParser& parser) {
 }
 
 std::string ShownSchedule(const engine::Schedule& schedule) {
-    const engine::RegionalSettings rs = RegionalFromLocale(QLocale::system());
+    const engine::RegionalSettings rs = RegionalFromSystem();
     QString text = ScheduleTabText(schedule, false, rs) + QLatin1Char('\n');
     for (const ScheduleTotalField& field : ScheduleTotalFields(schedule, rs))
         text += field.label + QLatin1Char('\t') + field.value + QLatin1Char('\n');

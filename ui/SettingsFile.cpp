@@ -39,6 +39,19 @@ bool FieldHolds(Field field, double value) {
     return QString::number(std::trunc(value), 'f', 0).size() <= kFieldLength;
 }
 
+// Stored numbers have no thousands separators, so a comma or a full stop in one
+// can only be its decimal mark: a file written under other regional settings
+// reads the same, and so does one from a version that wrote the regional mark.
+double StoredNumber(const std::string& text, const engine::RegionalSettings& regional) {
+    try {
+        return engine::ParseNumber(text, regional);
+    } catch (const engine::ConversionError&) {
+        engine::RegionalSettings comma = regional;
+        comma.decimalSeparator = ',';
+        return engine::ParseNumber(text, comma);
+    }
+}
+
 struct Loaded {
     SettingsFile::Found found = SettingsFile::Found::Nothing;
     std::string text;
@@ -114,7 +127,7 @@ std::optional<LastValues> SettingsFile::Read() const {
         const auto text = profile.Value(kSection, key);
         if (!text) continue;
         try {
-            const double value = engine::ParseNumber(*text, regional_);
+            const double value = StoredNumber(*text, regional_);
             if (FieldHolds(field, value)) values.*field = value;
         } catch (const engine::ConversionError&) {
             // Keeps the default; the next save writes the key anew.

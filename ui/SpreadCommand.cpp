@@ -78,7 +78,7 @@ std::string SummaryLine(engine::Edit edit, const exporting::SpreadTexts& texts) 
 
 std::string ShownSpread(const SpreadInputs& inputs) {
     const exporting::SpreadTexts texts =
-        exporting::CalculateSpread(inputs, RegionalFromLocale(QLocale::system()));
+        exporting::CalculateSpread(inputs, RegionalFromSystem());
     return exporting::TabSeparatedRows(texts.grid) + '\n' +
            SummaryLine(engine::Describe(inputs.mode).calculated, texts) +
            SummaryLine(engine::Edit::TotalPaid, texts) +

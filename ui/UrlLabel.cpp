@@ -1,4 +1,5 @@
 #include "UrlLabel.h"
+#include "widgets/Contrast.h"
 
 #include <QMouseEvent>
 
@@ -36,6 +37,7 @@ void TUrlLabel::leaveEvent(QEvent* event) {
 
 void TUrlLabel::setTextColor(const QColor& color) {
     QPalette colored = palette();
-    colored.setColor(QPalette::WindowText, color);
+    colored.setColor(QPalette::WindowText,
+                     widgets::Readable(color, colored.color(backgroundRole())));
     setPalette(colored);
 }

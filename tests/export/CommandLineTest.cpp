@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <locale.h>
+
 #include <QFile>
+#include <algorithm>
 #include <sstream>
 #include <vector>
 
 #include "ProgramRun.h"
+#include "tarnquist_config.h"
 #include "ui/CommandLine.h"
 #include "ui/MathErrorText.h"
 
@@ -13,6 +17,11 @@ using testing::HasSubstr;
 using testing::StartsWith;
 
 namespace {
+
+constexpr char kVersionText[] =
+    "tarnquist 1.6.14\n"
+    "Copyright (C) 2000 Pellmarrow Software\n"
+    "License: GNU General Public License, version 3 or later (GPL-3.0-or-later)\n";
 
 struct Outcome {
     int status;
@@ -35,22 +44,60 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-}  // namespace
-
-TEST(CommandLine, LeavesPlainStartsAndToolkitOptionsToTheWindow) {
-    char program[] = "tarnquist";
-    char platform[] = "-platform";
-    char offscreen[] = "offscreen";
-    char* alone[] = {program};
-    char* toolkit[] = {program, platform, offscreen};
-    EXPECT_FALSE(RunCommandLine(1, alone).has_value());
-    EXPECT_FALSE(RunCommandLine(3, toolkit).has_value());
-}
-
 struct BadOption {
     QStringList arguments;
     std::string says;
 };
+
+}  // namespace
+
+TEST(CommandLine, LeavesPlainStartsAndToolkitOptionsToTheWindow) {
+    const std::vector<std::vector<std::string>> lines = {
+        {},
+        {"-platform", "offscreen"},
+        {"--platform", "offscreen"},
+        {"-style", "Fusion", "-reverse"},
+        {"-style=Fusion", "--stylesheet=dark.qss"},
+        {"-geometry", "800x600+0+0", "-display", ":1", "-qwindowtitle", "Loans"},
+        {"-qwindowgeometry", "800x600", "-platformtheme", "gtk3", "-session", "abc"},
+        {"-qwindowtitle", "--help"},
+    };
+    for (const std::vector<std::string>& line : lines) {
+        std::vector<std::string> words = {"tarnquist"};
+        words.insert(words.end(), line.begin(), line.end());
+        std::vector<char*> argv;
+        for (std::string& word : words) argv.push_back(word.data());
+        EXPECT_FALSE(RunCommandLine(static_cast<int>(argv.size()), argv.data()).has_value())
+            << testing::PrintToString(line);
+    }
+}
+
+// Run as the real program without a display: a window it tried to make would
+// abort it instead of ending with status 64.
+TEST(CommandLine, TheProgramRefusesUnknownOptionsAndStrayArgumentsWithoutAWindow) {
+    const std::vector<BadOption> cases = {
+        {{"-x"}, "unknown option '-x'"},
+        {{"--bogus"}, "unknown option '--bogus'"},
+        {{"notes.txt"}, "unexpected argument 'notes.txt'"},
+        {{""}, "unexpected argument ''"},
+        {{"-platform", "offscreen", "notes.txt"}, "unexpected argument 'notes.txt'"},
+        {{"-style", "Fusion", "-x"}, "unknown option '-x'"},
+        {{"-platform"}, "'-platform' needs a value"},
+        {{"-reverse", "--style"}, "'--style' needs a value"},
+        {{"-style=Fusion", "--loan=5"}, "'--loan=5' needs a command such as --spread"},
+    };
+    for (const BadOption& c : cases) {
+        const ProgramRun run = RunProgram(c.arguments);
+        const std::string what = c.arguments.join(' ').toStdString();
+        EXPECT_EQ(run.status, 64) << what;
+        EXPECT_EQ(run.out, "") << what;
+        EXPECT_EQ(run.err, "tarnquist: " + c.says + "\n" +
+                               "Usage: tarnquist [--help | --version | --spread [OPTION]... | "
+                               "--schedule [OPTION]...]\n"
+                               "Try 'tarnquist --help' for more information.\n")
+            << what;
+    }
+}
 
 TEST(CommandLine, ABadOptionPrintsAUsageLineAndNothingElse) {
     const std::vector<BadOption> cases = {
@@ -88,6 +135,18 @@ TEST(CommandLine, ABadOptionPrintsAUsageLineAndNothingElse) {
         {{"--schedule", "--loan", "1000", "--rate", "8", "--months", "12", "--mode", "term"},
          "Unknown option 'mode'"},
         {{"--schedule", "--spread"}, "choose only one of the commands"},
+        // A value with control characters stays on one line, escaped, and a long
+        // one is cut.
+        {{"--spread", "--loan", "12\n34"}, "--loan: '12\\n34' is not a number"},
+        {{"--spread", "--loan", "\x1b[31mred"}, "--loan: '\\x1b[31mred' is not a number"},
+        {{"--spread", "--rate", "1\t2\r\u202e"}, "--rate: '1\\t2\\r\\u202e' is not a number"},
+        {{"--spread", "--loan", QString(41, QLatin1Char('9')) + "x"},
+         "--loan: '" + std::string(40, '9') + "...' is not a number"},
+        {{"--spread", "--\x1b[2J"}, "Unknown option '\\x1b[2J'"},
+        {{"--spread", "a\nb"}, "unexpected argument 'a\\nb'"},
+        {{"a\x07"
+          "b"},
+         "unexpected argument 'a\\x07b'"},
     };
     for (const BadOption& c : cases) {
         const Outcome outcome = RunLine(c.arguments);
@@ -98,6 +157,8 @@ TEST(CommandLine, ABadOptionPrintsAUsageLineAndNothingElse) {
         EXPECT_THAT(outcome.err, HasSubstr(c.says)) << what;
         EXPECT_THAT(outcome.err, HasSubstr("\nUsage: tarnquist [--help | --version | --spread"))
             << what;
+        EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 3) << what;
+        EXPECT_EQ(outcome.err.find_first_of("\x1b\x07\r\t"), std::string::npos) << what;
     }
 }
 
@@ -164,7 +225,7 @@ TEST(CommandLine, AScheduleIsItsRowsABlankLineAndItsTotals) {
 TEST(CommandLine, HelpAndVersion) {
     const Outcome version = RunLine({"--version"});
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, "tarnquist 1.6.14\n");
+    EXPECT_EQ(version.out, kVersionText);
 
     for (const char* help : {"--help", "-h"}) {
         const Outcome outcome = RunLine({help});
@@ -178,6 +239,9 @@ TEST(CommandLine, HelpAndVersion) {
             outcome.out,
             HasSubstr("\n  --schedule --loan X --rate R --months N [--payment P] [--csv]\n"));
         EXPECT_THAT(outcome.out, HasSubstr("65 when the loan of --schedule is never repaid"));
+        EXPECT_THAT(outcome.out,
+                    testing::EndsWith(std::string("\n\nHome page: ") + tarnquist::config::kSiteUrl +
+                                      "/Vornix/Vornix.htm\n"));
     }
     // Help wins over anything else on the line.
     EXPECT_EQ(RunLine({"--spread", "--bogus", "--help"}).status, 0);
@@ -218,7 +282,7 @@ TEST(CommandLine, TheProgramRunsWithoutADisplayAndGivesItsStatuses) {
 
     const ProgramRun version = RunProgram({"--version"});
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, "tarnquist 1.6.14\n");
+    EXPECT_EQ(version.out, kVersionText);
 
     const ProgramRun schedule =
         RunProgram({"--schedule", "--loan=2400", "--rate=0", "--months=24", "--csv"});
@@ -230,6 +294,35 @@ TEST(CommandLine, TheProgramRunsWithoutADisplayAndGivesItsStatuses) {
     EXPECT_EQ(notRepaid.status, 65);
     EXPECT_EQ(notRepaid.out, "");
     EXPECT_THAT(notRepaid.err, HasSubstr("never repaid"));
+}
+
+// Many users keep English words with their own formats; the interface language
+// must not change how amounts are written.
+TEST(CommandLine, CurrencyTextsFollowTheRegionalFormatsWhateverTheLanguage) {
+    const struct {
+        const char* locale;
+        const char* totals;
+    } cases[] = {
+        {"de_DE.UTF-8", "Payment\t786,70 \u20ac\nTotal Amount Paid\t283.212,15 \u20ac\n"},
+        {"fr_FR.UTF-8", "Payment\t786,70 \u20ac\nTotal Amount Paid\t283 212,15 \u20ac\n"},
+        {"en_US.UTF-8", "Payment\t$786.70\nTotal Amount Paid\t$283,212.15\n"},
+        {"C", "Payment\t$786.70\nTotal Amount Paid\t$283,212.15\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        const locale_t installed = newlocale(LC_ALL_MASK, c.locale, static_cast<locale_t>(nullptr));
+        ASSERT_NE(installed, static_cast<locale_t>(nullptr))
+            << "the locale is not installed; scripts/install-deps generates it";
+        freelocale(installed);
+        const ProgramRun plain = RunProgram({"--spread"}, c.locale);
+        ASSERT_EQ(plain.status, 0) << plain.err;
+        EXPECT_THAT(plain.out, HasSubstr(c.totals));
+        for (const char* language : {"en", "en_US:en", "de", "fr_FR:fr"}) {
+            const ProgramRun run = RunProgram({"--spread"}, c.locale, language);
+            EXPECT_EQ(run.status, 0) << language;
+            EXPECT_EQ(run.out, plain.out) << language;
+        }
+    }
 }
 
 TEST(CommandLine, OutputThatCannotBeWrittenIsAFailure) {

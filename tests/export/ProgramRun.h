@@ -5,18 +5,23 @@
 #include <QStringList>
 #include <string>
 
-// The built program run with the given arguments under the C locale (the
-// United States settings) and no display, to its end.
+// The built program run with the given arguments under the regional settings
+// `locale` (by default the C locale, the United States settings), the interface
+// language `language` (none by default) and no display, to its end.
 struct ProgramRun {
     int status = -1;
     std::string out;
     std::string err;
 };
 
-inline ProgramRun RunProgram(const QStringList& arguments) {
+inline ProgramRun RunProgram(const QStringList& arguments,
+                             const QString& locale = QStringLiteral("C"),
+                             const QString& language = QString()) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    environment.insert(QStringLiteral("LC_ALL"), locale);
+    environment.remove(QStringLiteral("LANGUAGE"));
+    if (!language.isEmpty()) environment.insert(QStringLiteral("LANGUAGE"), language);
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));

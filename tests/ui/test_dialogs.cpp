@@ -21,6 +21,7 @@
 #include "ui/InformationBox.h"
 #include "ui/UrlLabel.h"
 #include "ui/WebLinks.h"
+#include "widgets/Contrast.h"
 
 namespace {
 
@@ -207,7 +208,8 @@ TEST(AboutBox, ShowsTheProgramItsMakerAndTheLayout) {
     EXPECT_EQ(box.lblComments->text(),
               "Pellmarrow Software creates award-winning financial calculators for consumers.");
     EXPECT_TRUE(box.lblComments->wordWrap());
-    EXPECT_EQ(box.lblRights->palette().color(QPalette::WindowText), QColor(Qt::gray));
+    EXPECT_EQ(box.lblRights->palette().color(QPalette::WindowText),
+              widgets::Readable(Qt::gray, Qt::white));
     EXPECT_EQ(box.btnClose->geometry(), QRect(124, 176, 115, 25));
     EXPECT_EQ(box.Panel1->geometry(), QRect(4, 4, 356, 170));
     EXPECT_EQ(box.imgProgramIcon->pixmap().size(), QSize(32, 32));
@@ -264,7 +266,8 @@ TEST(Disclaimer, ShowsItsThreeNotesWithTheirDoubleBlanks) {
     EXPECT_EQ(disclaimer.Label3->text(),
               "Please consult your own financial advisor before making any financial decision.");
     EXPECT_TRUE(disclaimer.Label2->font().bold());
-    EXPECT_EQ(disclaimer.Label2->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_EQ(disclaimer.Label2->palette().color(QPalette::WindowText),
+              widgets::Readable(Qt::red, Qt::white));
     EXPECT_EQ(disclaimer.btnClose->toolTip(), "Close Disclaimer window.");
     EXPECT_EQ(disclaimer.btnClose->geometry(), QRect(55, 133, 115, 25));
 }
@@ -314,7 +317,8 @@ TEST(DarkPalette, TextOnFixedBackgroundsStaysBlack) {
         TfrmDisclaim disclaimer;
         EXPECT_EQ(disclaimer.Label1->palette().color(QPalette::WindowText), QColor(Qt::black));
         EXPECT_EQ(disclaimer.Label3->palette().color(QPalette::WindowText), QColor(Qt::black));
-        EXPECT_EQ(disclaimer.Label2->palette().color(QPalette::WindowText), QColor(Qt::red));
+        EXPECT_EQ(disclaimer.Label2->palette().color(QPalette::WindowText),
+                  widgets::Readable(Qt::red, Qt::white));
         TAboutBox about;
         EXPECT_EQ(about.lblVersion->palette().color(QPalette::WindowText), QColor(Qt::black));
     }

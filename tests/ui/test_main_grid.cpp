@@ -17,6 +17,7 @@
 #include "ui/CurrencyEdit.h"
 #include "ui/FixedPointEdit.h"
 #include "ui/RadioGroup.h"
+#include "widgets/Contrast.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ TEST_F(GridTest, DrawsTheYellowCrossAndTheCentre) {
     EXPECT_EQ(colourAt(3, 5), QColor(Qt::white));
     EXPECT_EQ(colourAt(0, 6), grid->palette().color(QPalette::Button));
     EXPECT_EQ(colourAt(4, 0), grid->palette().color(QPalette::Button));
-    EXPECT_EQ(grid->CellTextColor(4, 6), QColor(Qt::red));
+    EXPECT_EQ(grid->CellTextColor(4, 6), widgets::Readable(Qt::red, Qt::yellow));
     EXPECT_EQ(grid->CellTextColor(4, 5), grid->palette().color(QPalette::Text));
 
     // Red text on the centre cell: smoothed edges aside, its strokes are red.

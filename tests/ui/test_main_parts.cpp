@@ -17,6 +17,7 @@
 #include <stdexcept>
 
 #include "MainWindowFixture.h"
+#include "engine/numtext.h"
 #include "ui/InformationBox.h"
 #include "ui/Regional.h"
 #include "ui/TarnquistApplication.h"
@@ -49,6 +50,43 @@ TEST(RegionalTest, LocalesGiveTheirSeparatorsAndCurrencyFormats) {
         EXPECT_EQ(regional.positiveCurrencyFormat, c.positive);
         EXPECT_EQ(regional.negativeCurrencyFormat, c.negative);
     }
+}
+
+// The environment's regional formats, whatever the interface language; the
+// negative amounts show the sign's place.
+TEST(RegionalTest, TheSystemsSettingsComeFromTheRegionalFormatsNotTheLanguage) {
+    struct Case {
+        const char* locale;
+        char decimal;
+        char thousands;
+        const char* negative;
+    };
+    const Case cases[] = {
+        {"de_DE.UTF-8", ',', '.', "-1.234,50 \u20AC"},
+        {"fr_FR.UTF-8", ',', ' ', "-1 234,50 \u20AC"},
+        {"en_US.UTF-8", '.', ',', "-$1,234.50"},
+        {"C", '.', ',', "($1,234.50)"},
+        {"POSIX", '.', ',', "($1,234.50)"},
+    };
+    const QByteArray savedLocale = qgetenv("LC_ALL");
+    const QByteArray savedLanguage = qgetenv("LANGUAGE");
+    for (const Case& c : cases) {
+        for (const char* language : {"", "en", "de_DE:de", "fr"}) {
+            SCOPED_TRACE(std::string(c.locale) + " LANGUAGE=" + language);
+            qputenv("LC_ALL", c.locale);
+            qputenv("LANGUAGE", language);
+            const engine::RegionalSettings regional = RegionalFromSystem();
+            EXPECT_EQ(regional.decimalSeparator, c.decimal);
+            EXPECT_EQ(regional.thousandSeparator, c.thousands);
+            EXPECT_EQ(engine::CurrencyText(-1234.5, 2, 15, regional), c.negative);
+        }
+    }
+    for (const auto& [name, value] :
+         {std::pair{"LC_ALL", savedLocale}, {"LANGUAGE", savedLanguage}})
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
 }
 
 TEST(InformationBoxTest, CaptionIconAndOneOkButton) {

@@ -147,6 +147,35 @@ TEST_F(SettingsTest, CommaLocaleReadsFullStopsAndWritesCommas) {
     EXPECT_TRUE(ReadFile("Vornix.Ini").contains("Payment=650,5\n"));
 }
 
+// A file keeps its values when the regional settings change between runs:
+// either decimal mark reads under either settings, and only a decimal mark.
+TEST(SettingsFileTest, NumbersReadWithEitherDecimalMarkWhateverTheRegionalSettings) {
+    struct Case {
+        const char* stored;
+        double rate;  // 0: the text is refused and the default kept
+    };
+    const Case cases[] = {
+        {"6,125", 6.125}, {"6.125", 6.125}, {"6", 6},       {",5", 0.5},  {"1,5E1", 15},
+        {"1.5e1", 15},    {"1,234.5", 0},   {"1.234,5", 0}, {"6,1,2", 0}, {"6;125", 0},
+    };
+    const std::pair<const char*, engine::RegionalSettings> regionals[] = {
+        {"full stop", engine::RegionalSettings::UnitedStates()}, {"comma", CommaDecimals()}};
+    for (const auto& [name, regional] : regionals) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(name) + " settings, Interest=" + c.stored);
+            QTemporaryDir folder;
+            QFile file(folder.filePath("Vornix.Ini"));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray("[LastValues]\nInterest=") + c.stored + "\nLoan=250000,5\n");
+            file.close();
+            const std::optional<LastValues> values = SettingsFile(folder.path(), regional).Read();
+            ASSERT_TRUE(values.has_value());
+            EXPECT_EQ(values->rate, c.rate == 0 ? LastValues().rate : c.rate);
+            EXPECT_EQ(values->loan, 250000.5);
+        }
+    }
+}
+
 // What is saved is the snapshot of the last calculation: a value typed but not
 // yet left, and in payment mode the payment the calculation replaced, are not.
 TEST_F(SettingsTest, SavesTheSnapshotOfTheLastCalculation) {
