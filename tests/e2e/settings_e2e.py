@@ -117,13 +117,12 @@ def full_disk(work):
             config = os.path.join(disk, "config")
             os.makedirs(os.path.join(config, "Tarnquist"))
             if mounted:
-                with open(os.path.join(disk, "filler"), "wb") as filler:
-                    try:
+                try:
+                    with open(os.path.join(disk, "filler"), "wb", buffering=0) as filler:
                         while True:
                             filler.write(b"x" * 65536)
-                            filler.flush()
-                    except OSError:
-                        pass
+                except OSError:
+                    pass
             code, err = end_with(signal.SIGTERM, program, config,
                                  file_size=None if mounted else 16)
             check(code == 0, f"{way}: exit code {code}, {err!r}")
