@@ -9,18 +9,20 @@
 
 #include "FullDisk.h"
 #include "MainWindowFixture.h"
+#include "ProgramRun.h"
 #include "engine/schedule.h"
+#include "export/SaveFile.h"
 #include "print/PagePrinter.h"
 #include "ui/Schedule.h"
 #include "ui/SpreadExport.h"
 
 using testing::HasSubstr;
 
+class FullDiskTest;
+
 namespace {
 
 const QByteArray kOld = "the old file, which must stay as it was\n";
-
-class FullDiskTest;
 
 struct SaveCase {
     const char* name;
@@ -123,7 +125,7 @@ TEST_P(FullDiskTest, KeepsTheOldFileAndSaysWhy) {
     EXPECT_THAT(told.toStdString(), HasSubstr(Reason(way)));
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), kOld);
-    EXPECT_EQ(disk.Files(), QStringList{save.fileName});
+    EXPECT_EQ(disk.Files(), QStringList{QString::fromLatin1(save.fileName)});
     EXPECT_TRUE(QDir(disk.Folder() + "/config/Tarnquist").isEmpty());
 }
 
@@ -135,3 +137,34 @@ INSTANTIATE_TEST_SUITE_P(EveryFile, FullDiskTest,
                              return std::string(std::get<0>(info.param).name) + "_" +
                                     Name(std::get<1>(info.param));
                          });
+
+// A writable file in a folder that takes no new file is written in place, which
+// cannot keep the old bytes once it has begun: on a full disk it refuses first.
+TEST(SaveInPlace, OnAFullDiskRefusesBeforeTouchingTheFile) {
+    if (RanAsUnprivilegedUser()) return;
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    FullDisk disk(DiskFull::SizeLimit, root.path());
+    const QString path = disk.Folder() + "/Vornix.Ini";
+    exporting::SaveFile(path, kOld);
+    ASSERT_TRUE(QFile::setPermissions(disk.Folder(), QFile::ReadOwner | QFile::ExeOwner));
+
+    disk.Fill();
+    try {
+        exporting::SaveFile(path, kOld + kOld, exporting::InPlace::Allowed);
+        ADD_FAILURE() << "saved past the limit";
+    } catch (const exporting::SaveError& error) {
+        EXPECT_EQ(error.Reason(), Reason(DiskFull::SizeLimit));
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), kOld);
+    file.close();
+    // Within the room there is, it does write in place.
+    exporting::SaveFile(path, "new", exporting::InPlace::Allowed);
+    disk.Empty();
+    QFile::setPermissions(disk.Folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "new");
+}
