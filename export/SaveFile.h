@@ -1,20 +1,57 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <stdexcept>
 
 namespace exporting {
 
-// A file that could not be written; what() says which and why.
+// A file that could not be written; what() reads "FILE: REASON", the reason in
+// the system's words ("No space left on device").
 class SaveError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    SaveError(const QString& path, const QString& reason);
+    const QString& Reason() const { return reason_; }
+
+private:
+    QString reason_;
 };
 
-// Writes the whole content to a temporary file beside `path` and renames it over
-// `path` only once everything is written, so a failed save leaves an existing
-// file as it was. Throws SaveError.
-void SaveFile(const QString& path, const QByteArray& content);
+// Whether a file in a folder that cannot take a new file may be rewritten in
+// place. That cannot keep the old bytes if it fails part way, so it starts only
+// once room for the whole new content is reserved.
+enum class InPlace { Refused, Allowed };
+
+// A file written beside its final name that replaces the old file only once the
+// whole content is written and on the disk. Dropped without Commit, it removes
+// what it wrote and the old file stays byte for byte as it was. Every failure
+// throws SaveError with the system's reason.
+class PendingFile {
+public:
+    explicit PendingFile(const QString& path, InPlace inPlace = InPlace::Refused);
+    ~PendingFile();
+    PendingFile(const PendingFile&) = delete;
+    PendingFile& operator=(const PendingFile&) = delete;
+
+    void Write(QByteArrayView data);
+    void Commit();
+
+private:
+    void WriteInPlace();
+    [[noreturn]] void Fail(int error);
+
+    QString path_;
+    QByteArray target_;
+    QByteArray temporary_;
+    int fd_ = -1;
+    // Where the folder takes no new file: the content waits here and is written
+    // over the old file at Commit.
+    bool inPlace_ = false;
+    QByteArray held_;
+};
+
+// Writes the whole content through a PendingFile. Throws SaveError.
+void SaveFile(const QString& path, QByteArrayView content, InPlace inPlace = InPlace::Refused);
 
 }  // namespace exporting

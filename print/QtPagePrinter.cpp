@@ -1,39 +1,40 @@
 // The printer module: the one place that uses Qt's print support.
+#include <QBuffer>
 #include <QDialogButtonBox>
-#include <QFile>
 #include <QObject>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <type_traits>
 
+#include "export/SaveFile.h"
 #include "print/PagePrinter.h"
 
 namespace {
 
-// Why a file cannot be written, or an empty text when it can.
-QString FileFailureReason(const QString& fileName) {
-    const bool existed = QFile::exists(fileName);
-    QFile file(fileName);
-    if (file.open(QIODevice::Append)) {
-        file.close();
-        if (!existed) file.remove();
-        return {};
-    }
-    return file.errorString();
+QString PrinterFailure(const QPrinter& printer) {
+    return QObject::tr("The chart could not be printed on the printer %1.")
+        .arg(printer.printerName());
 }
 
-QString PrintFailure(const QPrinter& printer) {
-    const QString file = printer.outputFileName();
-    if (file.isEmpty())
-        return QObject::tr("The chart could not be printed on the printer %1.")
-            .arg(printer.printerName());
-    const QString reason = FileFailureReason(file);
-    return reason.isEmpty()
-               ? QObject::tr("The chart could not be written to the file\n%1.").arg(file)
-               : QObject::tr("The chart could not be written to the file\n%1:\n%2.")
-                     .arg(file, reason);
+QString FileFailure(const QString& file, const QString& reason) {
+    return QObject::tr("The chart could not be written to the file\n%1:\n%2.").arg(file, reason);
+}
+
+// Returns whether the painter could start on the device.
+bool DrawPages(QPagedPaintDevice& device, int pageCount,
+               const std::function<void(QPainter&, int)>& drawPage) {
+    QPainter painter;
+    if (!painter.begin(&device)) return false;
+    const double scale = device.logicalDpiX() / 96.0;
+    painter.scale(scale, scale);
+    for (int pageNumber = 1; pageNumber <= pageCount; ++pageNumber) {
+        if (pageNumber > 1) device.newPage();
+        drawPage(painter, pageNumber);
+    }
+    return painter.end();
 }
 
 class QtPagePrinter : public PagePrinter {
@@ -75,18 +76,39 @@ public:
                   const std::function<void(QPainter&, int)>& drawPage) override {
         printer_.setDocName(documentName);
         printer_.setCopyCount(1);
-        QPainter painter;
-        if (!painter.begin(&printer_)) return PrintFailure(printer_);
-        const double scale = printer_.resolution() / 96.0;
-        painter.scale(scale, scale);
-        for (int pageNumber = 1; pageNumber <= pageCount; ++pageNumber) {
-            if (pageNumber > 1) printer_.newPage();
-            drawPage(painter, pageNumber);
-        }
-        return painter.end() ? QString() : PrintFailure(printer_);
+        const QString file = printer_.outputFileName();
+        if (file.isEmpty())
+            return DrawPages(printer_, pageCount, drawPage) ? QString() : PrinterFailure(printer_);
+        return PrintToFile(file, documentName, pageCount, drawPage);
     }
 
 private:
+    // The printer's own file output writes over the old file and cannot tell
+    // when a write fails, so the document is made in memory with the printer's
+    // page and resolution, and saved so that a failure keeps the old file.
+    QString PrintToFile(const QString& file, const QString& documentName, int pageCount,
+                        const std::function<void(QPainter&, int)>& drawPage) {
+        QBuffer document;
+        document.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter writer(&document);
+            QPageLayout layout = printer_.pageLayout();
+            if (printer_.fullPage()) layout.setMode(QPageLayout::FullPageMode);
+            writer.setPageLayout(layout);
+            writer.setResolution(printer_.resolution());
+            writer.setTitle(documentName);
+            writer.setCreator(printer_.creator());
+            if (!DrawPages(writer, pageCount, drawPage))
+                return FileFailure(file, QObject::tr("the page could not be drawn"));
+        }
+        try {
+            exporting::SaveFile(file, document.data());
+        } catch (const exporting::SaveError& error) {
+            return FileFailure(file, error.Reason());
+        }
+        return {};
+    }
+
     QPrinter printer_;
 };
 
@@ -97,5 +119,4 @@ extern "C" __attribute__((visibility("default"))) PagePrinter* tarnquist_create_
     return new QtPagePrinter(documentName);
 }
 
-static_assert(
-    std::is_same_v<decltype(&tarnquist_create_page_printer), PagePrinterFactory>);
+static_assert(std::is_same_v<decltype(&tarnquist_create_page_printer), PagePrinterFactory>);

@@ -18,7 +18,7 @@ QString AskExportPath(QWidget* parent, const QString& title, const QString& sugg
 
 bool ExportCsv(const QString& path, const std::string& csv, const QString& what) {
     try {
-        exporting::SaveFile(path, QByteArray::fromStdString(csv));
+        exporting::SaveFile(path, QByteArrayView(csv.data(), static_cast<qsizetype>(csv.size())));
     } catch (const exporting::SaveError& error) {
         ShowInformation(QStringLiteral("%1 was not exported:\n%2")
                             .arg(what, QString::fromStdString(error.what())));

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <array>
 #include <cerrno>
 #include <cmath>
@@ -14,6 +13,7 @@
 #include <string>
 #include <utility>
 
+#include "export/SaveFile.h"
 #include "ui/ProfileText.h"
 
 namespace {
@@ -150,12 +150,10 @@ void SettingsFile::WriteFrom(const SettingsFile& other, const LastValues& values
         profile.SetValue(kSection, key, engine::ValueText(values.*field, regional_));
     const std::string data = profile.Data();
 
-    QSaveFile file(path);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(data.data(), static_cast<qint64>(data.size())) !=
-            static_cast<qint64>(data.size()) ||
-        !file.commit()) {
-        throw SettingsError(path, file.errorString());
+    try {
+        exporting::SaveFile(path, QByteArrayView(data.data(), static_cast<qsizetype>(data.size())),
+                            exporting::InPlace::Allowed);
+    } catch (const exporting::SaveError& error) {
+        throw SettingsError(path, error.Reason());
     }
 }

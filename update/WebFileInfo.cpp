@@ -4,9 +4,10 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QProcess>
-#include <QSaveFile>
+#include <optional>
 
 #include "Fonts.h"
+#include "export/SaveFile.h"
 #include "tarnquist_config.h"
 #include "update/HttpClientModule.h"
 #include "update/ModalTransfer.h"
@@ -248,15 +249,19 @@ TWebFileInfo::Downloaded TWebFileInfo::Download(const QString& path, QByteArray&
         return Downloaded::Unverifiable;
     }
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        FLastError = file.errorString();
+    std::optional<exporting::PendingFile> file;
+    try {
+        file.emplace(path);
+    } catch (const exporting::SaveError& error) {
+        FLastError = error.Reason();
         return Downloaded::Failed;
     }
     update::ModalTransfer download(
         *FHttpClient, [&file, &progress](QByteArrayView data, qint64 received, qint64 total) {
-            if (file.write(data.data(), data.size()) != data.size()) {
-                return "can't write the file: " + file.errorString();
+            try {
+                file->Write(data);
+            } catch (const exporting::SaveError& error) {
+                return "can't write the file: " + error.Reason();
             }
             if (progress) progress->ShowProgress(received, total);
             return QString();
@@ -266,8 +271,10 @@ TWebFileInfo::Downloaded TWebFileInfo::Download(const QString& path, QByteArray&
         FLastError = result.reason;
         return Downloaded::Failed;
     }
-    if (!file.commit()) {
-        FLastError = file.errorString();
+    try {
+        file->Commit();
+    } catch (const exporting::SaveError& error) {
+        FLastError = "can't write the file: " + error.Reason();
         return Downloaded::Failed;
     }
     return Downloaded::Whole;

@@ -6,6 +6,7 @@ through once it handles it, so no test waits for the window to appear."""
 
 import os
 import pwd
+import resource
 import shutil
 import signal
 import stat
@@ -49,10 +50,14 @@ def install(folder):
     return os.path.join(folder, "tarnquist")
 
 
-def end_with(sig, program, config, user=None):
-    """Runs the program until it handles sig; returns its exit code and standard error."""
+def end_with(sig, program, config, user=None, file_size=None):
+    """Runs the program until it handles sig; returns its exit code and standard error.
+    file_size limits the size of the files it writes, as a full disk would."""
     def block():
         signal.pthread_sigmask(signal.SIG_BLOCK, {sig})
+        if file_size is not None:
+            signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+            resource.setrlimit(resource.RLIMIT_FSIZE, (file_size, file_size))
 
     command = [program]
     if user is not None:
@@ -85,6 +90,53 @@ def signals_save(work):
               f"{sig.name}: saved {read(os.path.join(folder, 'Vornix.Ini'))!r}")
         check(not os.path.exists(os.path.join(config, "Tarnquist")),
               f"{sig.name}: a writable program folder keeps its file")
+
+
+def full_disk(work):
+    """A portable copy whose folder, and the user's, cannot take the new file:
+    the old file stays, no temporary file is left, and standard error says why."""
+    ways = [("file size limit", "File too large")]
+    if os.geteuid() == 0:
+        ways.append(("full file system", "No space left on device"))
+    else:
+        print("SKIP: a full file system needs root to mount it; only the file size limit is tried")
+    for way, reason in ways:
+        disk = os.path.join(work, "disk-" + way.replace(" ", "-"))
+        os.makedirs(disk)
+        mounted = way == "full file system"
+        if mounted:
+            # Room for the program's copy, which is then filled up to the last block.
+            size = os.path.getsize(PROGRAM) + (1 << 20)
+            subprocess.run(["mount", "-t", "tmpfs", "-o", f"size={size}", "tmpfs", disk],
+                           check=True)
+        try:
+            folder = os.path.join(disk, "portable")
+            program = install(folder)
+            ini = os.path.join(folder, "Vornix.Ini")
+            write(ini, STORED)
+            config = os.path.join(disk, "config")
+            os.makedirs(os.path.join(config, "Tarnquist"))
+            if mounted:
+                try:
+                    with open(os.path.join(disk, "filler"), "wb", buffering=0) as filler:
+                        while True:
+                            filler.write(b"x" * 65536)
+                except OSError:
+                    pass
+            code, err = end_with(signal.SIGTERM, program, config,
+                                 file_size=None if mounted else 16)
+            check(code == 0, f"{way}: exit code {code}, {err!r}")
+            check(read(ini) == STORED, f"{way}: the settings file became {read(ini)!r}")
+            check(sorted(os.listdir(folder)) == ["Vornix.Ini", "tarnquist"],
+                  f"{way}: left {os.listdir(folder)}")
+            check(os.listdir(os.path.join(config, "Tarnquist")) == [],
+                  f"{way}: left {os.listdir(os.path.join(config, 'Tarnquist'))}")
+            expected = (f"not saved: {os.path.join(config, 'Tarnquist', 'Vornix.Ini')}: "
+                        f"{reason}").encode()
+            check(expected in err, f"{way}: standard error {err!r}")
+        finally:
+            if mounted:
+                subprocess.run(["umount", disk], check=True)
 
 
 def unprivileged_user():
@@ -172,6 +224,7 @@ def main():
     os.chmod(work, 0o755)
     try:
         signals_save(work)
+        full_disk(work)
         uid = unprivileged_user()
         if uid is None:
             print("SKIP: the read-only folder cases need an unprivileged user "

@@ -251,18 +251,7 @@ TEST_F(SpreadOut, AFailedExportSaysWhyAndWritesNothing) {
 // A save that fails part way leaves the file that was there. Root writes into
 // any folder, so the test runs itself again as an unprivileged user.
 TEST(SaveFile, AFailedSaveKeepsTheOldFile) {
-    if (geteuid() == 0) {
-        QProcess process;
-        process.start(QStringLiteral("setpriv"),
-                      {"--reuid=nobody", "--regid=nogroup", "--clear-groups",
-                       QCoreApplication::applicationFilePath(),
-                       "--gtest_filter=SaveFile.AFailedSaveKeepsTheOldFile"});
-        ASSERT_TRUE(process.waitForFinished(30000));
-        const std::string out = process.readAllStandardOutput().toStdString();
-        EXPECT_EQ(process.exitCode(), 0) << out << process.readAllStandardError().toStdString();
-        EXPECT_THAT(out, HasSubstr("[  PASSED  ] 1 test.")) << out;
-        return;
-    }
+    if (RanAsUnprivilegedUser()) return;
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("spread.csv"));

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "FullDisk.h"
 #include "QtPrinters.h"
 #include "ScriptedPrompter.h"
 #include "TestServer.h"
@@ -648,6 +649,39 @@ TEST_F(WebFileInfoTest, UnverifiableUpdateLeavesAnExistingFileAsItWas) {
     EXPECT_TRUE(prompter->messages.back().text.startsWith(kUnverifiable));
     EXPECT_EQ(ReadFile(SavePath("update.EXE")), "old");
 }
+
+// A download onto a full disk keeps the file that was there and says why.
+class FullDiskDownload : public WebFileInfoTest, public testing::WithParamInterface<DiskFull> {};
+
+TEST_P(FullDiskDownload, KeepsAnExistingFileAndSaysWhy) {
+    if (const QString why = FullDisk::Unavailable(GetParam()); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    FullDisk disk(GetParam(), SavePath("disk"));
+    ASSERT_TRUE(disk.Ready());
+    const QString path = disk.Folder() + "/update.EXE";
+    const QByteArray update(100000, 'n');
+    ServeUpdate(update, keys.Sign(update));
+    prompter->answers = {QMessageBox::Yes};
+    prompter->saveChoice = UpdatePrompter::SaveChoice{path, update::SaveFilter::Application};
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly) && old.write("old") == 3 && old.flush());
+    old.close();
+
+    disk.Fill();
+    info.ExecuteUpdate();
+    disk.Empty();
+
+    EXPECT_EQ(prompter->messages.back().text,
+              QStringLiteral("Error occurred while downloading update.\nError: \"can't write the "
+                             "file: %1.\"")
+                  .arg(Reason(GetParam())));
+    EXPECT_EQ(ReadFile(path), "old");
+    EXPECT_EQ(disk.Files(), QStringList{"update.EXE"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, FullDiskDownload,
+                         testing::Values(DiskFull::SizeLimit, DiskFull::FullFileSystem),
+                         [](const auto& info) { return Name(info.param); });
 
 TEST_F(WebFileInfoTest, SignedArchiveOpensWithTheDesktopAndTheProgramEnds) {
     const QByteArray archive = QByteArray("PK\x03\x04", 4) + QByteArray(200, 'z');
