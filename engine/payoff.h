@@ -20,7 +20,10 @@ struct Term {
 // A number of months as whole years and the months left over.
 Term TermOf(int32_t months);
 
-// The payoff of a schedule against the plain schedule of the same loan.
+// The payoff of a schedule against the plain schedule of the same loan. Months
+// saved are below zero when the plan ends later: keeping the term after a
+// one-off repays over every month left, where the plain payment, rounded up to
+// the cent, may end a month or more before the term.
 struct Payoff {
     int32_t month = 0;  // the month of the last payment
     std::optional<Date> date = {};
