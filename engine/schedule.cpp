@@ -76,8 +76,63 @@ RateDecimal DecimalRate(double annualRatePercent) {
     return {significand, exponent - 14};
 }
 
+// A month's interest on the balance at the rate's decimal value.
+Cents InterestOn(Cents balance, const RateDecimal& rate) {
+    if (balance == 0 || rate.significand == 0) return 0;
+    // Rates this small earn no cent on any balance a schedule can hold.
+    if (rate.exponent < -30) return 0;
+    const Wide numerator = static_cast<Wide>(balance) * rate.significand;
+    if (rate.exponent >= 0) {
+        return static_cast<Cents>(DivideRounded(numerator * PowerOfTen(rate.exponent), Wide{1200}));
+    }
+    return static_cast<Cents>(DivideRounded(numerator, 1200 * PowerOfTen(-rate.exponent)));
+}
+
 void Require(bool condition, const char* message) {
     if (!condition) throw NotRepaidError(message);
+}
+
+void RequireInPlan(bool condition, PlanError::Input input, const std::string& message) {
+    if (!condition) throw PlanError(input, message);
+}
+
+void CheckExtraAmount(Cents amount, PlanError::Input input) {
+    RequireInPlan(amount >= 0, input, "An extra payment is negative.");
+    RequireInPlan(amount < kLargestTotal, input,
+                  "An extra payment is too large for a repayment schedule.");
+}
+
+void CheckPlan(const ScheduleLoan& loan, const ExtraPlan& plan) {
+    using Input = PlanError::Input;
+    RequireInPlan(!plan.firstPayment || IsFirstPaymentDate(*plan.firstPayment), Input::FirstPayment,
+                  "The first payment date is not a date from the year 1 to 9899.");
+    CheckExtraAmount(plan.monthlyExtra, Input::MonthlyExtra);
+    RequireInPlan(plan.monthlyExtraFrom >= 1, Input::MonthlyExtraFrom,
+                  "The extra each month starts before month 1.");
+    for (const OneOffExtra& oneOff : plan.oneOffs) {
+        CheckExtraAmount(oneOff.amount, Input::OneOff);
+        RequireInPlan(oneOff.month >= 1 && oneOff.month <= loan.months, Input::OneOff,
+                      "A one-off extra payment falls in month " + std::to_string(oneOff.month) +
+                          ", outside the term of " + std::to_string(loan.months) + " months.");
+    }
+}
+
+// The one-off extras of each month, indexed by the month; sums stop at the
+// largest total, beyond any balance.
+std::vector<Cents> OneOffsByMonth(int32_t months, const std::vector<OneOffExtra>& oneOffs) {
+    std::vector<Cents> byMonth(static_cast<std::size_t>(months) + 1);
+    for (const OneOffExtra& oneOff : oneOffs) {
+        Cents& sum = byMonth[static_cast<std::size_t>(oneOff.month)];
+        sum = std::min(sum + oneOff.amount, kLargestTotal);
+    }
+    return byMonth;
+}
+
+// The payment that repays the balance over the months, rounded to cents as the
+// payment of a new loan is.
+Cents PaymentOver(Cents balance, double annualRatePercent, int32_t months) {
+    return RoundedLoan(PaymentLoan(static_cast<double>(balance) / 100, annualRatePercent, months))
+        .payment;
 }
 
 void CheckRepays(const ScheduleLoan& loan) {
@@ -105,6 +160,7 @@ void AddToTotals(ScheduleTotals& totals, const ScheduleRow& row) {
     totals.principal += row.principal;
     totals.balance = row.balance;
     totals.cumulativeInterest = row.cumulativeInterest;
+    totals.extra += row.extra;
 }
 
 }  // namespace
@@ -130,33 +186,37 @@ ScheduleLoan RoundedLoan(const SpreadLoan& loan) {
 }
 
 Cents MonthlyInterest(Cents balance, double annualRatePercent) {
-    if (balance == 0 || annualRatePercent == 0) return 0;
-    const RateDecimal rate = DecimalRate(annualRatePercent);
-    // Rates this small earn no cent on any balance a schedule can hold.
-    if (rate.exponent < -30) return 0;
-    const Wide numerator = static_cast<Wide>(balance) * rate.significand;
-    if (rate.exponent >= 0) {
-        return static_cast<Cents>(
-            DivideRounded(numerator * PowerOfTen(rate.exponent), Wide{1200}));
-    }
-    return static_cast<Cents>(DivideRounded(numerator, 1200 * PowerOfTen(-rate.exponent)));
+    return InterestOn(balance, DecimalRate(annualRatePercent));
 }
 
-Schedule MakeSchedule(const ScheduleLoan& loan) {
+Schedule MakeSchedule(const ScheduleLoan& loan, const ExtraPlan& plan) {
     CheckRepays(loan);
+    CheckPlan(loan, plan);
+    const std::vector<Cents> oneOffs = OneOffsByMonth(loan.months, plan.oneOffs);
+    const RateDecimal rate = DecimalRate(loan.annualRatePercent);
     Schedule schedule;
     schedule.loan = loan;
     schedule.rows.reserve(static_cast<std::size_t>(loan.months));
+    Cents payment = loan.payment;
     Cents balance = loan.loan;
     Cents cumulativeInterest = 0;
     for (int32_t month = 1; balance > 0; ++month) {
         ScheduleRow row;
         row.month = month;
-        row.interest = MonthlyInterest(balance, loan.annualRatePercent);
-        const bool last = month == loan.months || loan.payment >= balance + row.interest;
-        row.payment = last ? balance + row.interest : loan.payment;
+        if (plan.firstPayment) row.date = PaymentDate(*plan.firstPayment, month);
+        row.interest = InterestOn(balance, rate);
+        const bool last = month == loan.months || payment >= balance + row.interest;
+        row.payment = last ? balance + row.interest : payment;
         row.principal = row.payment - row.interest;
         balance -= row.principal;
+        const Cents oneOff = std::min(oneOffs[static_cast<std::size_t>(month)], balance);
+        const Cents monthly =
+            month >= plan.monthlyExtraFrom ? std::min(plan.monthlyExtra, balance - oneOff) : 0;
+        row.extra = oneOff + monthly;
+        balance -= row.extra;
+        if (oneOff > 0 && balance > 0 && plan.afterOneOff == AfterOneOff::KeepTerm) {
+            payment = PaymentOver(balance, loan.annualRatePercent, loan.months - month);
+        }
         cumulativeInterest += row.interest;
         row.balance = balance;
         row.cumulativeInterest = cumulativeInterest;
@@ -169,7 +229,8 @@ Schedule MakeSchedule(const ScheduleLoan& loan) {
 std::vector<ScheduleTotals> YearlySubtotals(const Schedule& schedule) {
     std::vector<ScheduleTotals> years;
     for (const ScheduleRow& row : schedule.rows) {
-        const int32_t year = (row.month - 1) / 12 + 1;
+        const int32_t year =
+            row.date ? static_cast<int32_t>(row.date->year()) : (row.month - 1) / 12 + 1;
         if (years.empty() || years.back().year != year) years.push_back({.year = year});
         AddToTotals(years.back(), row);
     }

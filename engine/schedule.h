@@ -1,16 +1,19 @@
 #pragma once
 
 // The repayment schedule of one loan: month by month, how much of each payment
-// is interest, how much repays the loan, and what is still owed. Money is kept
-// in whole cents, so that every row adds up exactly and the balance ends at 0.00.
+// is interest, how much repays the loan, what the borrower pays beyond it, and
+// what is still owed. Money is kept in whole cents, so that every row adds up
+// exactly and the balance ends at 0.00.
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/numtext.h"
+#include "engine/payment_dates.h"
 
 namespace engine {
 
@@ -31,7 +34,7 @@ struct SpreadLoan {
 // shows for the loan, the rate and the term.
 SpreadLoan PaymentLoan(double loan, double annualRatePercent, int32_t months);
 
-// A loan as the schedule repays it.
+// A loan as the schedule repays it: `payment` is the regular payment.
 struct ScheduleLoan {
     Cents loan = 0;
     double annualRatePercent = 0;
@@ -60,13 +63,47 @@ Cents MonthlyInterest(Cents balance, double annualRatePercent);
 inline constexpr std::array<const char*, 6> kScheduleColumns = {
     "Month", "Payment", "Interest", "Principal", "Balance", "Cumulative Interest"};
 
+// A plan with an invalid input; `input` says which, what() why, for the user.
+class PlanError : public std::invalid_argument {
+public:
+    enum class Input { FirstPayment, MonthlyExtra, MonthlyExtraFrom, OneOff };
+    PlanError(Input input, const std::string& message)
+        : std::invalid_argument(message), input(input) {}
+    Input input;
+};
+
+// A sum paid beyond the regular payment once, with the payment of `month`. A
+// date becomes its month through PaymentMonthOf.
+struct OneOffExtra {
+    int32_t month = 0;
+    Cents amount = 0;
+};
+
+// What the regular payment does after a one-off extra has lowered the balance.
+enum class AfterOneOff {
+    KeepPayment,  // the same payment, so the loan is repaid sooner
+    KeepTerm,     // the payment that repays the new balance over the months left
+};
+
+// What the borrower pays beyond the regular payment, and when payments fall.
+// The empty plan is the plain schedule.
+struct ExtraPlan {
+    std::optional<Date> firstPayment = {};  // the rows have no dates without it
+    Cents monthlyExtra = 0;
+    int32_t monthlyExtraFrom = 1;  // the first month that pays the monthly extra
+    std::vector<OneOffExtra> oneOffs = {};
+    AfterOneOff afterOneOff = AfterOneOff::KeepPayment;
+};
+
 struct ScheduleRow {
     int32_t month = 0;
-    Cents payment = 0;
+    Cents payment = 0;  // the regular payment: interest and principal
     Cents interest = 0;
     Cents principal = 0;
-    Cents balance = 0;  // owed after this payment
+    Cents balance = 0;  // owed after this payment and its extra
     Cents cumulativeInterest = 0;
+    Cents extra = 0;  // paid to the balance beyond the payment
+    std::optional<Date> date = {};
 };
 
 // Sums over the rows of a year, or of the whole schedule (year 0); balance and
@@ -80,6 +117,7 @@ struct ScheduleTotals {
     Cents principal = 0;
     Cents balance = 0;
     Cents cumulativeInterest = 0;
+    Cents extra = 0;
 };
 
 struct Schedule {
@@ -91,15 +129,22 @@ struct Schedule {
 // The longest schedule shown: a hundred years.
 inline constexpr int32_t kMaxScheduleMonths = 1200;
 
-// Every month pays the payment, of which the month's interest first; the last
-// month pays what is left, so the balance ends at exactly 0.00. That is month
-// `months`, or an earlier month when the payment already covers what is owed.
+// Every month pays the payment, of which the month's interest first, and then
+// the month's extras (the monthly extra from its month on, and the one-off
+// extras of the month) go to the balance. The last month pays what is left, so
+// the balance ends at exactly 0.00: that is month `months`, or an earlier month
+// when the payment, or the payment and the extras, cover what is owed; no
+// payment or extra takes the balance below 0.00.
 // NotRepaidError for a negative rate, a loan not above 0.00, a payment not above
 // the first month's interest, a term below one month or above kMaxScheduleMonths,
-// and for payments adding up to ten trillion or more.
-Schedule MakeSchedule(const ScheduleLoan& loan);
+// and for payments adding up to ten trillion or more. PlanError for a first
+// payment date IsFirstPaymentDate refuses, a negative or too large amount, a
+// monthly extra starting before month 1, and a one-off extra outside the term.
+Schedule MakeSchedule(const ScheduleLoan& loan, const ExtraPlan& plan = {});
 
-// One subtotal per year of twelve months; the last year may be shorter.
+// One subtotal per calendar year (`year` is e.g. 2031) when the rows have
+// dates, else per year of twelve months (`year` counts from 1); the first and
+// last years may be shorter.
 std::vector<ScheduleTotals> YearlySubtotals(const Schedule& schedule);
 
 // Currency text of an amount in cents, with the regional settings.

@@ -12,4 +12,5 @@
 #include "engine/increments.h"
 #include "engine/modes.h"
 #include "engine/numtext.h"
+#include "engine/payoff.h"
 #include "engine/schedule.h"
