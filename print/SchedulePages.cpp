@@ -55,6 +55,10 @@ double AddTableHeader(ChartPage& page, double y) {
 
 }  // namespace
 
+QString ScheduleTitle() {
+    return QStringLiteral("Repayment Schedule");
+}
+
 std::vector<ChartPage> SchedulePages(const engine::Schedule& schedule,
                                      const engine::SpreadLoan& loan, bool yearly,
                                      const engine::RegionalSettings& rs, TQRPaymentChart& chart) {
@@ -62,7 +66,7 @@ std::vector<ChartPage> SchedulePages(const engine::Schedule& schedule,
     std::vector<ChartPage> pages(1);
     ChartPage* page = &pages.back();
     page->push_back(Text(QStringLiteral("title"), QRectF(kLeft, kTop, 520, 32),
-                         QStringLiteral("Repayment Schedule"), PageFont(27, true)));
+                         ScheduleTitle(), PageFont(27, true)));
     page->push_back(Rule(kTop + 44));
     page->push_back(Text(QStringLiteral("loan"), QRectF(kLeft, kTop + 56, kWidth, 18),
                          ScheduleLoanText(schedule, rs), PageFont(13)));

@@ -90,7 +90,8 @@ QString ScheduleTotalNote(const engine::Schedule& schedule, const engine::Spread
     const auto gridCents = static_cast<engine::Cents>(std::llround(gridTotal * 100));
     if (gridCents == schedule.totals.payment) return {};
     return QStringLiteral(
-               "The grid's Total Amount Paid, %1, is the unrounded payment times the months. "
+               "The grid's Total Amount Paid, %1, is the payment times the months as the "
+               "calculation used them, neither rounded to whole cents or months. "
                "The schedule pays whole cents, and its last payment of %2 settles the balance "
                "to 0.00.")
         .arg(QString::fromStdString(engine::CurrencyText(static_cast<double>(gridTotal), 2, 17, rs)),

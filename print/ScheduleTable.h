@@ -31,7 +31,8 @@ std::vector<ScheduleTotalField> ScheduleTotalFields(const engine::Schedule& sche
 // The same on one line.
 QString ScheduleTotalsText(const engine::Schedule& schedule, const engine::RegionalSettings& rs);
 // Where the schedule's total differs from the grid's Total Amount Paid (the
-// unrounded payment times the unrounded months) in the cents: why. Empty when
+// payment times the months as the calculation used them: in the term grid the
+// months are unrounded, elsewhere the payment or the loan is) in the cents: why. Empty when
 // both are the same to the cent.
 QString ScheduleTotalNote(const engine::Schedule& schedule, const engine::SpreadLoan& loan,
                           const engine::RegionalSettings& rs);
