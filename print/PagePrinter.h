@@ -31,8 +31,9 @@ public:
     // Prints one copy of the pages under the document name, each drawn by
     // `drawPage` on a painter that takes page units. Returns an empty text, or
     // for the user why the pages could not be printed.
-    virtual QString Print(const QString& documentName, int pageCount,
-                          const std::function<void(QPainter& painter, int pageNumber)>& drawPage) = 0;
+    virtual QString Print(
+        const QString& documentName, int pageCount,
+        const std::function<void(QPainter& painter, int pageNumber)>& drawPage) = 0;
 };
 
 // The function the printer module exports; it returns a new high-resolution,

@@ -200,11 +200,11 @@ QFont PageFont(int pixelSize, bool bold) {
 
 TQRPaymentChart::TQRPaymentChart(QObject* parent)
     : QObject(parent),
-      FPrintDialogRunner(
-          [this](QPrinter&, QWidget* parent) {
-              return Device().RunSetupDialog(parent, SuggestedPdfFile());
-          }),
-      FFileNameChooser([this](QWidget* parent) { return AskPdfFileName(parent, SuggestedPdfFile()); }),
+      FPrintDialogRunner([this](QPrinter&, QWidget* parent) {
+          return Device().RunSetupDialog(parent, SuggestedPdfFile());
+      }),
+      FFileNameChooser(
+          [this](QWidget* parent) { return AskPdfFileName(parent, SuggestedPdfFile()); }),
       FClock([] { return QDateTime::currentDateTime(); }) {}
 
 TQRPaymentChart::~TQRPaymentChart() = default;

@@ -106,5 +106,4 @@ extern "C" __attribute__((visibility("default"))) PagePrinter* tarnquist_create_
     return new QtPagePrinter(documentName);
 }
 
-static_assert(
-    std::is_same_v<decltype(&tarnquist_create_page_printer), PagePrinterFactory>);
+static_assert(std::is_same_v<decltype(&tarnquist_create_page_printer), PagePrinterFactory>);

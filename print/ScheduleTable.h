@@ -19,7 +19,8 @@ std::vector<ScheduleTableRow> ScheduleTableRows(const engine::Schedule& schedule
 QString ScheduleTabText(const engine::Schedule& schedule, bool yearly,
                         const engine::RegionalSettings& rs);
 
-// What the loan is, on one line: "Loan $100,000.00 at 8.75% for 360 months, paying $786.70 a month".
+// What the loan is, on one line: "Loan $100,000.00 at 8.75% for 360 months, paying $786.70 a
+// month".
 QString ScheduleLoanText(const engine::Schedule& schedule, const engine::RegionalSettings& rs);
 // The totals under the table, each with its label ("Total interest").
 struct ScheduleTotalField {

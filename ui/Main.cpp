@@ -209,7 +209,9 @@ TfrmMain::TfrmMain(QWidget* parent)
 
 // The application's signals would otherwise still reach this window while its
 // children are destroyed, when it is no longer a TfrmMain.
-TfrmMain::~TfrmMain() { disconnect(qApp, nullptr, this, nullptr); }
+TfrmMain::~TfrmMain() {
+    disconnect(qApp, nullptr, this, nullptr);
+}
 
 TfrmMain::TfrmMain(const QString& programDir, const engine::RegionalSettings& regional,
                    QWidget* parent)

@@ -92,7 +92,8 @@ QPushButton* TfrmSchedule::AddButton(const QString& caption, void (TfrmSchedule:
     auto* button = new QPushButton(caption, this);
     button->setAutoDefault(false);
     // Named without the access-key mark and the dots, as a screen reader says it.
-    button->setAccessibleName(QString(caption).remove(QLatin1Char('&')).remove(QStringLiteral("...")));
+    button->setAccessibleName(
+        QString(caption).remove(QLatin1Char('&')).remove(QStringLiteral("...")));
     connect(button, &QPushButton::clicked, this, widgets::Guarded(this, handler));
     return button;
 }
@@ -123,7 +124,8 @@ void TfrmSchedule::ShowLoan(const engine::SpreadLoan& loan) {
     lblNote->setVisible(!note.isEmpty());
     // Each showing fits the screen again, keeping the size the user gave it as far as it fits.
     if (!isVisible())
-        widgets::CentreOnScreen(*this, parentWidget() != nullptr ? parentWidget()->screen() : nullptr);
+        widgets::CentreOnScreen(*this,
+                                parentWidget() != nullptr ? parentWidget()->screen() : nullptr);
     show();
     raise();
     activateWindow();

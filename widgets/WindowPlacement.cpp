@@ -11,11 +11,13 @@ namespace widgets {
 namespace {
 
 // What the window manager adds around the window: known once it has shown,
-// before that a title bar's height as a guess.
+// before that guessed as the style draws a title bar and a frame.
 QSize FrameExtra(const QWidget& window) {
     const QSize known = window.frameGeometry().size() - window.size();
     if (!known.isEmpty()) return known;
-    return {0, window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window)};
+    const QStyle& style = *window.style();
+    const int border = 2 * style.pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &window);
+    return {border, style.pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window) + border};
 }
 
 }  // namespace
