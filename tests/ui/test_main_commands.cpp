@@ -140,6 +140,7 @@ TEST_F(CommandsTest, TheMainMenuHoldsEveryItemWithItsCaptionAndAccessKey) {
     EXPECT_EQ(
         Describe(Find<QMenu>(frm, "File1")),
         QStringList({"mnuFilePrintSetup Prin&t Setup...", "mnuFileExportSpread &Export Spread...",
+                     "mnuFileCopySpread &Copy Spread", "mnuFileSchedule Repayment &Schedule...",
                      "mnuFilePrint &Print", "N3 -", "mnuFileExit E&xit"}));
     EXPECT_EQ(Describe(Find<QMenu>(frm, "Internet1")),
               QStringList({

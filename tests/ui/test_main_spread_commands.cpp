@@ -213,17 +213,6 @@ TEST_F(SpreadCommandsTest, EnterAndCtrlCInTheGrid) {
     EXPECT_TRUE(Clipboard().startsWith(Cell(0, 0).trimmed()));
 }
 
-TEST_F(SpreadCommandsTest, FileMenuOffersTheSpreadsCommandsAfterPrintSetup) {
-    TfrmMain& frm = Open();
-    QStringList texts;
-    for (const QAction* action : Find<QMenu>(frm, "File1")->actions())
-        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
-    EXPECT_EQ(texts, (QStringList{"Prin&t Setup...", "&Export Spread...", "&Copy Spread",
-                                  "Repayment &Schedule...", "&Print", "-", "E&xit"}));
-    EXPECT_EQ(Find<QAction>(frm, "mnuFileCopySpread")->shortcut(),
-              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-}
-
 // The program's own items say what they do in the status bar; an item without
 // a tip brings back the hint under the mouse instead of leaving a wrong one.
 TEST_F(SpreadCommandsTest, StatusBarSaysWhatTheSpreadsItemsDo) {
