@@ -19,8 +19,9 @@ public:
 
     // The Qt printer itself, for code that links Qt's print support (the tests).
     virtual QPrinter& Printer() = 0;
-    // The printer setup dialog; false when the user cancels it.
-    virtual bool RunSetupDialog(QWidget* parent) = 0;
+    // The printer setup dialog, offering `suggestedFile` should the user print
+    // to a file; false when the user cancels it.
+    virtual bool RunSetupDialog(QWidget* parent, const QString& suggestedFile) = 0;
     virtual void SetPortrait() = 0;
     // The whole paper, in page units: pixels at 96 per inch.
     virtual QSizeF PaperSize() const = 0;
@@ -30,8 +31,9 @@ public:
     // Prints one copy of the pages under the document name, each drawn by
     // `drawPage` on a painter that takes page units. Returns an empty text, or
     // for the user why the pages could not be printed.
-    virtual QString Print(const QString& documentName, int pageCount,
-                          const std::function<void(QPainter& painter, int pageNumber)>& drawPage) = 0;
+    virtual QString Print(
+        const QString& documentName, int pageCount,
+        const std::function<void(QPainter& painter, int pageNumber)>& drawPage) = 0;
 };
 
 // The function the printer module exports; it returns a new high-resolution,

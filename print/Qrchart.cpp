@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
 #include <QProgressDialog>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QUrl>
 #include <optional>
 #include <stdexcept>
@@ -175,12 +177,12 @@ constexpr char kNoteLine2[] =
     "applicability of this information to your particular financial situation.  Please consult "
     "your own qualified advisor before making financial decisions.";
 
-QString DefaultPdfFileName(QWidget* parent) {
-    QFileDialog dialog(parent, QObject::tr("Print to File"), QDir::homePath(),
+QString AskPdfFileName(QWidget* parent, const QString& suggestedFile) {
+    QFileDialog dialog(parent, QObject::tr("Print to File"), QFileInfo(suggestedFile).path(),
                        QObject::tr("PDF files (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    dialog.selectFile(QStringLiteral("Payment Chart.pdf"));
+    dialog.selectFile(suggestedFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().constFirst();
 }
@@ -198,9 +200,11 @@ QFont PageFont(int pixelSize, bool bold) {
 
 TQRPaymentChart::TQRPaymentChart(QObject* parent)
     : QObject(parent),
-      FPrintDialogRunner(
-          [this](QPrinter&, QWidget* parent) { return Device().RunSetupDialog(parent); }),
-      FFileNameChooser(DefaultPdfFileName),
+      FPrintDialogRunner([this](QPrinter&, QWidget* parent) {
+          return Device().RunSetupDialog(parent, SuggestedPdfFile());
+      }),
+      FFileNameChooser(
+          [this](QWidget* parent) { return AskPdfFileName(parent, SuggestedPdfFile()); }),
       FClock([] { return QDateTime::currentDateTime(); }) {}
 
 TQRPaymentChart::~TQRPaymentChart() = default;
@@ -223,7 +227,16 @@ void TQRPaymentChart::PrintCommand(const ChartSource& source) {
     Preview(source);
 }
 
-void TQRPaymentChart::PrinterSetupCommand(QWidget* parent) {
+QString TQRPaymentChart::SuggestedPdfFile() const {
+    const QString title = FPageTitle.isEmpty() ? QStringLiteral("Chart") : FPageTitle;
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+        .filePath(title + QStringLiteral(".pdf"));
+}
+
+void TQRPaymentChart::PrinterSetupCommand(QWidget* parent, const ChartSource* source) {
+    if (source != nullptr)
+        if (const std::optional<engine::Mode> mode = engine::ChosenMode(source->Fields()))
+            FPageTitle = QString::fromUtf8(TextsOf(*mode).title);
     FPrintDialogRunner(Printer(), parent);
 }
 
@@ -249,8 +262,9 @@ void TQRPaymentChart::Preview(const ChartSource& source) {
     if (FPreviewHook) FPreviewHook();
 }
 
-void TQRPaymentChart::PreviewPages(std::vector<ChartPage> pages) {
+void TQRPaymentChart::PreviewPages(std::vector<ChartPage> pages, const QString& title) {
     FPages = std::move(pages);
+    FPageTitle = title;
     const auto discard = qScopeGuard([this] { DiscardPages(); });
     if (FPreviewHook) FPreviewHook();
 }
@@ -324,6 +338,7 @@ void TQRPaymentChart::TitleBeforePrint() {
     if (const std::optional<engine::Mode> mode = engine::ChosenMode(FSource->Fields())) {
         lblTitle = QString::fromUtf8(TextsOf(*mode).title);
     }
+    FPageTitle = lblTitle;
 }
 
 void TQRPaymentChart::PageHeaderBeforePrint() {

@@ -73,8 +73,9 @@ public:
     // The main window's print command: prepares the chart under the
     // "Preparing Page" progress window and shows it through the preview hook.
     void PrintCommand(const ChartSource& source);
-    // The main window's printer setup command.
-    void PrinterSetupCommand(QWidget* parent);
+    // The main window's printer setup command; a file it offers is named after
+    // the chart of `source`'s mode.
+    void PrinterSetupCommand(QWidget* parent, const ChartSource* source = nullptr);
 
     // Shows the prepared chart; installed by the main window, runs modally.
     void SetPreviewHook(std::function<void()> hook);
@@ -85,7 +86,8 @@ public:
     void Preview(const ChartSource& source);
     // Shows pages made elsewhere (the repayment schedule) through the preview
     // hook, to be printed on the same printer; they are discarded afterwards.
-    void PreviewPages(std::vector<ChartPage> pages);
+    // `title` is the one the pages carry.
+    void PreviewPages(std::vector<ChartPage> pages, const QString& title);
     // The chart's page footer, at the foot of the current printer's paper.
     void AddPageFooter(ChartPage& page);
     // Where the page footer begins, in page units.
@@ -119,6 +121,9 @@ public:
     void SetClock(Clock clock);
 
     QString ReportTitle() const;
+    // The PDF file offered for the pages printed next: named after the title
+    // they carry, in the user's documents folder.
+    QString SuggestedPdfFile() const;
 
     // The report's handlers, run in this order by each preparation.
     void RepBeforePrint();
@@ -151,6 +156,8 @@ private:
     std::vector<ChartPage> FPages;
 
     QString lblTitle;
+    // The title of the pages printed next, or of the chart the setup was run for.
+    QString FPageTitle;
     QString lbl1, lbl2, lbl3;
     QString lblOne, lblTwo, lblThree;
     QString lblInterestPaid, lblTotalPaid;

@@ -1,12 +1,14 @@
 // The printer module: the one place that uses Qt's print support.
 #include <QBuffer>
 #include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QObject>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTimer>
 #include <type_traits>
 
 #include "export/SaveFile.h"
@@ -47,7 +49,7 @@ public:
 
     QPrinter& Printer() override { return printer_; }
 
-    bool RunSetupDialog(QWidget* parent) override {
+    bool RunSetupDialog(QWidget* parent, const QString& suggestedFile) override {
         QPrintDialog dialog(&printer_, parent);
         dialog.setWindowTitle(QObject::tr("Print Setup"));
         // Blocks the window it was opened from only, so the help window stays usable.
@@ -56,6 +58,13 @@ public:
         if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
             if (QPushButton* accept = buttons->button(QDialogButtonBox::Ok))
                 accept->setText(QStringLiteral("OK"));
+        // Qt fills in a file named after the document in the home folder as it
+        // shows the dialog; the suggestion replaces it once it shows.
+        if (printer_.outputFileName().isEmpty())
+            QTimer::singleShot(0, &dialog, [&dialog, suggestedFile] {
+                if (auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename")))
+                    file->setText(suggestedFile);
+            });
         return dialog.exec() == QDialog::Accepted;
     }
 

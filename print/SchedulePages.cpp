@@ -23,8 +23,8 @@ ChartElement Text(const QString& name, const QRectF& rect, const QString& text, 
 }
 
 ChartElement Rule(double y) {
-    return {QStringLiteral("rule"), ChartElement::Kind::Rule, QRectF(kLeft, y, kWidth, 4), {}, {},
-            {}};
+    return {
+        QStringLiteral("rule"), ChartElement::Kind::Rule, QRectF(kLeft, y, kWidth, 4), {}, {}, {}};
 }
 
 ChartElement Drawing(const QString& name, const QRectF& rect,
@@ -55,14 +55,18 @@ double AddTableHeader(ChartPage& page, double y) {
 
 }  // namespace
 
+QString ScheduleTitle() {
+    return QStringLiteral("Repayment Schedule");
+}
+
 std::vector<ChartPage> SchedulePages(const engine::Schedule& schedule,
                                      const engine::SpreadLoan& loan, bool yearly,
                                      const engine::RegionalSettings& rs, TQRPaymentChart& chart) {
     const double bottom = chart.FooterTop() - 8;
     std::vector<ChartPage> pages(1);
     ChartPage* page = &pages.back();
-    page->push_back(Text(QStringLiteral("title"), QRectF(kLeft, kTop, 520, 32),
-                         QStringLiteral("Repayment Schedule"), PageFont(27, true)));
+    page->push_back(Text(QStringLiteral("title"), QRectF(kLeft, kTop, 520, 32), ScheduleTitle(),
+                         PageFont(27, true)));
     page->push_back(Rule(kTop + 44));
     page->push_back(Text(QStringLiteral("loan"), QRectF(kLeft, kTop + 56, kWidth, 18),
                          ScheduleLoanText(schedule, rs), PageFont(13)));

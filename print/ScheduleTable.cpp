@@ -38,13 +38,13 @@ std::vector<ScheduleTableRow> ScheduleTableRows(const engine::Schedule& schedule
         yearly ? engine::YearlySubtotals(schedule) : std::vector<engine::ScheduleTotals>{};
     auto year = years.begin();
     for (const engine::ScheduleRow& row : schedule.rows) {
-        rows.push_back({Cells(QString::number(row.month), row.payment, row.interest,
-                              row.principal, row.balance, row.cumulativeInterest, rs)});
+        rows.push_back({Cells(QString::number(row.month), row.payment, row.interest, row.principal,
+                              row.balance, row.cumulativeInterest, rs)});
         if (year != years.end() && year->lastMonth == row.month) {
-            rows.push_back({Cells(QStringLiteral("Year %1").arg(year->year), year->payment,
-                                  year->interest, year->principal, year->balance,
-                                  year->cumulativeInterest, rs),
-                            true});
+            rows.push_back(
+                {Cells(QStringLiteral("Year %1").arg(year->year), year->payment, year->interest,
+                       year->principal, year->balance, year->cumulativeInterest, rs),
+                 true});
             ++year;
         }
     }
@@ -90,9 +90,11 @@ QString ScheduleTotalNote(const engine::Schedule& schedule, const engine::Spread
     const auto gridCents = static_cast<engine::Cents>(std::llround(gridTotal * 100));
     if (gridCents == schedule.totals.payment) return {};
     return QStringLiteral(
-               "The grid's Total Amount Paid, %1, is the unrounded payment times the months. "
+               "The grid's Total Amount Paid, %1, is the payment times the months as the "
+               "calculation used them, neither rounded to whole cents or months. "
                "The schedule pays whole cents, and its last payment of %2 settles the balance "
                "to 0.00.")
-        .arg(QString::fromStdString(engine::CurrencyText(static_cast<double>(gridTotal), 2, 17, rs)),
-             Money(schedule.rows.back().payment, rs));
+        .arg(
+            QString::fromStdString(engine::CurrencyText(static_cast<double>(gridTotal), 2, 17, rs)),
+            Money(schedule.rows.back().payment, rs));
 }

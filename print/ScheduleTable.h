@@ -19,7 +19,8 @@ std::vector<ScheduleTableRow> ScheduleTableRows(const engine::Schedule& schedule
 QString ScheduleTabText(const engine::Schedule& schedule, bool yearly,
                         const engine::RegionalSettings& rs);
 
-// What the loan is, on one line: "Loan $100,000.00 at 8.75% for 360 months, paying $786.70 a month".
+// What the loan is, on one line: "Loan $100,000.00 at 8.75% for 360 months, paying $786.70 a
+// month".
 QString ScheduleLoanText(const engine::Schedule& schedule, const engine::RegionalSettings& rs);
 // The totals under the table, each with its label ("Total interest").
 struct ScheduleTotalField {
@@ -31,7 +32,8 @@ std::vector<ScheduleTotalField> ScheduleTotalFields(const engine::Schedule& sche
 // The same on one line.
 QString ScheduleTotalsText(const engine::Schedule& schedule, const engine::RegionalSettings& rs);
 // Where the schedule's total differs from the grid's Total Amount Paid (the
-// unrounded payment times the unrounded months) in the cents: why. Empty when
+// payment times the months as the calculation used them: in the term grid the
+// months are unrounded, elsewhere the payment or the loan is) in the cents: why. Empty when
 // both are the same to the cent.
 QString ScheduleTotalNote(const engine::Schedule& schedule, const engine::SpreadLoan& loan,
                           const engine::RegionalSettings& rs);

@@ -1,6 +1,5 @@
 #include "ui/CurrencyEdit.h"
 
-#include <QFocusEvent>
 #include <algorithm>
 
 #include "ui/NumericValidator.h"
@@ -49,10 +48,10 @@ void CurrencyEdit::ShowEditText() {
     setText(edit);
 }
 
-void CurrencyEdit::focusInEvent(QFocusEvent* event) {
-    // Coming back from another window finds the field as the user left it.
-    if (!Entered()) ShowEditText();
-    NumericEdit::focusInEvent(event);
+// Coming back from another window finds the field as the user left it, so
+// only entering it anew shows the plain number.
+void CurrencyEdit::Enter() {
+    ShowEditText();
 }
 
 bool CurrencyEdit::ReadText(long double& value) const {

@@ -20,7 +20,7 @@ public:
     void SetValue(long double value) override;
 
 protected:
-    void focusInEvent(QFocusEvent* event) override;
+    void Enter() override;
     void Leave() override;
 
 private:

@@ -241,6 +241,8 @@ TfrmMain::TfrmMain(const QString& programDir, const engine::RegionalSettings& re
     FormCreate(programDir);
     CreatePaymentChart();
     spreadExport = new SpreadExport(*this, *grdLS, *File1, *mnuFilePrint, *mnuPop);
+    // Beside the spread's other items, which the exporter puts above Print.
+    File1->insertAction(mnuFilePrint, mnuFileSchedule);
 }
 
 template <class... Args>
@@ -283,12 +285,19 @@ void TfrmMain::CreateFileMenu() {
     mnuFilePrint = Named(File1->addAction(QStringLiteral("&Print")), "mnuFilePrint");
     N3 = Named(File1->addSeparator(), "N3");
     mnuFileExit = Named(File1->addAction(QStringLiteral("E&xit")), "mnuFileExit");
+    mnuFileSchedule =
+        Named(new QAction(QStringLiteral("Repayment &Schedule..."), File1), "mnuFileSchedule");
+    mnuFileSchedule->setStatusTip(
+        QStringLiteral(" Show the repayment schedule of the loan at the centre of the grid"));
 
     // Enabled once a calculation completes.
     mnuFilePrint->setEnabled(false);
     connect(mnuFilePrintSetup, &QAction::triggered, this,
             Guarded(&TfrmMain::mnuFilePrinterSetupClick));
-    connect(mnuFilePrint, &QAction::triggered, this, Guarded(&TfrmMain::mnuFilePrintClick));
+    connect(mnuFilePrint, &QAction::triggered, this,
+            SpreadCommand(this, &TfrmMain::mnuFilePrintClick));
+    connect(mnuFileSchedule, &QAction::triggered, this,
+            SpreadCommand(this, &TfrmMain::mnuFileScheduleClick));
     connect(mnuFileExit, &QAction::triggered, this, Guarded(&TfrmMain::mnuFileExitClick));
 }
 
@@ -381,8 +390,10 @@ void TfrmMain::CreatePopupMenu() {
     auto* contextMenuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
     connect(contextMenuKey, &QShortcut::activated, this,
             Guarded(&TfrmMain::ShowKeyboardContextMenu));
-    connect(mnuPopSchedule, &QAction::triggered, this, Guarded(&TfrmMain::mnuPopScheduleClick));
-    connect(mnuPopPrint, &QAction::triggered, this, Guarded(&TfrmMain::mnuFilePrintClick));
+    connect(mnuPopSchedule, &QAction::triggered, this,
+            SpreadCommand(this, &TfrmMain::mnuPopScheduleClick));
+    connect(mnuPopPrint, &QAction::triggered, this,
+            SpreadCommand(this, &TfrmMain::mnuFilePrintClick));
     connect(mnuPopAbout, &QAction::triggered, this, Guarded(&TfrmMain::ShowAbout));
     connect(mnuPopExit, &QAction::triggered, this, Guarded(&TfrmMain::mnuFileExitClick));
 }
@@ -394,27 +405,28 @@ void TfrmMain::CreateToolBar(QWidget* client) {
     Panel2->setGeometry(0, 0, kClientWidth, kToolBarHeight);
 
     btnPrint = AddToolButton("btnPrint", 5, QStringLiteral("print"), QStringLiteral("Print"),
-                             QStringLiteral("Print ..."), &TfrmMain::mnuFilePrintClick);
+                             QStringLiteral("Print ..."),
+                             SpreadCommand(this, &TfrmMain::mnuFilePrintClick));
     btnPrinterSetup = AddToolButton(
         "btnPrinterSetup", 31, QStringLiteral("printer-setup"), QStringLiteral("Printer Setup"),
-        QStringLiteral(" Printer Setup ..."), &TfrmMain::mnuFilePrinterSetupClick);
+        QStringLiteral(" Printer Setup ..."), Guarded(&TfrmMain::mnuFilePrinterSetupClick));
     btnDisclaim =
         AddToolButton("btnDisclaim", 57, QStringLiteral("disclaimer"), QStringLiteral("Disclaimer"),
-                      QStringLiteral(" Disclaimer ..."), &TfrmMain::ShowDisclaim);
+                      QStringLiteral(" Disclaimer ..."), Guarded(&TfrmMain::ShowDisclaim));
     btnUpdate =
         AddToolButton("btnUpdate", 83, QStringLiteral("update"), QStringLiteral("Check for Update"),
-                      QStringLiteral(" Check for Update ..."), &TfrmMain::ShowUpdate);
+                      QStringLiteral(" Check for Update ..."), Guarded(&TfrmMain::ShowUpdate));
     btnHelp = AddToolButton("btnHelp", 109, QStringLiteral("help"), QStringLiteral("Help"),
-                            QStringLiteral(" Help ..."), &TfrmMain::mnuHelpContentsClick);
+                            QStringLiteral(" Help ..."), Guarded(&TfrmMain::mnuHelpContentsClick));
     btnExit =
         AddToolButton("btnExit", 584, QStringLiteral("exit"), QStringLiteral("Close Tarnquist"),
-                      QStringLiteral("Close Tarnquist"), &TfrmMain::mnuFileExitClick);
+                      QStringLiteral("Close Tarnquist"), Guarded(&TfrmMain::mnuFileExitClick));
 }
 
 // A flat picture button of the tool bar; its hint shows in the status bar.
 QToolButton* TfrmMain::AddToolButton(const char* name, int left, const QString& picture,
                                      const QString& accessibleName, const QString& hint,
-                                     void (TfrmMain::*command)()) {
+                                     const std::function<void()>& command) {
     auto* button = new QToolButton(Panel2);
     button->setObjectName(QLatin1String(name));
     button->setAutoRaise(true);
@@ -424,7 +436,7 @@ QToolButton* TfrmMain::AddToolButton(const char* name, int left, const QString& 
     button->setGeometry(left, 3, 26, 26);
     button->setAccessibleName(accessibleName);
     SetHint(button, hint);
-    connect(button, &QToolButton::clicked, this, Guarded(command));
+    connect(button, &QToolButton::clicked, this, command);
     return button;
 }
 
@@ -567,13 +579,17 @@ void TfrmMain::CreateGrid(QWidget* client) {
     grdLS->setObjectName(QStringLiteral("grdLS"));
     // The status bar covers the grid's lower edge, as it always has.
     grdLS->setGeometry(0, kGridTop, kClientWidth, kGridHeight);
-    grdLS->setFocusPolicy(Qt::ClickFocus);
+    // Last in the Tab order, after the panel; Tab goes on from it rather than
+    // from cell to cell, as the selection springs back to the centre anyway.
+    grdLS->setFocusPolicy(Qt::StrongFocus);
+    grdLS->setTabKeyNavigation(false);
     grdLS->setAccessibleName(QStringLiteral("Spread"));
     grdLS->SetSelectedColor(kYellow);
     grdLS->SetSelectedTextColor(kSelectedText);
     connect(grdLS, &SpreadGrid::Click, this, Guarded(&TfrmMain::grdLSClick));
     connect(grdLS, &SpreadGrid::MouseMove, this, Guarded(&TfrmMain::grdLSMouseMove));
-    connect(grdLS, &SpreadGrid::OpenCell, this, Guarded(&TfrmMain::ShowRepaymentSchedule));
+    connect(grdLS, &SpreadGrid::OpenCell, this,
+            SpreadCommand(this, &TfrmMain::ShowRepaymentSchedule));
 }
 
 void TfrmMain::CreateStatusBar() {
@@ -727,8 +743,10 @@ void TfrmMain::SaveValuesAtExit() {
 }
 
 bool TfrmMain::event(QEvent* event) {
-    // The status bar shows hints only; Qt's own status tips (menu items) stay out.
-    if (event->type() == QEvent::StatusTip) return true;
+    if (event->type() == QEvent::StatusTip) {
+        ShowMenuTip(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
     // Once set by the program (see FieldFontWhileMaking), the application font no
     // longer follows the desktop's by itself.
     if (event->type() == QEvent::ThemeChange)
@@ -760,7 +778,7 @@ void TfrmMain::MyPreview() {
 }
 
 void TfrmMain::mnuFilePrinterSetupClick() {
-    QRPaymentChart->PrinterSetupCommand(this);
+    QRPaymentChart->PrinterSetupCommand(this, this);
 }
 
 void TfrmMain::mnuFileExitClick() {
@@ -922,6 +940,7 @@ void TfrmMain::edtTermInvalidEntry() {
 // ---- Failures ------------------------------------------------------------------------
 
 void TfrmMain::AppOnException(std::exception_ptr E) {
+    ++FFailures;
     const QScopedValueRollback reporting(FReporting, true);
     bool mathError = false;
     NumericEdit* unreadable = nullptr;
@@ -987,6 +1006,17 @@ void TfrmMain::mnuPopScheduleClick() {
                           body ? FPopCell.y() : engine::kCentreRow);
 }
 
+void TfrmMain::mnuFileScheduleClick() {
+    ShowRepaymentSchedule(engine::kCentreColumn, engine::kCentreRow);
+}
+
+bool TfrmMain::CommitEditedField() {
+    const int failures = FFailures;
+    for (Edit edit : {Edit::Loan, Edit::Term, Edit::Interest, Edit::Payment})
+        Field(edit)->CommitEdit();
+    return FFailures == failures;
+}
+
 void TfrmMain::ShowRepaymentSchedule(int column, int row) {
     if (column < 1 || row < 1) return;
     if (frmSchedule == nullptr) frmSchedule = new TfrmSchedule(*QRPaymentChart, FRegional, this);
@@ -1000,6 +1030,17 @@ void TfrmMain::grdLSMouseMove() {
 
 void TfrmMain::ShowStatusHint(const QString& hint) {
     StatusBar1->showMessage(LongHint(hint));
+}
+
+// The items of the program's own commands say what they do; the others have no
+// tip, and moving to one of them brings back the hint under the mouse.
+void TfrmMain::ShowMenuTip(const QString& tip) {
+    if (!tip.isEmpty()) {
+        StatusBar1->showMessage(tip);
+        FMenuTipShown = true;
+    } else if (std::exchange(FMenuTipShown, false)) {
+        ShowStatusHint(FHints->CurrentHint());
+    }
 }
 
 // ---- The form the calculators work on ----------------------------------------------

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QString>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -11,6 +12,7 @@
 #include "print/ChartSource.h"
 #include "ui/HelpViewer.h"
 #include "ui/WebLinks.h"
+#include "widgets/ErrorHook.h"
 
 class QAction;
 class QFrame;
@@ -82,6 +84,20 @@ public:
     // Shows the repayment schedule of a body cell of the grid; header cells have none.
     void ShowRepaymentSchedule(int column, int row);
 
+    // The slot for a command that reads the spread (print, preview, export, copy,
+    // schedule). The command would otherwise read the last calculation while the
+    // field shows something else, so a field edited and not yet left is first
+    // taken as leaving it would take it; the command runs only if that calculation
+    // succeeds. Whatever either throws goes to the application's error handler.
+    template <class Object, class... Args>
+    auto SpreadCommand(Object* object, void (Object::*command)(Args...)) {
+        return [this, object, command](Args... args) {
+            widgets::Guarded([&] {
+                if (CommitEditedField()) (object->*command)(args...);
+            })();
+        };
+    }
+
     const QString& ProgramDir() const { return FProgramDir; }
     const engine::CalculatorState& State() const override { return FState; }
     const engine::RegionalSettings& Regional() const override { return FRegional; }
@@ -115,6 +131,7 @@ private:
     QMenu* File1 = nullptr;
     QAction* mnuFilePrintSetup = nullptr;
     QAction* mnuFilePrint = nullptr;
+    QAction* mnuFileSchedule = nullptr;
     QAction* N3 = nullptr;
     QAction* mnuFileExit = nullptr;
     QMenu* Internet1 = nullptr;
@@ -204,7 +221,7 @@ private:
     void CreateToolBar(QWidget* client);
     QToolButton* AddToolButton(const char* name, int left, const QString& picture,
                                const QString& accessibleName, const QString& hint,
-                               void (TfrmMain::*command)());
+                               const std::function<void()>& command);
     void CreatePanel(QWidget* client);
     void CreateGrid(QWidget* client);
     void CreateStatusBar();
@@ -234,6 +251,9 @@ private:
     void grdLSClick();
     void grdLSMouseMove();
     void mnuPopScheduleClick();
+    void mnuFileScheduleClick();
+    void ShowMenuTip(const QString& tip);
+    bool CommitEditedField();
 
     NumericEdit* Field(engine::Edit edit) const;
     RadioGroup* GroupOf(engine::Group group) const;
@@ -260,6 +280,10 @@ private:
     // window's own calculation counts; the chart reading the fields does not.
     mutable std::optional<engine::Edit> FLastRead;
     bool FCalculating = false;
+    // How many failures the handler has taken, so that a command sees whether the
+    // calculation it started failed.
+    int FFailures = 0;
+    bool FMenuTipShown = false;
     // While a message is being answered, the focus moves the program makes
     // around it are not the user leaving a field.
     bool FReporting = false;

@@ -17,7 +17,18 @@ void NumericEdit::LeaveIfEntered() {
     Leave();
 }
 
+void NumericEdit::CommitEdit() {
+    if (!Edited()) return;
+    entered_ = false;
+    Leave();
+    if (hasFocus() && !entered_) {
+        Enter();
+        entered_ = true;
+    }
+}
+
 void NumericEdit::focusInEvent(QFocusEvent* event) {
+    if (!entered_) Enter();
     entered_ = true;
     QLineEdit::focusInEvent(event);
 }

@@ -19,6 +19,11 @@ public:
     // The window moved its focus elsewhere while it was inactive or the menu bar
     // had it, so no focus-out reached this field: leave it now, once.
     void LeaveIfEntered();
+    // Whether the user changed the text since entering the field and has not left it.
+    bool Edited() const { return entered_ && isModified(); }
+    // Takes an edited text as leaving the field would, the message and the exit
+    // event included; the field goes on as entered if it still has the focus.
+    void CommitEdit();
 
 signals:
     void Exit();
@@ -29,6 +34,8 @@ protected:
 
     // Takes the text as the new value, shows it and raises Exit.
     virtual void Leave() = 0;
+    // The field is entered: by the focus, or again after an edit was committed in it.
+    virtual void Enter() {}
 
     // True from the moment the field takes the focus until it is left.
     bool Entered() const { return entered_; }

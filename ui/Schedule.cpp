@@ -20,6 +20,7 @@
 #include "ui/ExportFile.h"
 #include "ui/InformationBox.h"
 #include "widgets/ErrorHook.h"
+#include "widgets/WindowPlacement.h"
 
 namespace {
 
@@ -121,6 +122,10 @@ void TfrmSchedule::ShowLoan(const engine::SpreadLoan& loan) {
     const QString note = ScheduleTotalNote(FSchedule, FLoan, FRegional);
     lblNote->setText(note);
     lblNote->setVisible(!note.isEmpty());
+    // Each showing fits the screen again, keeping the size the user gave it as far as it fits.
+    if (!isVisible())
+        widgets::CentreOnScreen(*this,
+                                parentWidget() != nullptr ? parentWidget()->screen() : nullptr);
     show();
     raise();
     activateWindow();
@@ -176,7 +181,8 @@ bool TfrmSchedule::ExportCsvTo(const QString& path) {
 }
 
 void TfrmSchedule::btnPrintClick() {
-    FChart.PreviewPages(SchedulePages(FSchedule, FLoan, chkYearly->isChecked(), FRegional, FChart));
+    FChart.PreviewPages(SchedulePages(FSchedule, FLoan, chkYearly->isChecked(), FRegional, FChart),
+                        ScheduleTitle());
 }
 
 void TfrmSchedule::chkYearlyClick() {

@@ -44,15 +44,26 @@ SpreadExport::SpreadExport(TfrmMain& window, SpreadGrid& grid, QMenu& fileMenu, 
     mnuGridCopySpread->setShortcutContext(Qt::WidgetShortcut);
     grid.addAction(mnuGridCopySpread);
     connect(mnuGridCopySpread, &QAction::triggered, this,
-            widgets::Guarded(this, &SpreadExport::CopySpread));
+            window.SpreadCommand(this, &SpreadExport::CopySpread));
 
     mnuFileExportSpread = new QAction(QStringLiteral("&Export Spread..."), &fileMenu);
     mnuFileExportSpread->setObjectName(QStringLiteral("mnuFileExportSpread"));
+    mnuFileExportSpread->setStatusTip(QStringLiteral(" Save the grid as a CSV file"));
     fileMenu.insertAction(&printItem, mnuFileExportSpread);
     connect(mnuFileExportSpread, &QAction::triggered, this,
-            widgets::Guarded(this, &SpreadExport::ExportSpread));
+            window.SpreadCommand(this, &SpreadExport::ExportSpread));
 
-    for (QAction* action : {mnuGridCopySpread, mnuFileExportSpread}) {
+    // The same copy for the keyboard anywhere in the window.
+    mnuFileCopySpread = new QAction(QStringLiteral("&Copy Spread"), &fileMenu);
+    mnuFileCopySpread->setObjectName(QStringLiteral("mnuFileCopySpread"));
+    mnuFileCopySpread->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    mnuFileCopySpread->setStatusTip(QStringLiteral(
+        " Copy the whole grid to the clipboard, for a spreadsheet or a word processor"));
+    fileMenu.insertAction(&printItem, mnuFileCopySpread);
+    connect(mnuFileCopySpread, &QAction::triggered, this,
+            window.SpreadCommand(this, &SpreadExport::CopySpread));
+
+    for (QAction* action : {mnuGridCopySpread, mnuFileExportSpread, mnuFileCopySpread}) {
         action->setEnabled(printItem.isEnabled());
         connect(&printItem, &QAction::enabledChanged, action, &QAction::setEnabled);
     }
@@ -93,7 +104,7 @@ exporting::SpreadInputs SpreadExport::Inputs() const {
 }
 
 void SpreadExport::CopySpread() {
-    if (!mnuGridCopySpread->isEnabled()) return;
+    if (!mnuFileCopySpread->isEnabled()) return;
     const exporting::GridTexts grid = Grid();
     auto* data = new QMimeData;
     data->setText(QString::fromStdString(exporting::TabSeparatedRows(grid)));

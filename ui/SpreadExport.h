@@ -12,7 +12,8 @@ class SpreadGrid;
 class TfrmMain;
 
 // The ways the spread leaves the main window: "Copy Spread" on the grid's
-// context menu and Ctrl+C in the grid put the grid on the clipboard, File >
+// context menu, Ctrl+C in the grid and File > "Copy Spread" (Ctrl+Shift+C)
+// put the grid on the clipboard, File >
 // "Export Spread..." writes it to a CSV file. Both are offered only while
 // printing is, as the grid may be half written after an error.
 //
@@ -29,6 +30,7 @@ public:
 
     QAction* mnuGridCopySpread = nullptr;
     QAction* mnuFileExportSpread = nullptr;
+    QAction* mnuFileCopySpread = nullptr;
 
     // The tab-separated texts and an HTML table of the grid, on the clipboard.
     void CopySpread();

@@ -6,8 +6,12 @@ class QWidget;
 namespace widgets {
 
 // Puts a top-level window in the middle of the free area of `screen`, or of the
-// primary screen when that is null. The windows are placed before they first
-// show, when their frame is not known yet, so the window's own size is centred.
+// primary screen when that is null, shrunk first where it would not fit there
+// (at a large scale factor, say), so that no part of it is off the screen. The
+// window's layout decides what gives way: its scrolling parts, not its buttons.
+// A window that was shown before keeps the size the user gave it as far as it
+// fits. The windows are mostly placed before they first show, when their frame
+// is not known yet; a title bar's height is kept free for it then.
 void CentreOnScreen(QWidget& window, const QScreen* screen);
 
 }  // namespace widgets

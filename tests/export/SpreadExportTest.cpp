@@ -198,11 +198,13 @@ TEST_F(SpreadOut, ARightClickOnTheGridOffersCopySpreadBelowTheWindowsItems) {
 TEST_F(SpreadOut, ExportSpreadFollowsPrintSetupInTheFileMenu) {
     TfrmMain& frm = Open();
     const QList<QAction*> items = Find<QMenu>(frm, "File1")->actions();
-    ASSERT_GE(items.size(), 3);
+    ASSERT_GE(items.size(), 5);
     EXPECT_EQ(items[0], Find<QAction>(frm, "mnuFilePrintSetup"));
     EXPECT_EQ(items[1], frm.spreadExport->mnuFileExportSpread);
     EXPECT_EQ(items[1]->text(), QStringLiteral("&Export Spread..."));
-    EXPECT_EQ(items[2], Find<QAction>(frm, "mnuFilePrint"));
+    EXPECT_EQ(items[2], frm.spreadExport->mnuFileCopySpread);
+    EXPECT_EQ(items[3], Find<QAction>(frm, "mnuFileSchedule"));
+    EXPECT_EQ(items[4], Find<QAction>(frm, "mnuFilePrint"));
 }
 
 // After an error the grid may be half written: nothing of it leaves the window

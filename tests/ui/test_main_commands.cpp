@@ -11,6 +11,7 @@
 #include <QPrinter>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -139,6 +140,7 @@ TEST_F(CommandsTest, TheMainMenuHoldsEveryItemWithItsCaptionAndAccessKey) {
     EXPECT_EQ(
         Describe(Find<QMenu>(frm, "File1")),
         QStringList({"mnuFilePrintSetup Prin&t Setup...", "mnuFileExportSpread &Export Spread...",
+                     "mnuFileCopySpread &Copy Spread", "mnuFileSchedule Repayment &Schedule...",
                      "mnuFilePrint &Print", "N3 -", "mnuFileExit E&xit"}));
     EXPECT_EQ(Describe(Find<QMenu>(frm, "Internet1")),
               QStringList({
@@ -652,3 +654,28 @@ TEST_F(CommandsTest, EndingTheProgramForAnUpdateSavesNothing) {
 }
 
 }  // namespace
+
+// The help window is wider than a small screen (800 x 800 offscreen); it opens inside it.
+TEST_F(CommandsTest, TheHelpWindowOpensInsideTheScreen) {
+    TfrmMain& frm = OpenWithHelp();
+    Find<QToolButton>(frm, "btnHelp")->click();
+    ASSERT_NE(frm.HelpViewer(), nullptr);
+    EXPECT_TRUE(frm.screen()->availableGeometry().contains(frm.HelpViewer()->frameGeometry()));
+}
+
+// The PDF file offered by printing to a file, from the printer setup or for want
+// of a printer, is named after the title the printed page carries.
+TEST_F(CommandsTest, ThePdfFileOfferedIsNamedAfterThePrintedTitle) {
+    TfrmMain& frm = Open();
+    const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    frm.QRPaymentChart->SetPrintDialogRunner([](QPrinter&, QWidget*) { return false; });
+    Find<RadioGroup>(frm, "rgCalculate")->Button(3)->click();
+    Find<QAction>(frm, "mnuFilePrintSetup")->trigger();
+    EXPECT_EQ(frm.QRPaymentChart->SuggestedPdfFile(),
+              documents.filePath("Chart of Terms in Months.pdf"));
+    Find<RadioGroup>(frm, "rgCalculate")->Button(2)->click();
+    Find<QAction>(frm, "mnuFilePrint")->trigger();
+    EXPECT_EQ(frm.QRPaymentChart->SuggestedPdfFile(),
+              documents.filePath("Chart of Interest Rates.pdf"));
+    EXPECT_EQ(frm.QRPaymentChart->ReportTitle(), "of Results");
+}

@@ -189,7 +189,7 @@ TEST_F(ModeTest, TabOrderFollowsThePanel) {
     ClickMode(1);  // every field but the loan is an input now
     Find<FixedPointEdit>(frm, "edtTerm")->setFocus(Qt::MouseFocusReason);
     std::vector<QString> visited;
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 8; ++i) {
         QWidget* focused = QApplication::focusWidget();
         ASSERT_NE(focused, nullptr) << "after " << visited.size() << " fields";
         const QString name = focused->accessibleName().isEmpty()
@@ -199,7 +199,7 @@ TEST_F(ModeTest, TabOrderFollowsThePanel) {
         Tab(focused);
     }
     const std::vector<QString> expected = {
-        "Months",    "Rate",  "Payment", "Increment Interest Rates By", "Increment Payments By",
-        "Calculate", "Months"};
+        "Months",    "Rate",   "Payment", "Increment Interest Rates By", "Increment Payments By",
+        "Calculate", "Spread", "Months"};
     EXPECT_EQ(visited, expected);
 }

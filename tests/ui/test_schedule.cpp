@@ -224,3 +224,25 @@ TEST_F(ScheduleTest, PrintShowsPagesWithTheFooterInThePreview) {
 }
 
 }  // namespace
+
+// The window opens inside the screen's free area with its buttons and totals in
+// view, the table giving way (at twice the scale on 1280 x 1024 it is larger than
+// the screen); a size the user gave it, larger than the screen, is fitted again
+// when it reopens.
+TEST_F(ScheduleTest, OpensInsideTheScreenWithItsButtonsAndTotalsInView) {
+    TfrmMain& frm = Open();
+    const QRect area = frm.screen()->availableGeometry();
+    frm.ShowRepaymentSchedule(engine::kCentreColumn, engine::kCentreRow);
+    ASSERT_TRUE(Showing());
+    for (int showing = 0; showing < 2; ++showing) {
+        SCOPED_TRACE(showing);
+        EXPECT_TRUE(area.contains(Schedule().frameGeometry()));
+        for (const QWidget* part : std::initializer_list<const QWidget*>{
+                 Schedule().btnClose, Schedule().btnPrint, Schedule().lblTotals})
+            EXPECT_TRUE(Schedule().rect().contains(
+                QRect(part->mapTo(&Schedule(), QPoint(0, 0)), part->size())));
+        Schedule().resize(area.size() * 2);
+        Schedule().close();
+        frm.ShowRepaymentSchedule(engine::kCentreColumn, engine::kCentreRow);
+    }
+}
