@@ -2,28 +2,27 @@
 
 #include <array>
 #include <cfloat>
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <string>
-#include <system_error>
 
+#include "engine/calculate.h"
 #include "engine/errors.h"
-#include "engine/formulas.h"
 #include "engine/fpu_guard.h"
 #include "engine/increments.h"
 #include "engine/modes.h"
+#include "engine/spread_texts.h"
 
 namespace engine {
 namespace {
 
 // Value of an input edit as the double a calculation works with.
-double ReadDouble(const SpreadForm& form, Edit edit) {
+double ReadDouble(const SpreadReader& form, Edit edit) {
     return fpu::Stored(form.Value(edit));
 }
 
-// Steps 1 and 2: the mode, and the snapshot of the four inputs in their order.
-void BeginCalculation(const SpreadForm& form, CalculatorState& state) {
+// The mode, and the snapshot of the four inputs in their order.
+void BeginCalculation(const SpreadReader& form, CalculatorState& state) {
     fpu::ClearStaleFlags();
     state.FCalcMode = form.ItemIndex(Group::Calculate);
     state.FLoanAmount = ReadDouble(form, Edit::Loan);
@@ -32,198 +31,102 @@ void BeginCalculation(const SpreadForm& form, CalculatorState& state) {
     state.FPayment = ReadDouble(form, Edit::Payment);
 }
 
-// Step 4 for one group: its step, and its text into the state when the index names one.
-double TakeIncrement(const Increment& increment, std::string& stepText) {
-    if (increment.stepText != nullptr) stepText = increment.stepText;
-    return increment.step;
-}
-
-double TakeLoanStep(const SpreadForm& form, CalculatorState& state) {
-    return TakeIncrement(LoanIncrement(form.ItemIndex(Group::Loan)), state.FLoanStepText);
-}
-double TakeRateStep(const SpreadForm& form, CalculatorState& state) {
-    return TakeIncrement(RateIncrement(form.ItemIndex(Group::Interest)), state.FRateStepText);
-}
-double TakePaymentStep(const SpreadForm& form, CalculatorState& state) {
-    return TakeIncrement(PaymentIncrement(form.ItemIndex(Group::Payments)), state.FPaymentStepText);
-}
-
-// The two totals of the summary step: what is paid over the term, and what of it is interest.
-void WriteTotals(SpreadForm& form, long double totalPaid, double loan) {
-    form.SetValue(Edit::TotalPaid, totalPaid);
-    form.SetValue(Edit::InterestPaid, totalPaid - loan);
-}
-
-// Rows 1 to 11 and columns 1 to 7 hold the centre plus (index - centre index)
-// steps, each rounded once from extended precision; index 0 is unused.
-struct Axes {
-    std::array<double, kRows> rows{};
-    std::array<double, kColumns> columns{};
-};
-
-Axes BuildAxes(double rowCentre, double rowStep, double columnCentre, double columnStep) {
-    Axes axes;
-    for (int r = 1; r < kRows; ++r) axes.rows[r] = AxisValue(rowCentre, rowStep, r - kCentreRow);
-    for (int k = 1; k < kColumns; ++k) {
-        axes.columns[k] = AxisValue(columnCentre, columnStep, k - kCentreColumn);
+// The three inputs each calculator reads again after the snapshot, in its order.
+std::array<Edit, 3> OwnReads(Mode mode) {
+    switch (mode) {
+        case Mode::Payment:
+            return {Edit::Loan, Edit::Term, Edit::Interest};
+        case Mode::Loan:
+            return {Edit::Interest, Edit::Term, Edit::Payment};
+        case Mode::Rate:
+            return {Edit::Loan, Edit::Term, Edit::Payment};
+        case Mode::Term:
+            break;
     }
-    return axes;
+    return {Edit::Loan, Edit::Interest, Edit::Payment};
 }
 
-std::string RateHeader(double rate, const RegionalSettings& rs) {
-    return "  " + GeneralText(rate, 5, rs) + "%";
-}
-std::string LoanHeader(double loan, const RegionalSettings& rs) {
-    return " " + CurrencyText(loan, 0, 10, rs);
-}
-std::string PaymentRowHeader(double payment, const RegionalSettings& rs) {
-    return " " + CurrencyText(payment, 2, 10, rs);
-}
-std::string PaymentColumnHeader(double payment, const RegionalSettings& rs) {
-    return "  " + CurrencyText(payment, 2, 5, rs);
-}
-
-// Steps 6 (after any corner) to 9: the headers, the body column by column with
-// the summary right after the centre cell, then the closing steps.
-// columnHeader(value) and rowHeader(value) give header texts; column(k, value)
-// gives, when column k is reached, the function from a row value to a cell text.
-template <typename ColumnHeader, typename RowHeader, typename Column, typename Summary>
-void WriteSpread(SpreadForm& form, const Axes& axes, ColumnHeader columnHeader, RowHeader rowHeader,
-                 Column column, Summary summary) {
-    for (int k = 1; k < kColumns; ++k) form.SetCellText(k, 0, columnHeader(axes.columns[k]));
-    for (int r = 1; r < kRows; ++r) form.SetCellText(0, r, rowHeader(axes.rows[r]));
-    for (int k = 1; k < kColumns; ++k) {
-        const auto cell = column(k, axes.columns[k]);
-        for (int r = 1; r < kRows; ++r) {
-            form.SetCellText(k, r, cell(axes.rows[r]));
-            if (k == kCentreColumn && r == kCentreRow) summary();
-        }
+std::string& StepTextOf(CalculatorState& state, Group group) {
+    switch (group) {
+        case Group::Loan:
+            return state.FLoanStepText;
+        case Group::Interest:
+            return state.FRateStepText;
+        default:
+            return state.FPaymentStepText;
     }
+}
+
+// A group's item index, and its step text into the state when the index names one.
+int TakeStep(const SpreadReader& form, Group group, CalculatorState& state) {
+    const int index = form.ItemIndex(group);
+    if (const char* text = IncrementOf(group, index).stepText) StepTextOf(state, group) = text;
+    return index;
+}
+
+SpreadInputs ReadInputs(Mode mode, const SpreadReader& form, CalculatorState& state) {
+    SpreadInputs inputs;
+    inputs.mode = mode;
+    inputs.values.months = state.FTermMonths;
+    for (const Edit edit : OwnReads(mode)) {
+        InputValue(inputs.values, edit) =
+            edit == Edit::Term ? ReadTerm(form) : ReadDouble(form, edit);
+    }
+    const ModeDescription& described = Describe(mode);
+    inputs.rowStep = TakeStep(form, described.rows.step, state);
+    inputs.columnStep = TakeStep(form, described.columns.step, state);
+    return inputs;
+}
+
+void WriteSummary(SpreadForm& form, const Spread& spread) {
+    form.SetValue(Describe(spread.inputs.mode).calculated, spread.result);
+    form.SetValue(Edit::TotalPaid, spread.totalPaid);
+    form.SetValue(Edit::InterestPaid, spread.interestPaid);
+}
+
+// The cells reached in their order with the summary right after the centre,
+// then the error or the closing steps.
+void WriteSpread(SpreadForm& form, const Spread& spread) {
+    const GridTexts texts = FormatSpread(spread, form.Regional());
+    for (const GridCell& cell : CellOrder(spread.inputs.mode).first(spread.reached)) {
+        form.SetCellText(cell.column, cell.row, texts[cell.row][cell.column]);
+        if (cell.column == kCentreColumn && cell.row == kCentreRow) WriteSummary(form, spread);
+    }
+    if (spread.error) ThrowError(*spread.error);
     form.HighlightCentre();
     form.AllowPrinting();
+}
+
+void CalculateOnForm(Mode mode, SpreadForm& form, CalculatorState& state) {
+    BeginCalculation(form, state);
+    WriteSpread(form, Calculate(ReadInputs(mode, form, state)));
 }
 
 }  // namespace
 
 int32_t ReadTerm(const SpreadReader& form) {
     const long double value = form.Value(Edit::Term);
-    const std::string text = std::fabs(value) <= DBL_MAX
-                                 ? ValueText(static_cast<double>(value), form.Regional())
-                                 : std::string("not a double");
-    int32_t months = 0;
-    const char* end = text.data() + text.size();
-    const auto [last, ec] = std::from_chars(text.data(), end, months);
-    if (ec != std::errc() || last != end) {
-        throw ConversionError("'" + text + "' is not a valid integer value");
-    }
-    return months;
-}
-
-double AxisValue(double centre, double step, int offset) {
-    if (offset == 0) return centre;
-    const long double distance = static_cast<long double>(step) * std::abs(offset);
-    return fpu::Stored(offset < 0 ? centre - distance : centre + distance);
+    if (!(std::fabs(value) <= DBL_MAX))
+        throw ConversionError(NotWholeMonthsMessage("not a double"));
+    const auto months = static_cast<double>(value);
+    if (const std::optional<int32_t> whole = WholeMonths(months)) return *whole;
+    throw ConversionError(NotWholeMonthsMessage(ValueText(months, form.Regional())));
 }
 
 void CalcPaymentSpread(SpreadForm& form, CalculatorState& state) {
-    BeginCalculation(form, state);
-    const double loan = ReadDouble(form, Edit::Loan);
-    const int32_t months = ReadTerm(form);
-    const double rate = ReadDouble(form, Edit::Interest);
-    const double loanStep = TakeLoanStep(form, state);
-    const double rateStep = TakeRateStep(form, state);
-    const Axes axes = BuildAxes(loan, loanStep, rate, rateStep);
-    const RegionalSettings& rs = form.Regional();
-    form.SetCellText(0, 0, Describe(Mode::Payment).corner);
-    WriteSpread(
-        form, axes, [&](double r) { return RateHeader(r, rs); },
-        [&](double l) { return LoanHeader(l, rs); },
-        [&](int, double r) {
-            return [&rs, payment = MonthlyPaymentAtRate(months, MonthlyRate(r))](double l) {
-                return " " + CurrencyText(payment(l), 2, 10, rs);
-            };
-        },
-        [&] {
-            const double payment = MonthlyPayment(months, loan, MonthlyRate(rate));
-            const long double totalPaid = static_cast<long double>(payment) * months;
-            form.SetValue(Edit::Payment, payment);
-            WriteTotals(form, totalPaid, loan);
-        });
+    CalculateOnForm(Mode::Payment, form, state);
 }
 
 void CalcLoanSpread(SpreadForm& form, CalculatorState& state) {
-    BeginCalculation(form, state);
-    const double rate = ReadDouble(form, Edit::Interest);
-    const int32_t months = ReadTerm(form);
-    const double payment = ReadDouble(form, Edit::Payment);
-    const double paymentStep = TakePaymentStep(form, state);
-    const double rateStep = TakeRateStep(form, state);
-    const Axes axes = BuildAxes(payment, paymentStep, rate, rateStep);
-    const RegionalSettings& rs = form.Regional();
-    WriteSpread(
-        form, axes, [&](double r) { return RateHeader(r, rs); },
-        [&](double p) { return PaymentRowHeader(p, rs); },
-        [&](int, double r) {
-            return [&rs, loan = LoanAmountAtRate(months, r)](double p) {
-                return " " + CurrencyText(loan(p), 0, 10, rs);
-            };
-        },
-        [&] {
-            const double loan = LoanAmount(months, rate, payment);
-            const long double totalPaid = static_cast<long double>(months) * payment;
-            form.SetValue(Edit::Loan, loan);
-            WriteTotals(form, totalPaid, loan);
-        });
+    CalculateOnForm(Mode::Loan, form, state);
 }
 
 void CalcRateSpread(SpreadForm& form, CalculatorState& state) {
-    BeginCalculation(form, state);
-    const double loan = ReadDouble(form, Edit::Loan);
-    const int32_t months = ReadTerm(form);
-    const double payment = ReadDouble(form, Edit::Payment);
-    const double loanStep = TakeLoanStep(form, state);
-    const double paymentStep = TakePaymentStep(form, state);
-    const Axes axes = BuildAxes(loan, loanStep, payment, paymentStep);
-    const RegionalSettings& rs = form.Regional();
-    WriteSpread(
-        form, axes, [&](double p) { return PaymentColumnHeader(p, rs); },
-        [&](double l) { return LoanHeader(l, rs); },
-        [&](int, double p) {
-            return [&, p](double l) {
-                return " " + FixedText(InterestRate(months, l, p), 5, 3, rs) + "%";
-            };
-        },
-        [&] {
-            const long double totalPaid = static_cast<long double>(months) * payment;
-            form.SetValue(Edit::Interest, InterestRate(months, loan, payment));
-            WriteTotals(form, totalPaid, loan);
-        });
+    CalculateOnForm(Mode::Rate, form, state);
 }
 
 void CalcTermSpread(SpreadForm& form, CalculatorState& state) {
-    BeginCalculation(form, state);
-    const double loan = ReadDouble(form, Edit::Loan);
-    const double rate = ReadDouble(form, Edit::Interest);
-    const double payment = ReadDouble(form, Edit::Payment);
-    const double loanStep = TakeLoanStep(form, state);
-    const double paymentStep = TakePaymentStep(form, state);
-    const Axes axes = BuildAxes(loan, loanStep, payment, paymentStep);
-    const RegionalSettings& rs = form.Regional();
-    WriteSpread(
-        form, axes, [&](double p) { return PaymentColumnHeader(p, rs); },
-        [&](double l) { return LoanHeader(l, rs); },
-        [&](int column, double p) {
-            // The first column's terms are written without a leading space.
-            return [&, p, lead = std::string(column == 1 ? "" : " ")](double l) {
-                return lead + FixedText(TermMonths(l, p, rate), 5, 2, rs);
-            };
-        },
-        [&] {
-            const double term = TermMonths(loan, payment, rate);
-            const long double totalPaid = static_cast<long double>(term) * payment;
-            form.SetValue(Edit::Term, term);
-            WriteTotals(form, totalPaid, loan);
-        });
+    CalculateOnForm(Mode::Term, form, state);
 }
 
 void RunCalculator(SpreadForm& form, CalculatorState& state) {

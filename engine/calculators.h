@@ -55,9 +55,11 @@ inline constexpr int kCentreColumn = 4;
 inline constexpr int kCentreRow = 6;
 
 // Each calculator snapshots the four input values into the state, reads its
-// inputs, writes the headers and the body column by column, the summary edits
-// right after the centre cell, and ends by highlighting the centre and allowing
-// printing. A ConversionError or MathError stops it where it is raised.
+// inputs and step choices, calculates them (engine::Calculate), and writes the
+// cells it reached in their order, the summary edits right after the centre
+// cell; a complete spread ends by highlighting the centre and allowing
+// printing. A ConversionError or MathError stops it where it is raised: an
+// error of the calculation is thrown after the cells it reached are written.
 void CalcPaymentSpread(SpreadForm& form, CalculatorState& state);
 void CalcLoanSpread(SpreadForm& form, CalculatorState& state);
 void CalcRateSpread(SpreadForm& form, CalculatorState& state);
@@ -69,8 +71,5 @@ void RunCalculator(SpreadForm& form, CalculatorState& state);
 // The term as a whole number of months: its value text must read as a 32-bit
 // integer, else ConversionError.
 int32_t ReadTerm(const SpreadReader& form);
-// The value of an axis `offset` steps from its centre, rounded once from
-// extended precision.
-double AxisValue(double centre, double step, int offset);
 
 }  // namespace engine

@@ -15,21 +15,10 @@ double Read(const SpreadReader& form, Edit edit) {
     return fpu::Stored(form.Value(edit));
 }
 
-Increment StepOf(const SpreadReader& form, Group group) {
-    const int index = form.ItemIndex(group);
-    switch (group) {
-        case Group::Loan:
-            return LoanIncrement(index);
-        case Group::Interest:
-            return RateIncrement(index);
-        default:
-            return PaymentIncrement(index);
-    }
-}
-
 // The value of a cell's row or column: the field is the centre, the group the step.
 double AxisOf(const SpreadReader& form, const Axis& axis, int offset) {
-    return AxisValue(Read(form, axis.centre), StepOf(form, axis.step).step, offset);
+    return AxisValue(Read(form, axis.centre),
+                     IncrementOf(axis.step, form.ItemIndex(axis.step)).step, offset);
 }
 
 // Where a loan keeps the value of a field.
@@ -46,12 +35,16 @@ double& ValueOf(SpreadLoan& loan, Edit edit) {
     }
 }
 
-}  // namespace
-
-SpreadLoan CellLoan(const SpreadReader& form, int column, int row) {
+void RequireBodyCell(int column, int row) {
     if (column < 1 || column >= kColumns || row < 1 || row >= kRows) {
         throw std::out_of_range("a header cell holds no loan");
     }
+}
+
+}  // namespace
+
+SpreadLoan CellLoan(const SpreadReader& form, int column, int row) {
+    RequireBodyCell(column, row);
     fpu::ClearStaleFlags();
     const std::optional<Mode> mode = ChosenMode(form);
     if (!mode) throw std::out_of_range("no calculation mode is chosen");
@@ -78,6 +71,19 @@ SpreadLoan CellLoan(const SpreadReader& form, int column, int row) {
             loan.months = TermMonths(loan.loan, loan.payment, loan.annualRatePercent);
             break;
     }
+    return loan;
+}
+
+SpreadLoan CellLoan(const Spread& spread, int column, int row) {
+    RequireBodyCell(column, row);
+    if (!Reached(spread, {column, row}))
+        throw std::out_of_range("the calculation stopped before the cell");
+    const ModeDescription& described = Describe(spread.inputs.mode);
+    SpreadLoan loan;
+    ValueOf(loan, described.rows.centre) = spread.rows[row];
+    ValueOf(loan, described.columns.centre) = spread.columns[column];
+    ValueOf(loan, described.shared) = InputValue(spread.inputs.values, described.shared);
+    ValueOf(loan, described.calculated) = spread.body[row][column];
     return loan;
 }
 

@@ -50,4 +50,15 @@ Increment PaymentIncrement(int itemIndex) {
     return Pick(kPayment, itemIndex);
 }
 
+Increment IncrementOf(Group group, int itemIndex) {
+    switch (group) {
+        case Group::Loan:
+            return LoanIncrement(itemIndex);
+        case Group::Interest:
+            return RateIncrement(itemIndex);
+        default:
+            return PaymentIncrement(itemIndex);
+    }
+}
+
 }  // namespace engine

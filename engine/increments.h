@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/calculators.h"
+
 namespace engine {
 
 // One item of an increment group: the step it adds per row or column and the
@@ -12,5 +14,7 @@ struct Increment {
 Increment LoanIncrement(int itemIndex);
 Increment RateIncrement(int itemIndex);
 Increment PaymentIncrement(int itemIndex);
+// The item of an increment group: Loan, Interest or Payments.
+Increment IncrementOf(Group group, int itemIndex);
 
 }  // namespace engine

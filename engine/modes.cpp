@@ -34,6 +34,23 @@ constexpr std::array<ModeDescription, kModes.size()> kDescriptions = {{
      CalcTermSpread},
 }};
 
+// The member of an InputValues, const or not, that holds a field's value.
+template <typename Values>
+auto& ValueOf(Values& values, Edit edit) {
+    switch (edit) {
+        case Edit::Loan:
+            return values.loan;
+        case Edit::Interest:
+            return values.rate;
+        case Edit::Term:
+            return values.months;
+        case Edit::Payment:
+            return values.payment;
+        default:
+            throw std::invalid_argument("a total is no input");
+    }
+}
+
 }  // namespace
 
 const ModeDescription& Describe(Mode mode) {
@@ -50,18 +67,11 @@ std::optional<Mode> ChosenMode(const SpreadReader& form) {
 }
 
 double InputValue(const InputValues& values, Edit edit) {
-    switch (edit) {
-        case Edit::Loan:
-            return values.loan;
-        case Edit::Interest:
-            return values.rate;
-        case Edit::Term:
-            return values.months;
-        case Edit::Payment:
-            return values.payment;
-        default:
-            throw std::invalid_argument("a total is no input");
-    }
+    return ValueOf(values, edit);
+}
+
+double& InputValue(InputValues& values, Edit edit) {
+    return ValueOf(values, edit);
 }
 
 }  // namespace engine

@@ -56,5 +56,6 @@ struct InputValues {
 
 // The value of one of the four input fields (Loan, Interest, Term, Payment).
 double InputValue(const InputValues& values, Edit edit);
+double& InputValue(InputValues& values, Edit edit);
 
 }  // namespace engine

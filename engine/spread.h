@@ -1,10 +1,12 @@
 #pragma once
 
-// The spread engine: formulas, number texts, increment tables, the calculator
-// state, the four modes and their calculators and the repayment schedule behind
-// a cell. Plain C++, no Qt: the main window reaches it through SpreadForm, which
-// tests replace with a recording form.
+// The spread engine: formulas, number texts, increment tables, the four modes,
+// the calculation from input values to a spread of values (Calculate), the
+// texts of its grid (FormatSpread), and the repayment schedule behind a cell.
+// Plain C++, no Qt. The calculators that read and write the main window
+// through SpreadForm are built on Calculate and FormatSpread.
 
+#include "engine/calculate.h"
 #include "engine/calculators.h"
 #include "engine/cell_loan.h"
 #include "engine/errors.h"
@@ -14,3 +16,4 @@
 #include "engine/numtext.h"
 #include "engine/payoff.h"
 #include "engine/schedule.h"
+#include "engine/spread_texts.h"

@@ -1,5 +1,6 @@
-// Time of one full spread per mode, texts included, beside the bare cost of
-// the extended-precision logarithm and exponential every formula is built on.
+// Time of one full spread per mode, texts included and without them, beside
+// the bare cost of the extended-precision logarithm and exponential every
+// formula is built on.
 
 #include <benchmark/benchmark.h>
 
@@ -10,67 +11,46 @@
 
 namespace {
 
-using engine::Edit;
-using engine::Group;
+engine::SpreadInputs Inputs(engine::Mode mode, double loan, double rate, double months,
+                            double payment, int stepIndex) {
+    return {.mode = mode,
+            .values = {loan, rate, months, payment},
+            .rowStep = stepIndex,
+            .columnStep = stepIndex};
+}
 
-// A form that serves fixed inputs and drops everything written to it.
-class DroppingForm : public engine::SpreadForm {
-public:
-    DroppingForm(int mode, long double loan, long double rate, long double term,
-                 long double payment, int loanIndex, int paymentIndex)
-        : mode_(mode),
-          values_{loan, rate, term, payment},
-          loanIndex_(loanIndex),
-          paymentIndex_(paymentIndex) {}
-
-    int ItemIndex(Group group) const override {
-        switch (group) {
-            case Group::Calculate:
-                return mode_;
-            case Group::Loan:
-                return loanIndex_;
-            case Group::Payments:
-                return paymentIndex_;
-            default:
-                return 3;
-        }
+// The values and the texts of a whole grid, as a window shows them.
+void RunSpread(benchmark::State& state, const engine::SpreadInputs& inputs) {
+    const engine::RegionalSettings regional;
+    for (auto _ : state) {
+        const engine::GridTexts texts = engine::FormatSpread(engine::Calculate(inputs), regional);
+        benchmark::DoNotOptimize(texts.data());
     }
-    long double Value(Edit edit) const override { return values_[static_cast<int>(edit)]; }
-    void SetValue(Edit, long double value) override { benchmark::DoNotOptimize(value); }
-    void SetCellText(int, int, const std::string& text) override {
-        benchmark::DoNotOptimize(text.data());
-    }
-    void HighlightCentre() override {}
-    void AllowPrinting() override {}
-    const engine::RegionalSettings& Regional() const override { return regional_; }
-
-private:
-    int mode_;
-    long double values_[4];  // loan, rate, term, payment: the order of Edit
-    int loanIndex_;
-    int paymentIndex_;
-    engine::RegionalSettings regional_;
-};
-
-void RunSpread(benchmark::State& state, DroppingForm form) {
-    engine::CalculatorState calculator;
-    calculator.FCalcMode = form.ItemIndex(Group::Calculate);
-    for (auto _ : state) engine::RunCalculator(form, calculator);
 }
 
 // The defaults: loan 100000, 8.75 %, 360 months, payment 786.7, index 3 steps.
 void BM_Spread(benchmark::State& state) {
-    RunSpread(state,
-              DroppingForm(static_cast<int>(state.range(0)), 100000, 8.75, 360, 786.7, 3, 3));
+    RunSpread(state, Inputs(engine::kModes[state.range(0)], 100000, 8.75, 360, 786.7, 3));
 }
 BENCHMARK(BM_Spread)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 // Twelve payments on 10000 at rates around zero, in the smallest steps:
 // short terms at low rates.
 void BM_SlowRateSpread(benchmark::State& state) {
-    RunSpread(state, DroppingForm(2, 10000, 8.75, 12, 835, 0, 0));
+    RunSpread(state, Inputs(engine::Mode::Rate, 10000, 8.75, 12, 835, 0));
 }
 BENCHMARK(BM_SlowRateSpread)->Unit(benchmark::kMicrosecond);
+
+// The values alone, without their texts.
+void BM_SpreadValues(benchmark::State& state) {
+    const engine::SpreadInputs inputs =
+        Inputs(engine::kModes[state.range(0)], 100000, 8.75, 360, 786.7, 3);
+    for (auto _ : state) {
+        const engine::Spread spread = engine::Calculate(inputs);
+        benchmark::DoNotOptimize(spread.body.data());
+    }
+}
+BENCHMARK(BM_SpreadValues)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 // One extended-precision logarithm and exponential, as each formula makes them.
 void BM_LogExp(benchmark::State& state) {

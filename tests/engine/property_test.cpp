@@ -1,6 +1,7 @@
-// Whatever the inputs, a calculation ends either with every text written or in
-// a math or conversion error: never a text showing an infinity or a NaN, never
-// a crash, and never a floating-point flag left to fail the next calculation.
+// Whatever the inputs, reading them and calculating end either with every cell
+// reached or in a math or conversion error: never a text showing an infinity or
+// a NaN, never a crash, and never a floating-point flag left to fail the next
+// calculation.
 
 #include <gtest/gtest.h>
 
@@ -11,9 +12,9 @@
 #include <limits>
 #include <random>
 
-#include "recording_form.h"
+#include "engine/spread.h"
 
-namespace engine::testing {
+namespace engine {
 namespace {
 
 class InputSource {
@@ -87,54 +88,60 @@ bool ShowsNoNonFinite(const std::string& text) {
     return lower.find("nan") == std::string::npos && lower.find("inf") == std::string::npos;
 }
 
+// The inputs as a window reads them: the rate and the term from their texts.
+SpreadInputs ReadInputs(InputSource& source, Mode mode) {
+    SpreadInputs inputs;
+    inputs.mode = mode;
+    inputs.values.loan = source.Amount();
+    inputs.values.payment = source.Amount();
+    inputs.values.rate = ParseNumber(source.Rate(), {});
+    inputs.values.months = ParseNumber(source.Term(), {});
+    inputs.rowStep = source.Index();
+    inputs.columnStep = source.Index();
+    return inputs;
+}
+
 TEST(SpreadProperty, EveryInputEndsInTextsOrAnError) {
     InputSource source(424242);
     int completed = 0;
     int mathErrors = 0;
     int conversionErrors = 0;
     for (int k = 0; k < 4000; ++k) {
-        const int mode = k % 4;
-        RecordingForm form(mode);
-        form.loan = source.Amount();
-        form.payment = source.Amount();
-        form.interestText = source.Rate();
-        form.termText = source.Term();
-        form.itemIndexes[Group::Loan] = source.Index();
-        form.itemIndexes[Group::Interest] = source.Index();
-        form.itemIndexes[Group::Payments] = source.Index();
-        const std::string inputs = "mode " + std::to_string(mode) + " loan " +
-                                   ValueText(static_cast<double>(form.loan), {}) + " payment " +
-                                   ValueText(static_cast<double>(form.payment), {}) + " rate '" +
-                                   form.interestText + "' term '" + form.termText + "'";
-        bool failed = false;
+        SpreadInputs inputs;
         try {
-            Calculate(form);
-            ++completed;
-        } catch (const MathError&) {
-            ++mathErrors;
-            failed = true;
+            inputs = ReadInputs(source, kModes[k % 4]);
         } catch (const ConversionError&) {
             ++conversionErrors;
-            failed = true;
+            continue;
         }
-        EXPECT_EQ(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW), 0) << inputs;
-        EXPECT_EQ(form.PrintingAllowed(), !failed) << inputs;
-        for (const Event& e : form.events) {
-            if (e.kind == Event::Kind::Cell) {
-                EXPECT_TRUE(ShowsNoNonFinite(e.text)) << e.text;
-            }
-            if (e.kind == Event::Kind::Value) {
-                EXPECT_TRUE(std::isfinite(e.value)) << inputs;
-            }
+        const InputValues& in = inputs.values;
+        const std::string described = "mode " + std::to_string(k % 4) + " loan " +
+                                      ValueText(in.loan, {}) + " payment " +
+                                      ValueText(in.payment, {}) + " rate " +
+                                      ValueText(in.rate, {}) + " term " + ValueText(in.months, {});
+        const Spread spread = Calculate(inputs);
+        EXPECT_EQ(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW), 0) << described;
+        const int cells = static_cast<int>(CellOrder(inputs.mode).size());
+        if (!spread.error) {
+            ++completed;
+            EXPECT_EQ(spread.reached, cells) << described;
+        } else {
+            ++(spread.error->kind == ErrorKind::Math ? mathErrors : conversionErrors);
+            EXPECT_LT(spread.reached, cells) << described;
         }
-        if (!failed) {
-            for (int row = 0; row < kRows; ++row) {
-                for (int column = 0; column < kColumns; ++column) {
-                    if (row == 0 && column == 0) continue;
-                    EXPECT_NE(form.Cell(column, row), kUntouched) << inputs;
-                }
+        if (SummaryReached(spread)) {
+            EXPECT_TRUE(std::isfinite(spread.result)) << described;
+            EXPECT_TRUE(std::isfinite(spread.totalPaid)) << described;
+            EXPECT_TRUE(std::isfinite(spread.interestPaid)) << described;
+        }
+        const GridTexts texts = FormatSpread(spread, {});
+        for (int row = 0; row < kRows; ++row) {
+            for (int column = 0; column < kColumns; ++column) {
+                if (row == 0 && column == 0) continue;
+                const std::string& text = texts[row][column];
+                EXPECT_TRUE(ShowsNoNonFinite(text)) << text;
+                EXPECT_EQ(text.empty(), !Reached(spread, {column, row})) << described;
             }
-            EXPECT_EQ(form.written.size(), 3u) << inputs;
         }
     }
     // The inputs reach every ending.
@@ -144,4 +151,4 @@ TEST(SpreadProperty, EveryInputEndsInTextsOrAnError) {
 }
 
 }  // namespace
-}  // namespace engine::testing
+}  // namespace engine

@@ -28,8 +28,8 @@ struct ScheduleCase {
 const ScheduleCase kScheduleCases[] = {
     {"thirty years", 100000, "8.75", 360, 78670, 360, 72917, 78767, 570, 28321297},
     {"999 months", 100000, "8.75", 999, 72968, 999, 72917, 87882, 636, 72909946},
-    {"two trillion", 2e12, "6", 360, 1199101050306, 360, 1000000000000, 1199101049831,
-     5965676865, 431676378109685},
+    {"two trillion", 2e12, "6", 360, 1199101050306, 360, 1000000000000, 1199101049831, 5965676865,
+     431676378109685},
     {"one month", 1000, "12", 1, 101000, 1, 1000, 101000, 1000, 101000},
     {"zero rate", 1000, "0", 3, 33333, 3, 0, 33334, 0, 100000},
     {"one year", 1000, "18", 12, 9168, 12, 1500, 9166, 135, 110014},
@@ -105,11 +105,11 @@ TEST(MonthlyInterest, RoundsHalfACentAwayFromZeroOnTheDecimalRate) {
         Cents interest;
     };
     const Case cases[] = {
-        {200, 9, 2},            // 1.5 cents: 9 / 1200 is not exact in binary
-        {100, 6, 1},            // 0.5 cents
-        {300, 1.8, 0},          // 0.45 cents
-        {1, 599.999, 0},        // 0.49999 cents
-        {1000, 0.6, 1},         // 0.5 cents
+        {200, 9, 2},      // 1.5 cents: 9 / 1200 is not exact in binary
+        {100, 6, 1},      // 0.5 cents
+        {300, 1.8, 0},    // 0.45 cents
+        {1, 599.999, 0},  // 0.49999 cents
+        {1000, 0.6, 1},   // 0.5 cents
         {10000000, 8.75, 72917},
         {-200, 9, -2},
         {123456789, 0, 0},
@@ -236,8 +236,7 @@ TEST_P(CellLoans, EveryBodyCellIsTheLoanItShows) {
         for (int row = 1; row < kRows; ++row) {
             SCOPED_TRACE(::testing::Message() << "cell " << column << ", " << row);
             const SpreadLoan loan = CellLoan(form, column, row);
-            EXPECT_EQ(ShownValue(GetParam(), loan, column, form.regional),
-                      form.Cell(column, row));
+            EXPECT_EQ(ShownValue(GetParam(), loan, column, form.regional), form.Cell(column, row));
         }
 }
 
