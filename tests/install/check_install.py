@@ -128,6 +128,7 @@ class InstalledTree(unittest.TestCase):
         launchable = root.find("launchable[@type='desktop-id']")
         self.assertEqual(launchable.text, os.path.basename(DESKTOP_FILE))
         self.assertEqual(root.find("provides/binary").text, "tarnquist")
+        self.assertEqual(root.findtext("project_license"), "GPL-3.0-or-later")
 
     def test_appstream_description_passes_appstreamcli_where_installed(self):
         appstreamcli = shutil.which("appstreamcli")
