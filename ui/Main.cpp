@@ -655,7 +655,7 @@ TfrmPreview* TfrmMain::frmPreview() {
 
 namespace {
 SettingsStore Store(const QString& programDir, const engine::RegionalSettings& regional) {
-    return {programDir, SettingsStore::UserDir(), regional};
+    return SettingsStore::ForProgram(programDir, regional);
 }
 
 LastValues Saved(const engine::CalculatorState& state) {

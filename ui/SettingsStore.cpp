@@ -1,6 +1,8 @@
 #include "ui/SettingsStore.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <cstdio>
 #include <filesystem>
@@ -18,7 +20,24 @@ void Say(const QString& text) {
 
 SettingsStore::SettingsStore(const QString& programDir, const QString& userDir,
                              const engine::RegionalSettings& regional)
-    : program_(programDir, regional), user_(userDir, regional), userDir_(userDir) {}
+    : program_(std::in_place, programDir, regional), user_(userDir, regional), userDir_(userDir) {}
+
+SettingsStore::SettingsStore(const QString& userDir, const engine::RegionalSettings& regional)
+    : user_(userDir, regional), userDir_(userDir) {}
+
+SettingsStore SettingsStore::ForProgram(const QString& programDir,
+                                        const engine::RegionalSettings& regional) {
+    if (Installed(programDir)) return {UserDir(), regional};
+    return {programDir, UserDir(), regional};
+}
+
+bool SettingsStore::Installed(const QString& programDir) {
+    QFile marker(QDir(programDir).filePath(QLatin1String(kInstalledMarker)));
+    if (!marker.open(QIODevice::ReadOnly)) return false;
+    const QString installedDir =
+        QFileInfo(QFile::decodeName(marker.readLine().trimmed())).canonicalFilePath();
+    return !installedDir.isEmpty() && installedDir == QFileInfo(programDir).canonicalFilePath();
+}
 
 QString SettingsStore::UserDir() {
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
@@ -27,7 +46,8 @@ QString SettingsStore::UserDir() {
 LastValues SettingsStore::Read() const {
     if (!userDir_.isEmpty())
         if (const auto values = user_.Read()) return *values;
-    return program_.Read().value_or(LastValues{});
+    if (!program_) return LastValues{};
+    return program_->Read().value_or(LastValues{});
 }
 
 void SettingsStore::Save(const LastValues& values) const {
@@ -38,7 +58,10 @@ void SettingsStore::Save(const LastValues& values) const {
     if (SaveBesideProgram(values)) return;
     MakeUserDir();
     // What the program's folder held moves along with the values.
-    user_.WriteFrom(program_, values);
+    if (program_)
+        user_.WriteFrom(*program_, values);
+    else
+        user_.Write(values);
 }
 
 void SettingsStore::MakeUserDir() const {
@@ -50,14 +73,15 @@ void SettingsStore::MakeUserDir() const {
 }
 
 bool SettingsStore::SaveBesideProgram(const LastValues& values) const {
-    if (program_.Look() == SettingsFile::Found::Other) {
+    if (!program_) return false;
+    if (program_->Look() == SettingsFile::Found::Other) {
         Say(QStringLiteral("%1 is no settings file; the last values go to %2")
-                .arg(program_.Path(), user_.Path()));
+                .arg(program_->Path(), user_.Path()));
         return false;
     }
-    if (!program_.Writable()) return false;
+    if (!program_->Writable()) return false;
     try {
-        program_.Write(values);
+        program_->Write(values);
         return true;
     } catch (const SettingsError& error) {
         Say(QStringLiteral("cannot save to %1; the last values go to %2")

@@ -1,19 +1,34 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "engine/spread.h"
 #include "ui/SettingsFile.h"
 
-// Where the last values are kept. The program's folder keeps them wherever it can
-// be written (a portable copy, the built program run in place); installed where the
-// user cannot write, they live in the user's configuration folder. Once they are
-// there they stay there, so that a read never meets a stale copy.
+// Where the last values are kept. An installed program keeps them only in the user's
+// configuration folder, for every user alike, root included. Elsewhere (a portable
+// copy, the built program run in place) the program's folder keeps them wherever it
+// can be written, else the user's folder does. Once they are in the user's folder
+// they stay there, so that a read never meets a stale copy.
 class SettingsStore {
 public:
+    // The file the install rules put beside the program; its first line names the
+    // folder it was installed into.
+    static constexpr char kInstalledMarker[] = "installed";
+
+    // Keeps the values beside the program where it can, else in userDir.
     SettingsStore(const QString& programDir, const QString& userDir,
                   const engine::RegionalSettings& regional);
+    // Keeps the values in userDir alone.
+    SettingsStore(const QString& userDir, const engine::RegionalSettings& regional);
 
+    // The store for the program in programDir and the running user.
+    static SettingsStore ForProgram(const QString& programDir,
+                                    const engine::RegionalSettings& regional);
+    // Whether programDir is the folder the install rules put the program in, rather
+    // than a build tree or a copy of an installed folder, which is portable.
+    static bool Installed(const QString& programDir);
     // The running program's per-user configuration folder.
     static QString UserDir();
 
@@ -31,7 +46,8 @@ private:
     // False when the program's folder cannot take the values.
     bool SaveBesideProgram(const LastValues& values) const;
 
-    SettingsFile program_;
+    // None for an installed program.
+    std::optional<SettingsFile> program_;
     SettingsFile user_;
     QString userDir_;
 };

@@ -1,5 +1,6 @@
 """The real program's settings file where it lives: ended by the signals of a
-logout, and installed where the user cannot write.
+logout, installed where the user cannot write, and installed by the install rules
+(marked as such), which keeps it in the user's folder whoever runs it.
 
 The program is started with the signal already pending and blocked, and lets it
 through once it handles it, so no test waits for the window to appear."""
@@ -139,6 +140,42 @@ def full_disk(work):
                 subprocess.run(["umount", disk], check=True)
 
 
+def mark_installed(folder, installed_in):
+    """The marker the install rules put beside the program."""
+    with open(os.path.join(folder, "installed"), "w", encoding="utf-8") as marker:
+        marker.write(installed_in + "\n")
+
+
+def installed_by_the_rules(work):
+    """Installed, the program keeps the values in the user's folder only, even where it
+    could write beside itself (as root can anywhere); a copy of that folder is portable."""
+    folder = os.path.join(work, "usr-lib-tarnquist")
+    program = install(folder)
+    mark_installed(folder, folder)
+    ini = os.path.join(folder, "Vornix.Ini")
+    write(ini, STORED)
+    config = os.path.join(work, "config-installed")
+    os.makedirs(config)
+    code, err = end_with(signal.SIGTERM, program, config)
+    check(code == 0, f"installed: exit code {code}, {err!r}")
+    user_file = os.path.join(config, "Tarnquist", "Vornix.Ini")
+    check(os.path.exists(user_file) and read(user_file) ==
+          b"[LastValues]\nLoan=100000\nInterest=8.75\nTerm=360\nPayment=786.7\n",
+          f"installed: user's file {read(user_file) if os.path.exists(user_file) else 'missing'!r}")
+    check(read(ini) == STORED, f"installed: the file beside the program changed: {read(ini)!r}")
+
+    copy = os.path.join(work, "portable-copy")
+    shutil.copytree(folder, copy)
+    config = os.path.join(work, "config-copy")
+    os.makedirs(config)
+    code, err = end_with(signal.SIGTERM, os.path.join(copy, "tarnquist"), config)
+    check(code == 0, f"copy: exit code {code}, {err!r}")
+    check(read(os.path.join(copy, "Vornix.Ini")) == SAVED,
+          f"copy: saved {read(os.path.join(copy, 'Vornix.Ini'))!r}")
+    check(not os.path.exists(os.path.join(config, "Tarnquist")),
+          "copy: the values went to the user's folder")
+
+
 def unprivileged_user():
     if os.geteuid() != 0:
         return "self"
@@ -225,6 +262,7 @@ def main():
     try:
         signals_save(work)
         full_disk(work)
+        installed_by_the_rules(work)
         uid = unprivileged_user()
         if uid is None:
             print("SKIP: the read-only folder cases need an unprivileged user "

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Installs the build into a fresh prefix and checks what a Linux desktop needs:
-the program with its help file and its modules beside it, a link in bin/, a desktop entry
+the program with its help file, its modules and the marker that it is installed beside it,
+the manual page and the documentation, a link in bin/, a desktop entry
 that the freedesktop validator accepts, an AppStream description and the program icon in the
 hicolor theme (scalable and fixed sizes)."""
 
@@ -75,6 +76,18 @@ class InstalledTree(unittest.TestCase):
                 self.assertIn(library, linked(path))
                 self.assertNotIn(library, program)
 
+    def test_marker_tells_the_program_it_is_installed_in_its_folder(self):
+        with open(os.path.join(PROGRAM_FOLDER, "installed"), encoding="utf-8") as marker:
+            self.assertEqual(os.path.realpath(marker.readline().rstrip("\n")),
+                             os.path.realpath(PROGRAM_FOLDER))
+
+    def test_manual_page_and_documentation(self):
+        for path in (("share", "man", "man1", "tarnquist.1.gz"),
+                     ("share", "doc", "tarnquist", "copyright"),
+                     ("share", "doc", "tarnquist", "changelog.gz")):
+            with self.subTest(path=path):
+                self.assertTrue(os.path.isfile(os.path.join(PREFIX, *path)))
+
     def test_bin_links_to_the_program_in_its_folder(self):
         link = os.path.join(PREFIX, "bin", "tarnquist")
         self.assertTrue(os.path.islink(link))
@@ -115,6 +128,7 @@ class InstalledTree(unittest.TestCase):
         launchable = root.find("launchable[@type='desktop-id']")
         self.assertEqual(launchable.text, os.path.basename(DESKTOP_FILE))
         self.assertEqual(root.find("provides/binary").text, "tarnquist")
+        self.assertEqual(root.findtext("project_license"), "GPL-3.0-or-later")
 
     def test_appstream_description_passes_appstreamcli_where_installed(self):
         appstreamcli = shutil.which("appstreamcli")

@@ -12,6 +12,7 @@
 #include <csignal>
 #include <functional>
 #include <future>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -279,6 +280,66 @@ TEST_F(SettingsTest, ValuesGoToTheUsersFolderWhenTheProgramFolderCannotTakeThem)
     EXPECT_FALSE(QDir(gone).exists());
 
     window = std::make_unique<TfrmMain>(gone, engine::RegionalSettings::UnitedStates());
+    EXPECT_EQ(Find<CurrencyEdit>(*window, "edtLoan")->Value(), 25000);
+}
+
+// A program is installed only in the folder its marker names: a build tree has no
+// marker, and a copy of an installed folder names the folder it was copied from.
+TEST(SettingsStoreTest, InstalledOnlyWhereTheMarkerNamesTheProgramsOwnFolder) {
+    QTemporaryDir root;
+    const QString program = root.filePath("lib/tarnquist");
+    const QString copy = root.filePath("stick/tarnquist");
+    const QString link = root.filePath("linked");
+    ASSERT_TRUE(QDir().mkpath(program));
+    ASSERT_TRUE(QDir().mkpath(copy));
+    ASSERT_TRUE(QFile::link(program, link));
+    struct Case {
+        const char* name;
+        QString folder;
+        std::optional<QByteArray> marker;
+        bool installed;
+    };
+    const QByteArray programPath = QFile::encodeName(program);
+    const Case cases[] = {
+        {"no marker", program, std::nullopt, false},
+        {"marker naming the folder", program, programPath + "\nnote\n", true},
+        {"marker naming it with a trailing slash", program, programPath + "/\n", true},
+        {"marker naming it through a link", program, QFile::encodeName(link) + "\n", true},
+        {"program run through a link", link, programPath + "\n", true},
+        {"copy of an installed folder", copy, programPath + "\n", false},
+        {"marker naming a missing folder", program, "/nowhere/tarnquist\n", false},
+        {"empty marker", program, "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString marker =
+            QDir(c.folder).filePath(QLatin1String(SettingsStore::kInstalledMarker));
+        QFile::remove(marker);
+        if (c.marker) {
+            QFile file(marker);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(*c.marker);
+        }
+        EXPECT_EQ(SettingsStore::Installed(c.folder), c.installed);
+    }
+}
+
+// Installed, the program neither reads nor writes a file beside itself, even in a
+// folder it can write to (as root can any), and the user's file alone counts.
+TEST_F(SettingsTest, InstalledProgramKeepsItsValuesInTheUsersFolderOnly) {
+    WriteFile(SettingsStore::kInstalledMarker, QFile::encodeName(folder.path()) + "\n");
+    WriteFile("Vornix.Ini", "[LastValues]\nLoan=5000\n");
+    TfrmMain& frm = Open();
+    EXPECT_EQ(Find<CurrencyEdit>(frm, "edtLoan")->Value(), 100000);
+    Type(Find<CurrencyEdit>(frm, "edtLoan"), "25000");
+    Tab(Find<CurrencyEdit>(frm, "edtLoan"));
+    EXPECT_TRUE(frm.close());
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(ReadPath(folder.filePath("Vornix.Ini")), "[LastValues]\nLoan=5000\n");
+    EXPECT_TRUE(ReadPath(UserFile()).startsWith("[LastValues]\nLoan=25000\n"))
+        << ReadPath(UserFile()).constData();
+
+    window = std::make_unique<TfrmMain>(ProgramDir(), engine::RegionalSettings::UnitedStates());
     EXPECT_EQ(Find<CurrencyEdit>(*window, "edtLoan")->Value(), 25000);
 }
 
