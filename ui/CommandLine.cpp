@@ -10,6 +10,7 @@
 #include "engine/schedule.h"
 #include "tarnquist_config.h"
 #include "ui/CliOptions.h"
+#include "ui/CompareCommand.h"
 #include "ui/MathErrorText.h"
 #include "ui/ScheduleCommand.h"
 #include "ui/SpreadCommand.h"
@@ -30,7 +31,7 @@ constexpr std::size_t kOptionColumn = 26;
 
 // Each command is one entry here.
 const std::vector<CliCommand>& Commands() {
-    static const std::vector<CliCommand> commands = {SpreadCommand(), ScheduleCommand()};
+    static const std::vector<CliCommand> commands = {SpreadCommand(), ScheduleCommand(), CompareCommand()};
     return commands;
 }
 

@@ -1,0 +1,80 @@
+#include "export/OfferTable.h"
+
+#include "export/Csv.h"
+#include "export/PlainNumbers.h"
+
+namespace exporting {
+namespace {
+
+constexpr int kRateDecimals = 3;
+constexpr int kPrecision = 17;
+
+std::string PlainMoney(engine::Cents amount) {
+    return engine::FixedText(static_cast<double>(amount) / 100, kPrecision, 2, PlainNumbers());
+}
+
+std::string PlainRate(double percent) {
+    return engine::FixedText(percent, kPrecision, kRateDecimals, PlainNumbers());
+}
+
+std::vector<std::string> HorizonLine(const engine::OfferComparison& comparison) {
+    std::vector<std::string> fields{"horizon=" + std::to_string(comparison.horizonMonths)};
+    // Every line of the file has as many fields as an offer's line.
+    fields.resize(kOfferColumns.size());
+    return fields;
+}
+
+}  // namespace
+
+std::string OfferRateText(double percent, const engine::RegionalSettings& rs) {
+    return engine::FixedText(percent, kPrecision, kRateDecimals, rs) + "%";
+}
+
+std::string BreakEvenText(const std::optional<int32_t>& month) {
+    return month ? std::to_string(*month) : std::string("never");
+}
+
+std::vector<std::vector<std::string>> OfferRows(const engine::OfferComparison& comparison,
+                                                const std::vector<engine::Offer>& offers,
+                                                const engine::RegionalSettings& rs) {
+    std::vector<std::vector<std::string>> rows{{kOfferColumns.begin(), kOfferColumns.end()}};
+    for (std::size_t i = 0; i < comparison.offers.size(); ++i) {
+        const engine::OfferResult& result = comparison.offers[i];
+        rows.push_back(
+            {offers[i].name, engine::MoneyText(result.payment, rs),
+             OfferRateText(result.aprPercent, rs), OfferRateText(result.effectiveRatePercent, rs),
+             engine::MoneyText(result.totalPaid, rs), engine::MoneyText(result.totalInterest, rs),
+             engine::MoneyText(result.atClosing, rs),
+             engine::MoneyText(comparison.CostOverHorizon(i), rs),
+             BreakEvenText(comparison.breakEven[i])});
+    }
+    return rows;
+}
+
+std::string TabSeparated(const std::vector<std::vector<std::string>>& rows) {
+    std::string text;
+    for (const std::vector<std::string>& row : rows) {
+        for (std::size_t i = 0; i < row.size(); ++i) text += (i == 0 ? "" : "\t") + row[i];
+        text += '\n';
+    }
+    return text;
+}
+
+std::string OfferCsv(const engine::OfferComparison& comparison,
+                     const std::vector<engine::Offer>& offers) {
+    std::string csv = CsvLine(HorizonLine(comparison));
+    csv += CsvLine(std::vector<std::string>(kOfferColumns.begin(), kOfferColumns.end()));
+    for (std::size_t i = 0; i < comparison.offers.size(); ++i) {
+        const engine::OfferResult& result = comparison.offers[i];
+        const std::optional<int32_t>& breakEven = comparison.breakEven[i];
+        csv += CsvLine(std::vector<std::string>{
+            offers[i].name, PlainMoney(result.payment), PlainRate(result.aprPercent),
+            PlainRate(result.effectiveRatePercent), PlainMoney(result.totalPaid),
+            PlainMoney(result.totalInterest), PlainMoney(result.atClosing),
+            PlainMoney(comparison.CostOverHorizon(i)),
+            breakEven ? std::to_string(*breakEven) : std::string()});
+    }
+    return csv;
+}
+
+}  // namespace exporting
