@@ -30,6 +30,7 @@
 #include "resources/Icons.h"
 #include "tarnquist_config.h"
 #include "ui/About.h"
+#include "ui/Compare.h"
 #include "ui/CurrencyEdit.h"
 #include "ui/Disclaim.h"
 #include "ui/ExitSignals.h"
@@ -243,6 +244,7 @@ TfrmMain::TfrmMain(const QString& programDir, const engine::RegionalSettings& re
     spreadExport = new SpreadExport(*this, *grdLS, *File1, *mnuFilePrint, *mnuPop);
     // Beside the spread's other items, which the exporter puts above Print.
     File1->insertAction(mnuFilePrint, mnuFileSchedule);
+    TfrmCompare::AddMenuItem(*this, *File1, *mnuFilePrint, *QRPaymentChart);
 }
 
 template <class... Args>

@@ -1,0 +1,516 @@
+#include "ui/Compare.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include "Fonts.h"
+#include "export/OfferTable.h"
+#include "print/OfferPage.h"
+#include "print/Qrchart.h"
+#include "ui/ExportFile.h"
+#include "ui/Hint.h"
+#include "ui/HintTracker.h"
+#include "ui/Main.h"
+#include "ui/OfferChartView.h"
+#include "widgets/ErrorHook.h"
+#include "widgets/WindowPlacement.h"
+
+namespace {
+
+const std::array<const char*, 4> kNames = {"A", "B", "C", "D"};
+constexpr double kMaxAmount = 1e12 - 1;  // below the engine's ten trillion
+constexpr double kRateCut = 0.25;
+constexpr double kPoint = 1;
+
+// Grid rows: the heading, the seven inputs, the results, the Remove buttons.
+constexpr int kInputRows = 7;
+constexpr int kFirstResultRow = 1 + kInputRows;
+constexpr int kRemoveRow = kFirstResultRow + TfrmCompare::kResults;
+
+const std::array<const char*, kInputRows> kInputLabels = {
+    "Name",       "Loan amount",  "Annual rate (%)", "Term (months)",
+    "Points (%)", "Closing fees", "Financed fees"};
+const std::array<const char*, TfrmCompare::kResults> kResultLabels = {
+    "Payment", "Total paid",     "Total interest",    "At closing",
+    "APR",     "Effective rate", "Cost over horizon", "Break-even vs. A",
+    ""};
+
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QString HtmlTable(const std::vector<std::vector<std::string>>& rows) {
+    QString html = QStringLiteral("<table border=\"1\">\n");
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        html += QStringLiteral("<tr>");
+        for (const std::string& cell : rows[r])
+            html += QStringLiteral("<%1>%2</%1>")
+                        .arg(r == 0 ? QStringLiteral("th") : QStringLiteral("td"),
+                             Text(cell).toHtmlEscaped());
+        html += QStringLiteral("</tr>\n");
+    }
+    return html + QStringLiteral("</table>\n");
+}
+
+QLabel* RowLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(ArialFont(12, QFont::Bold));
+    return label;
+}
+
+}  // namespace
+
+TfrmCompare::TfrmCompare(TQRPaymentChart& chart, const engine::RegionalSettings& rs,
+                         QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint),
+      FChart(chart),
+      FRegional(rs) {
+    setObjectName(QStringLiteral("frmCompare"));
+    setWindowTitle(QStringLiteral("Compare Offers"));
+    setFont(ArialFont(12));
+    resize(900, 860);
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(MakeInputs());
+    chtOffers = new OfferChartView(this);
+    chtOffers->setMinimumHeight(120);
+    lblMessage = new QLabel(this);
+    lblMessage->setObjectName(QStringLiteral("lblMessage"));
+    lblMessage->setWordWrap(true);
+    lblMessage->setStyleSheet(QStringLiteral("color: #b00000"));
+
+    auto* buttons = new QHBoxLayout;
+    btnAdd = AddButton(QStringLiteral("&Add Offer"),
+                       QStringLiteral("Add an offer|Add an offer to compare, up to four"),
+                       &TfrmCompare::btnAddClick);
+    buttons->addWidget(btnAdd);
+    buttons->addStretch();
+    btnCopy = AddButton(QStringLiteral("&Copy"),
+                        QStringLiteral("Copy the results|Copy the results to the clipboard, "
+                                       "for a spreadsheet or a word processor"),
+                        &TfrmCompare::btnCopyClick);
+    btnExport = AddButton(QStringLiteral("&Export CSV..."),
+                          QStringLiteral("Export the results|Save the results as a CSV file"),
+                          &TfrmCompare::btnExportClick);
+    btnPrint = AddButton(QStringLiteral("&Print..."),
+                         QStringLiteral("Print the comparison|Preview and print the results "
+                                        "and the chart on one page"),
+                         &TfrmCompare::btnPrintClick);
+    btnClose = AddButton(QStringLiteral("Close"), QStringLiteral("Close this window"),
+                         &TfrmCompare::btnCloseClick);
+    for (QPushButton* button : {btnCopy, btnExport, btnPrint, btnClose}) buttons->addWidget(button);
+
+    stbHint = new QStatusBar(this);
+    stbHint->setSizeGripEnabled(false);
+    auto* hints = new HintTracker(this);
+    connect(hints, &HintTracker::HintChanged, this, [this](const QString& hint) {
+        if (isActiveWindow() || !isVisible()) stbHint->showMessage(LongHint(hint));
+    });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(MakeHorizon());
+    layout->addWidget(scroll, 3);
+    layout->addWidget(lblMessage);
+    layout->addWidget(chtOffers, 2);
+    layout->addLayout(buttons);
+    layout->addWidget(stbHint);
+}
+
+QWidget* TfrmCompare::MakeHorizon() {
+    auto* box = new QWidget(this);
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    edtHorizonYears = new QSpinBox(box);
+    edtHorizonYears->setObjectName(QStringLiteral("edtHorizonYears"));
+    edtHorizonYears->setRange(0, engine::kMaxHorizonMonths / 12);
+    edtHorizonYears->setSuffix(QStringLiteral(" years"));
+    edtHorizonMonths = new QSpinBox(box);
+    edtHorizonMonths->setObjectName(QStringLiteral("edtHorizonMonths"));
+    edtHorizonMonths->setRange(0, 11);
+    edtHorizonMonths->setSuffix(QStringLiteral(" months"));
+    const QString hint = QStringLiteral(
+        "How long you keep the loan|How long you expect to keep the loan before repaying or "
+        "refinancing it; the costs are compared over this time");
+    auto* label = new QLabel(QStringLiteral("&Horizon:"), box);
+    label->setBuddy(edtHorizonYears);
+    row->addWidget(label);
+    for (QSpinBox* edit : {edtHorizonYears, edtHorizonMonths}) {
+        SetHint(edit, hint);
+        row->addWidget(edit);
+        connect(edit, &QSpinBox::valueChanged, this, widgets::Guarded([this] {
+                    FHorizonChosen = true;
+                    Recalculate();
+                }));
+    }
+    edtHorizonYears->setAccessibleName(QStringLiteral("Horizon years"));
+    edtHorizonMonths->setAccessibleName(QStringLiteral("Horizon months"));
+    row->addStretch();
+    return box;
+}
+
+QWidget* TfrmCompare::MakeInputs() {
+    FInputs = new QWidget;
+    FGrid = new QGridLayout(FInputs);
+    for (int row = 0; row < kInputRows; ++row)
+        FGrid->addWidget(RowLabel(QString::fromLatin1(kInputLabels.at(row)), FInputs), row + 1, 0);
+    for (int result = 0; result < kResults; ++result)
+        FGrid->addWidget(RowLabel(QString::fromLatin1(kResultLabels.at(result)), FInputs),
+                         kFirstResultRow + result, 0);
+    FGrid->setRowMinimumHeight(kFirstResultRow, 0);
+    FGrid->setRowStretch(kRemoveRow + 1, 1);
+    return FInputs;
+}
+
+QPushButton* TfrmCompare::AddButton(const QString& caption, const QString& hint,
+                                    void (TfrmCompare::*handler)()) {
+    auto* button = new QPushButton(caption, this);
+    button->setAutoDefault(false);
+    // Named without the access-key mark and the dots, as a screen reader says it.
+    button->setAccessibleName(
+        QString(caption).remove(QLatin1Char('&')).remove(QStringLiteral("...")));
+    SetHint(button, hint);
+    connect(button, &QPushButton::clicked, this, widgets::Guarded(this, handler));
+    return button;
+}
+
+std::vector<QWidget*> TfrmCompare::WidgetsOf(const Column& column) {
+    std::vector<QWidget*> widgets = {column.heading,     column.name,         column.loan,
+                                     column.rate,        column.months,       column.points,
+                                     column.closingFees, column.financedFees, column.remove};
+    widgets.insert(widgets.end(), column.results.begin(), column.results.end());
+    return widgets;
+}
+
+// The letters name the places; a name typed stays with its offer.
+void TfrmCompare::NameColumn(Column& column, const QString& letter) {
+    const QString who = QStringLiteral("Offer %1 ").arg(letter);
+    column.heading->setText(QStringLiteral("Offer %1").arg(letter));
+    const std::array<QWidget*, kInputRows> inputs = {
+        column.name,   column.loan,        column.rate,        column.months,
+        column.points, column.closingFees, column.financedFees};
+    for (int row = 0; row < kInputRows; ++row)
+        inputs.at(row)->setAccessibleName(who + QString::fromLatin1(kInputLabels.at(row)));
+    for (int result = 0; result < kResults; ++result)
+        column.results.at(result)->setAccessibleName(who +
+                                                     QString::fromLatin1(kResultLabels.at(result)));
+    column.results.at(Cheapest)->setAccessibleName(who + QStringLiteral("cheapest"));
+    column.remove->setAccessibleName(QStringLiteral("Remove offer %1").arg(letter));
+}
+
+QDoubleSpinBox* TfrmCompare::MakeAmount(const QString& hint, int decimals, double most) {
+    auto* edit = new QDoubleSpinBox(FInputs);
+    edit->setDecimals(decimals);
+    edit->setRange(0, most);
+    edit->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    edit->setAlignment(Qt::AlignRight);
+    edit->setGroupSeparatorShown(true);
+    SetHint(edit, hint);
+    connect(edit, &QDoubleSpinBox::valueChanged, this, widgets::Guarded([this] { Recalculate(); }));
+    return edit;
+}
+
+void TfrmCompare::AddColumn(const engine::Offer& offer) {
+    Column column;
+    column.heading = RowLabel(QString(), FInputs);
+    column.name = new QLineEdit(FInputs);
+    SetHint(column.name,
+            QStringLiteral("The offer's name|A name for this offer, such as the lender's"));
+    connect(column.name, &QLineEdit::textChanged, this,
+            widgets::Guarded([this] { Recalculate(); }));
+    column.loan =
+        MakeAmount(QStringLiteral("Loan amount|The amount this lender lends you"), 2, kMaxAmount);
+    column.rate = MakeAmount(
+        QStringLiteral(
+            "Annual interest rate|The annual interest rate the lender quotes, in percent"),
+        3, engine::kMaxOfferRatePercent);
+    column.months = new QSpinBox(FInputs);
+    column.months->setRange(1, engine::kMaxOfferMonths);
+    column.months->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    column.months->setAlignment(Qt::AlignRight);
+    SetHint(column.months, QStringLiteral("Term|The number of monthly payments, 1 to 999"));
+    connect(column.months, &QSpinBox::valueChanged, this,
+            widgets::Guarded([this] { Recalculate(); }));
+    column.points = MakeAmount(
+        QStringLiteral("Points|Points in percent of the loan amount, paid at closing"), 3, 99.999);
+    column.closingFees =
+        MakeAmount(QStringLiteral("Closing fees|Fees you pay in cash at closing"), 2, kMaxAmount);
+    column.financedFees = MakeAmount(
+        QStringLiteral("Financed fees|Fees added to the loan: you owe them with it and pay "
+                       "interest on them"),
+        2, kMaxAmount);
+    for (int result = 0; result < kResults; ++result) {
+        auto* label = new QLabel(FInputs);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        column.results.at(result) = label;
+    }
+    column.remove = new QPushButton(QStringLiteral("Remove"), FInputs);
+    column.remove->setAutoDefault(false);
+    SetHint(column.remove,
+            QStringLiteral("Remove this offer|Remove this offer from the comparison"));
+    connect(column.remove, &QPushButton::clicked, this,
+            widgets::Guarded([this, remove = column.remove] {
+                for (std::size_t i = 0; i < FColumns.size(); ++i)
+                    if (FColumns[i].remove == remove) RemoveOffer(i);
+            }));
+    FColumns.push_back(column);
+    SetOffer(FColumns.size() - 1, offer);
+}
+
+// Lays the columns out left to right, letters and Tab order following them.
+void TfrmCompare::PlaceColumns() {
+    QWidget* previous = edtHorizonMonths;
+    for (std::size_t i = 0; i < FColumns.size(); ++i) {
+        Column& column = FColumns[i];
+        NameColumn(column, QString::fromLatin1(kNames.at(i)));
+        const int at = static_cast<int>(i) + 1;
+        const std::array<QWidget*, kInputRows> inputs = {
+            column.name,   column.loan,        column.rate,        column.months,
+            column.points, column.closingFees, column.financedFees};
+        FGrid->addWidget(column.heading, 0, at, Qt::AlignHCenter);
+        for (int row = 0; row < kInputRows; ++row) {
+            FGrid->addWidget(inputs.at(row), row + 1, at);
+            setTabOrder(previous, inputs.at(row));
+            previous = inputs.at(row);
+        }
+        for (int result = 0; result < kResults; ++result)
+            FGrid->addWidget(column.results.at(result), kFirstResultRow + result, at);
+        FGrid->addWidget(column.remove, kRemoveRow, at);
+        column.remove->setEnabled(FColumns.size() > engine::kMinOffers);
+    }
+    for (QPushButton* button : {btnAdd, btnCopy, btnExport, btnPrint, btnClose}) {
+        setTabOrder(previous, button);
+        previous = button;
+    }
+    btnAdd->setEnabled(FColumns.size() < engine::kMaxOffers);
+}
+
+void TfrmCompare::SetOffer(std::size_t index, const engine::Offer& offer) {
+    Column& column = FColumns.at(index);
+    {
+        const std::array<QSignalBlocker, 7> quiet = {
+            QSignalBlocker(column.name),        QSignalBlocker(column.loan),
+            QSignalBlocker(column.rate),        QSignalBlocker(column.months),
+            QSignalBlocker(column.points),      QSignalBlocker(column.closingFees),
+            QSignalBlocker(column.financedFees)};
+        column.name->setText(Text(offer.name));
+        column.loan->setValue(offer.loan);
+        column.rate->setValue(offer.annualRatePercent);
+        column.months->setValue(offer.months);
+        column.points->setValue(offer.pointsPercent);
+        column.closingFees->setValue(offer.closingFees);
+        column.financedFees->setValue(offer.financedFees);
+    }
+    Recalculate();
+}
+
+std::vector<engine::Offer> TfrmCompare::Offers() const {
+    std::vector<engine::Offer> offers;
+    for (const Column& column : FColumns)
+        offers.push_back({column.name->text().toStdString(), column.loan->value(),
+                          column.rate->value(), column.months->value(), column.points->value(),
+                          column.closingFees->value(), column.financedFees->value()});
+    return offers;
+}
+
+void TfrmCompare::SetHorizon(int months) {
+    {
+        const QSignalBlocker quietYears(edtHorizonYears);
+        const QSignalBlocker quietMonths(edtHorizonMonths);
+        edtHorizonYears->setValue(months / 12);
+        edtHorizonMonths->setValue(months % 12);
+    }
+    FHorizonChosen = true;
+    Recalculate();
+}
+
+int TfrmCompare::HorizonMonths() const {
+    return edtHorizonYears->value() * 12 + edtHorizonMonths->value();
+}
+
+QString TfrmCompare::HorizonText() const {
+    return QStringLiteral("%1 years %2 months (%3 months)")
+        .arg(edtHorizonYears->value())
+        .arg(edtHorizonMonths->value())
+        .arg(HorizonMonths());
+}
+
+void TfrmCompare::StartFrom(double loan, double ratePercent, int months) {
+    FColumns.clear();
+    engine::Offer a{"A", loan, ratePercent, months};
+    engine::Offer b{"B", loan, std::max(0.0, ratePercent - kRateCut), months, kPoint};
+    AddColumn(a);
+    AddColumn(b);
+    FHorizonChosen = false;
+    PlaceColumns();
+    Recalculate();
+}
+
+void TfrmCompare::ShowWindow() {
+    if (!isVisible())
+        widgets::CentreOnScreen(*this,
+                                parentWidget() != nullptr ? parentWidget()->screen() : nullptr);
+    show();
+    raise();
+    activateWindow();
+}
+
+void TfrmCompare::btnAddClick() {
+    if (FColumns.size() >= engine::kMaxOffers) return;
+    engine::Offer offer = Offers().back();
+    offer.name = kNames.at(FColumns.size());
+    AddColumn(offer);
+    PlaceColumns();
+    Recalculate();
+    FColumns.back().loan->setFocus();
+}
+
+void TfrmCompare::RemoveOffer(std::size_t index) {
+    if (FColumns.size() <= engine::kMinOffers) return;
+    const Column column = FColumns.at(index);
+    FColumns.erase(FColumns.begin() + static_cast<std::ptrdiff_t>(index));
+    // Later: the Remove button clicked is among them.
+    for (QWidget* widget : WidgetsOf(column)) {
+        FGrid->removeWidget(widget);
+        widget->hide();
+        widget->deleteLater();
+    }
+    PlaceColumns();
+    Recalculate();
+}
+
+void TfrmCompare::Recalculate() {
+    if (FColumns.size() < engine::kMinOffers) return;
+    const std::vector<engine::Offer> offers = Offers();
+    if (!FHorizonChosen) {
+        const QSignalBlocker quietYears(edtHorizonYears);
+        const QSignalBlocker quietMonths(edtHorizonMonths);
+        edtHorizonYears->setValue(engine::LongestTerm(offers) / 12);
+        edtHorizonMonths->setValue(engine::LongestTerm(offers) % 12);
+    }
+    try {
+        FComparison = engine::CompareOffers(offers, HorizonMonths());
+    } catch (const engine::OfferError& error) {
+        const QString who =
+            error.offer() ? QStringLiteral("Offer %1: ").arg(kNames.at(*error.offer())) : QString();
+        ClearResults(who + QString::fromStdString(error.what()));
+        return;
+    }
+    ShowResults();
+}
+
+void TfrmCompare::ClearResults(const QString& why) {
+    FComparison.reset();
+    for (Column& column : FColumns)
+        for (QLabel* label : column.results) label->clear();
+    lblMessage->setText(why);
+    lblMessage->show();
+    chtOffers->SetComparison(FComparison, Names(), FRegional);
+    for (QPushButton* button : {btnCopy, btnExport, btnPrint}) button->setEnabled(false);
+}
+
+std::vector<std::string> TfrmCompare::Names() const {
+    std::vector<std::string> names;
+    for (const engine::Offer& offer : Offers()) names.push_back(offer.name);
+    return names;
+}
+
+std::vector<std::vector<std::string>> TfrmCompare::Rows() const {
+    return exporting::OfferRows(*FComparison, Offers(), FRegional);
+}
+
+void TfrmCompare::ShowResults() {
+    lblMessage->clear();
+    lblMessage->hide();
+    // The table's columns after the name, in the order of the rows here.
+    constexpr std::array<std::size_t, kResults - 1> kTableColumn = {1, 4, 5, 6, 2, 3, 7, 8};
+    const std::vector<std::vector<std::string>> rows = Rows();
+    for (std::size_t i = 0; i < FColumns.size(); ++i) {
+        Column& column = FColumns[i];
+        for (std::size_t result = 0; result < kTableColumn.size(); ++result)
+            column.results.at(result)->setText(Text(rows.at(i + 1).at(kTableColumn[result])));
+        const bool cheapest = i == FComparison->cheapest;
+        column.results.at(Cheapest)->setText(cheapest ? QStringLiteral("\u2714 cheapest")
+                                                      : QString());
+        QFont font = column.results.at(CostOverHorizon)->font();
+        font.setBold(cheapest);
+        column.results.at(CostOverHorizon)->setFont(font);
+        column.results.at(Cheapest)->setFont(font);
+    }
+    chtOffers->SetComparison(FComparison, Names(), FRegional);
+    for (QPushButton* button : {btnCopy, btnExport, btnPrint}) button->setEnabled(true);
+}
+
+QString TfrmCompare::ResultText(std::size_t offer, Result result) const {
+    return FColumns.at(offer).results.at(result)->text();
+}
+
+QString TfrmCompare::CopyText() const {
+    return FComparison ? Text(exporting::TabSeparated(Rows())) : QString();
+}
+
+void TfrmCompare::btnCopyClick() {
+    if (!FComparison) return;
+    auto* data = new QMimeData;
+    data->setText(CopyText());
+    data->setHtml(HtmlTable(Rows()));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void TfrmCompare::btnExportClick() {
+    const QString path =
+        AskExportPath(this, QStringLiteral("Export Offers"), QStringLiteral("offers.csv"));
+    if (!path.isEmpty()) ExportCsvTo(path);
+}
+
+bool TfrmCompare::ExportCsvTo(const QString& path) {
+    if (!FComparison) return false;
+    return ExportCsv(path, exporting::OfferCsv(*FComparison, Offers()),
+                     QStringLiteral("The comparison"));
+}
+
+void TfrmCompare::btnPrintClick() {
+    if (!FComparison) return;
+    FChart.PreviewPages({OfferPage(*FComparison, Rows(), HorizonText(), FRegional, FChart)},
+                        OfferTitle());
+}
+
+void TfrmCompare::AddMenuItem(TfrmMain& window, QMenu& fileMenu, QAction& before,
+                              TQRPaymentChart& chart) {
+    auto* item = new QAction(QStringLiteral("Compare &Offers..."), &fileMenu);
+    item->setObjectName(QStringLiteral("mnuFileCompare"));
+    item->setStatusTip(QStringLiteral(
+        " Compare two to four loan offers with their points and fees: APR, costs and break-even"));
+    fileMenu.insertAction(&before, item);
+    auto open = [&window, &chart, form = QPointer<TfrmCompare>()]() mutable {
+        if (form == nullptr) {
+            form = new TfrmCompare(chart, window.Regional(), &window);
+            const engine::CalculatorState& state = window.State();
+            form->StartFrom(state.FLoanAmount, state.FInterestRate,
+                            static_cast<int>(state.FTermMonths));
+        }
+        form->ShowWindow();
+    };
+    QObject::connect(item, &QAction::triggered, &window, widgets::Guarded(std::move(open)));
+}
+
+void TfrmCompare::btnCloseClick() {
+    close();
+}

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <QDialog>
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "engine/offers.h"
+
+class QAction;
+class QDoubleSpinBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QSpinBox;
+class QStatusBar;
+class OfferChartView;
+class TfrmMain;
+class TQRPaymentChart;
+
+// Two to four loan offers side by side: each offer's inputs in a column, what
+// it comes to under them, recalculated as the user types, and the chart of
+// the costs over the horizon. Made at the first File > Compare Offers... and
+// kept after that, with the offers the user typed.
+class TfrmCompare : public QDialog {
+    Q_OBJECT
+
+public:
+    // The rows of results under each offer, top to bottom.
+    enum Result {
+        Payment,
+        TotalPaid,
+        TotalInterest,
+        AtClosing,
+        Apr,
+        EffectiveRate,
+        CostOverHorizon,
+        BreakEven,
+        Cheapest,
+        kResults
+    };
+
+    // Prints through the payment chart's printer and preview.
+    TfrmCompare(TQRPaymentChart& chart, const engine::RegionalSettings& rs,
+                QWidget* parent = nullptr);
+
+    // Adds File > "Compare Offers..." above `before`; the window is made at
+    // its first use, with offer A the main window's loan.
+    static void AddMenuItem(TfrmMain& window, QMenu& fileMenu, QAction& before,
+                            TQRPaymentChart& chart);
+
+    // Offer A the loan given, offer B the same at 0.25 % less with 1 point.
+    void StartFrom(double loan, double ratePercent, int months);
+    void ShowWindow();
+
+    void SetOffer(std::size_t index, const engine::Offer& offer);
+    void SetHorizon(int months);
+    int HorizonMonths() const;
+    std::vector<engine::Offer> Offers() const;
+    std::size_t OfferCount() const { return FColumns.size(); }
+    // The last comparison; none while the inputs give no result.
+    const std::optional<engine::OfferComparison>& Comparison() const { return FComparison; }
+    QString ResultText(std::size_t offer, Result result) const;
+    // The table as tab-separated lines, as the command line prints it.
+    QString CopyText() const;
+    // Writes the CSV file to `path`; when that fails, says why and keeps any
+    // file already there. Returns whether it was written.
+    bool ExportCsvTo(const QString& path);
+
+    QPushButton* btnAdd = nullptr;
+    QPushButton* btnCopy = nullptr;
+    QPushButton* btnExport = nullptr;
+    QPushButton* btnPrint = nullptr;
+    QPushButton* btnClose = nullptr;
+    QSpinBox* edtHorizonYears = nullptr;
+    QSpinBox* edtHorizonMonths = nullptr;
+    QLabel* lblMessage = nullptr;
+    OfferChartView* chtOffers = nullptr;
+    QStatusBar* stbHint = nullptr;
+
+    void btnAddClick();
+    void RemoveOffer(std::size_t index);
+    void btnCopyClick();
+    void btnExportClick();
+    void btnPrintClick();
+    void btnCloseClick();
+
+private:
+    struct Column {
+        QLabel* heading = nullptr;
+        QLineEdit* name = nullptr;
+        QDoubleSpinBox* loan = nullptr;
+        QDoubleSpinBox* rate = nullptr;
+        QSpinBox* months = nullptr;
+        QDoubleSpinBox* points = nullptr;
+        QDoubleSpinBox* closingFees = nullptr;
+        QDoubleSpinBox* financedFees = nullptr;
+        std::array<QLabel*, kResults> results{};
+        QPushButton* remove = nullptr;
+    };
+
+    QWidget* MakeInputs();
+    QWidget* MakeHorizon();
+    QPushButton* AddButton(const QString& caption, const QString& hint,
+                           void (TfrmCompare::*handler)());
+    QDoubleSpinBox* MakeAmount(const QString& hint, int decimals, double most);
+    static std::vector<QWidget*> WidgetsOf(const Column& column);
+    static void NameColumn(Column& column, const QString& letter);
+    void AddColumn(const engine::Offer& offer);
+    void PlaceColumns();
+    void Recalculate();
+    void ShowResults();
+    void ClearResults(const QString& why);
+    std::vector<std::vector<std::string>> Rows() const;
+    std::vector<std::string> Names() const;
+    QString HorizonText() const;
+
+    TQRPaymentChart& FChart;
+    engine::RegionalSettings FRegional;
+    QWidget* FInputs = nullptr;
+    QGridLayout* FGrid = nullptr;
+    std::vector<Column> FColumns;
+    std::optional<engine::OfferComparison> FComparison;
+    // The horizon follows the longest term until the user chooses one.
+    bool FHorizonChosen = false;
+    bool FStarted = false;
+};
