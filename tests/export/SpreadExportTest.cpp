@@ -198,13 +198,14 @@ TEST_F(SpreadOut, ARightClickOnTheGridOffersCopySpreadBelowTheWindowsItems) {
 TEST_F(SpreadOut, ExportSpreadFollowsPrintSetupInTheFileMenu) {
     TfrmMain& frm = Open();
     const QList<QAction*> items = Find<QMenu>(frm, "File1")->actions();
-    ASSERT_GE(items.size(), 5);
+    ASSERT_GE(items.size(), 6);
     EXPECT_EQ(items[0], Find<QAction>(frm, "mnuFilePrintSetup"));
     EXPECT_EQ(items[1], frm.spreadExport->mnuFileExportSpread);
     EXPECT_EQ(items[1]->text(), QStringLiteral("&Export Spread..."));
     EXPECT_EQ(items[2], frm.spreadExport->mnuFileCopySpread);
     EXPECT_EQ(items[3], Find<QAction>(frm, "mnuFileSchedule"));
-    EXPECT_EQ(items[4], Find<QAction>(frm, "mnuFilePrint"));
+    EXPECT_EQ(items[4], Find<QAction>(frm, "mnuFileCompare"));
+    EXPECT_EQ(items[5], Find<QAction>(frm, "mnuFilePrint"));
 }
 
 // After an error the grid may be half written: nothing of it leaves the window

@@ -141,7 +141,7 @@ TEST_F(CommandsTest, TheMainMenuHoldsEveryItemWithItsCaptionAndAccessKey) {
         Describe(Find<QMenu>(frm, "File1")),
         QStringList({"mnuFilePrintSetup Prin&t Setup...", "mnuFileExportSpread &Export Spread...",
                      "mnuFileCopySpread &Copy Spread", "mnuFileSchedule Repayment &Schedule...",
-                     "mnuFilePrint &Print", "N3 -", "mnuFileExit E&xit"}));
+                     "mnuFileCompare Compare &Offers...", "mnuFilePrint &Print", "N3 -", "mnuFileExit E&xit"}));
     EXPECT_EQ(Describe(Find<QMenu>(frm, "Internet1")),
               QStringList({
                   "PellmarrowontheWeb1 &Pellmarrow on the Web",

@@ -1,0 +1,90 @@
+// tarnquist --compare: the table it prints, its CSV file and the offers it refuses.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "ui/CommandLine.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Outcome Compare(QStringList options) {
+    options.prepend(QStringLiteral("--compare"));
+    options.prepend(QStringLiteral("tarnquist"));
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = RunArguments(options, out, err);
+    return {status, out.str(), err.str()};
+}
+
+const QString kPlain = QStringLiteral("loan=300000,rate=6.5,months=360");
+const QString kPoints = QStringLiteral("loan=300000,rate=6.25,months=360,points=1,fees=1500");
+
+}  // namespace
+
+TEST(CompareCommand, PrintsTheColumnNamesThenAnOfferALine) {
+    const Outcome outcome =
+        Compare({"--offer", kPlain, "--offer", kPoints + ",name=Lender B", "--horizon", "84"});
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.out,
+              "Offer\tPayment\tAPR\tEffective Rate\tTotal Paid\tTotal Interest\tAt Closing\t"
+              "Cost Over Horizon\tBreak-even\n"
+              "A\t$1,896.20\t6.500%\t6.697%\t$682,636.71\t$382,636.71\t$0.00\t$130,530.01\t1\n"
+              "Lender B\t$1,847.15\t6.394%\t6.584%\t$664,975.80\t$364,975.80\t$4,500.00\t"
+              "$129,761.54\t72\n");
+}
+
+TEST(CompareCommand, TheCsvFileNamesTheHorizonAndHasPlainNumbers) {
+    const Outcome outcome = Compare({"--offer", kPlain, "--offer", kPoints, "--offer",
+                                     "loan=300000,rate=6.5,months=360,fees=10", "--csv"});
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.out,
+              "horizon=360,,,,,,,,\r\n"
+              "Offer,Payment,APR,Effective Rate,Total Paid,Total Interest,At Closing,"
+              "Cost Over Horizon,Break-even\r\n"
+              "A,1896.20,6.500,6.697,682636.71,382636.71,0.00,382636.71,1\r\n"
+              "B,1847.15,6.394,6.584,664975.80,364975.80,4500.00,369475.80,72\r\n"
+              // Dearer every month: it never breaks even.
+              "C,1896.20,6.500,6.698,682636.71,382636.71,10.00,382646.71,\r\n");
+}
+
+TEST(CompareCommand, ABadOfferIsRefusedWithTheOptionNamed) {
+    const std::vector<std::pair<QStringList, std::string>> cases = {
+        {{"--offer", kPlain}, "--compare needs two to four --offer, not 1"},
+        {{"--offer", kPlain, "--offer", kPlain, "--offer", kPlain, "--offer", kPlain, "--offer",
+          kPlain},
+         "--compare needs two to four --offer, not 5"},
+        {{"--offer", "loan=1000,rate=5", "--offer", kPlain},
+         "--offer: 'loan=1000,rate=5' lacks months="},
+        {{"--offer", kPlain + ",fees=-1", "--offer", kPlain}, "negative"},
+        {{"--offer", kPlain, "--offer", kPlain + ",financed-fees=-5"}, "negative"},
+        {{"--offer", kPlain + ",points=100", "--offer", kPlain}, "points"},
+        {{"--offer", "loan=1000,rate=5,months=12,fees=1000", "--offer", kPlain},
+         "leave no amount financed"},
+        {{"--offer", kPlain + ",colour=red", "--offer", kPlain}, "unknown key 'colour'"},
+        {{"--offer", kPlain + ",rate=6", "--offer", kPlain}, "gives rate twice"},
+        {{"--offer", kPlain + ",points", "--offer", kPlain}, "'points', not key=value"},
+        {{"--offer", "loan=1e3x,rate=5,months=12", "--offer", kPlain}, "loan='1e3x', not a number"},
+        {{"--offer", "loan=1000,rate=5,months=12.5", "--offer", kPlain}, "not a whole number"},
+        {{"--offer", "loan=1000,rate=5,months=1000", "--offer", kPlain}, "--offer: "},
+        {{"--offer", kPlain, "--offer", kPlain, "--horizon", "1201"}, "--horizon: '1201'"},
+        {{"--offer", kPlain, "--offer", kPlain, "--horizon", "-1"}, "--horizon: '-1'"},
+    };
+    for (const auto& [options, says] : cases) {
+        const Outcome outcome = Compare(options);
+        const std::string what = options.join(' ').toStdString();
+        EXPECT_EQ(outcome.status, 64) << what;
+        EXPECT_EQ(outcome.out, "") << what;
+        EXPECT_THAT(outcome.err, HasSubstr("tarnquist: ")) << what;
+        EXPECT_THAT(outcome.err, HasSubstr(says)) << what;
+    }
+}
