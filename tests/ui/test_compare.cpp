@@ -12,6 +12,7 @@
 
 #include "MainWindowFixture.h"
 #include "export/OfferTable.h"
+#include "print/Qrchart.h"
 #include "ui/CommandLine.h"
 #include "ui/Compare.h"
 #include "ui/Hint.h"
@@ -217,4 +218,29 @@ TEST_F(CompareTest, AnOfferWithoutAResultSaysWhyAndLeavesNothingToExport) {
     EXPECT_TRUE(compare.Comparison());
     EXPECT_TRUE(compare.lblMessage->isHidden());
     EXPECT_TRUE(compare.btnCopy->isEnabled());
+}
+
+TEST_F(CompareTest, PrintShowsOnePageWithTheTableAndTheChart) {
+    TfrmMain& frm = Open();
+    TfrmCompare& compare = OpenCompare();
+    compare.btnAddClick();
+    int pages = 0;
+    QStringList cells;
+    bool chart = false;
+    modals.SetAnswer([&](QDialog&) {
+        pages = frm.QRPaymentChart->PageCount();
+        for (const ChartElement& element : frm.QRPaymentChart->Page(1)) {
+            if (element.name == "cell") cells << element.text;
+            chart = chart || element.name == "offerChart";
+        }
+        return true;
+    });
+    compare.btnPrint->click();
+    EXPECT_EQ(modals.seen, QStringList{"TfrmPreview"});
+    EXPECT_EQ(pages, 1);
+    EXPECT_TRUE(chart);
+    QStringList copied;
+    for (const QString& line : compare.CopyText().split('\n', Qt::SkipEmptyParts))
+        copied << line.split('\t');
+    EXPECT_EQ(cells, copied);
 }
