@@ -93,7 +93,7 @@ TEST(CommandLine, TheProgramRefusesUnknownOptionsAndStrayArgumentsWithoutAWindow
         EXPECT_EQ(run.out, "") << what;
         EXPECT_EQ(run.err, "tarnquist: " + c.says + "\n" +
                                "Usage: tarnquist [--help | --version | --spread [OPTION]... | "
-                               "--schedule [OPTION]...]\n"
+                               "--schedule [OPTION]... | --compare [OPTION]...]\n"
                                "Try 'tarnquist --help' for more information.\n")
             << what;
     }
