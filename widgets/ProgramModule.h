@@ -5,11 +5,15 @@
 #include <QLibrary>
 #include <QString>
 
+#include "tarnquist_config.h"
+
 namespace widgets {
 
-// A module in the program's own folder, named without its platform prefix and suffix.
+// A module in the modules folder beside the program, named without its platform prefix
+// and suffix.
 inline QString ProgramModulePath(const QString& name) {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(name);
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    return QDir(programFolder.filePath(tarnquist::config::kModuleFolder)).filePath(name);
 }
 
 // Why a module's function could not be had, for the user: "can't load the WHAT: reason".

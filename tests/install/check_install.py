@@ -16,10 +16,11 @@ import xml.etree.ElementTree as ElementTree
 
 CMAKE, BUILD_DIR, PREFIX, HELP_SOURCE = sys.argv[1:5]
 PROGRAM_FOLDER = os.path.join(PREFIX, "lib", "tarnquist")
+MODULE_FOLDER = os.path.join(PROGRAM_FOLDER, "modules")
 DESKTOP_FILE = os.path.join(PREFIX, "share", "applications", "tarnquist.desktop")
 METAINFO_FILE = os.path.join(PREFIX, "share", "metainfo", "example.pellmarrow.tarnquist.metainfo.xml")
 ICON_THEME = os.path.join(PREFIX, "share", "icons", "hicolor")
-# Each module beside the program, and the library that only it may load.
+# Each module in the modules folder beside the program, and the library that only it may load.
 MODULES = {"libtarnquist_http.so": "libcurl", "libtarnquist_signature.so": "libsodium",
            "libtarnquist_printer.so": "libQt6PrintSupport"}
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
@@ -60,7 +61,7 @@ class InstalledTree(unittest.TestCase):
         with open(help_file, "rb") as installed, open(HELP_SOURCE, "rb") as source:
             self.assertEqual(installed.read(), source.read())
 
-    def test_modules_lie_beside_the_program_and_alone_link_their_libraries(self):
+    def test_modules_lie_in_their_folder_and_alone_link_their_libraries(self):
         ldd = shutil.which("ldd")
         if ldd is None:
             self.skipTest("ldd is not installed")
@@ -71,7 +72,7 @@ class InstalledTree(unittest.TestCase):
         program = linked(os.path.join(PROGRAM_FOLDER, "tarnquist"))
         for module, library in MODULES.items():
             with self.subTest(module=module):
-                path = os.path.join(PROGRAM_FOLDER, module)
+                path = os.path.join(MODULE_FOLDER, module)
                 self.assertTrue(os.path.isfile(path))
                 self.assertIn(library, linked(path))
                 self.assertNotIn(library, program)

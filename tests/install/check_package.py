@@ -16,8 +16,8 @@ UNPACKED = os.path.join(WORK, "root")
 PROGRAM_FOLDER = os.path.join(UNPACKED, "usr", "lib", "tarnquist")
 DOC_FOLDER = os.path.join(UNPACKED, "usr", "share", "doc", "tarnquist")
 MANUAL_PAGE = os.path.join(UNPACKED, "usr", "share", "man", "man1", "tarnquist.1.gz")
-ELF_FILES = ("tarnquist", "libtarnquist_http.so", "libtarnquist_signature.so",
-             "libtarnquist_printer.so")
+ELF_FILES = ("tarnquist", "modules/libtarnquist_http.so", "modules/libtarnquist_signature.so",
+             "modules/libtarnquist_printer.so")
 
 
 def run(*command, **options):
@@ -59,6 +59,12 @@ class Package(unittest.TestCase):
         summary, *extended = field(self.package, "Description").splitlines()
         self.assertTrue(summary)
         self.assertGreater(len(extended), 2)
+
+    def test_has_no_maintainer_scripts(self):
+        # The modules are loaded by path: nothing for ldconfig, nothing to run at all.
+        control = os.path.join(WORK, "control")
+        subprocess.run(["dpkg-deb", "-e", self.package, control], check=True)
+        self.assertEqual(sorted(os.listdir(control)), ["control", "md5sums"])
 
     def test_lintian_finds_no_error_and_no_warning(self):
         lintian = shutil.which("lintian")
