@@ -5,9 +5,8 @@
 namespace exporting {
 
 std::vector<std::string> ScheduleColumnNames(bool dated) {
-    std::vector<std::string> names{"Month",     "Payment", "Extra",
-                                   "Interest",  "Principal", "Balance",
-                                   "Cumulative Interest"};
+    std::vector<std::string> names{
+        "Month", "Payment", "Extra", "Interest", "Principal", "Balance", "Cumulative Interest"};
     if (dated) names.insert(names.begin() + 1, "Date");
     return names;
 }

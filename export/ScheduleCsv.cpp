@@ -47,8 +47,8 @@ void AddPlan(std::vector<std::string>& fields, const engine::ExtraPlan& plan) {
     }
     std::string lumps;
     for (const engine::OneOffExtra& lump : plan.oneOffs)
-        lumps += (lumps.empty() ? "" : " ") + std::to_string(lump.month) + ":" +
-                 PlainMoney(lump.amount);
+        lumps +=
+            (lumps.empty() ? "" : " ") + std::to_string(lump.month) + ":" + PlainMoney(lump.amount);
     if (!lumps.empty()) fields.push_back(Named("lump", lumps));
     if (plan.afterOneOff == engine::AfterOneOff::KeepTerm) fields.push_back(Named("recast", "yes"));
 }
@@ -70,8 +70,8 @@ std::vector<std::string> LoanLine(const engine::ScheduleLoan& loan, const engine
 std::vector<std::string> MonthLine(const engine::ScheduleRow& row) {
     std::vector<std::string> fields{std::to_string(row.month)};
     if (row.date) fields.push_back(IsoDate(*row.date));
-    for (const engine::Cents amount : {row.payment, row.extra, row.interest, row.principal,
-                                       row.balance, row.cumulativeInterest})
+    for (const engine::Cents amount :
+         {row.payment, row.extra, row.interest, row.principal, row.balance, row.cumulativeInterest})
         fields.push_back(PlainMoney(amount));
     return fields;
 }

@@ -59,11 +59,11 @@ std::vector<ScheduleTableRow> ScheduleTableRows(const engine::Schedule& schedule
                               row.extra, row.interest, row.principal, Money(row.balance, rs),
                               Money(row.cumulativeInterest, rs), rs)});
         if (year != years.end() && year->lastMonth == row.month) {
-            rows.push_back({Cells(QStringLiteral("Year %1").arg(year->year), dated, QString(),
-                                  year->payment, year->extra, year->interest, year->principal,
-                                  Money(year->balance, rs), Money(year->cumulativeInterest, rs),
-                                  rs),
-                            true});
+            rows.push_back(
+                {Cells(QStringLiteral("Year %1").arg(year->year), dated, QString(), year->payment,
+                       year->extra, year->interest, year->principal, Money(year->balance, rs),
+                       Money(year->cumulativeInterest, rs), rs),
+                 true});
             ++year;
         }
     }
@@ -122,17 +122,42 @@ QString LongDateText(engine::Date date) {
 std::vector<ScheduleTotalField> PayoffFields(const engine::PlannedSchedule& planned,
                                              const engine::RegionalSettings& rs) {
     const engine::Payoff& payoff = planned.payoff;
-    const QString last = payoff.date ? LongDateText(*payoff.date)
-                                     : QStringLiteral("in month %1").arg(payoff.month);
+    const QString last =
+        payoff.date ? LongDateText(*payoff.date) : QStringLiteral("in month %1").arg(payoff.month);
     QString saved = QString::number(payoff.monthsSaved);
     if (payoff.monthsSaved < 0)
         saved += QStringLiteral(" (ends %1 later)")
                      .arg(Counted(-payoff.monthsSaved, QStringLiteral("%1 month"),
                                   QStringLiteral("%1 months")));
-    return {{QStringLiteral("Payoff"), TermText(engine::TermOf(payoff.month)) +
-                                           QStringLiteral(", last payment ") + last},
+    return {{QStringLiteral("Payoff"),
+             TermText(engine::TermOf(payoff.month)) + QStringLiteral(", last payment ") + last},
             {QStringLiteral("Months saved"), saved},
             {QStringLiteral("Interest saved"), Money(payoff.interestSaved, rs)}};
+}
+
+QString AfterOneOffText(engine::AfterOneOff after) {
+    return after == engine::AfterOneOff::KeepPayment
+               ? QStringLiteral("Keep the payment, finish sooner")
+               : QStringLiteral("Keep the term, lower the payment");
+}
+
+std::vector<ScheduleTotalField> PlanFields(const engine::ExtraPlan& plan,
+                                           const engine::RegionalSettings& rs) {
+    std::vector<ScheduleTotalField> fields;
+    if (plan.firstPayment)
+        fields.push_back({QStringLiteral("First payment"), LongDateText(*plan.firstPayment)});
+    if (plan.monthlyExtra != 0)
+        fields.push_back({QStringLiteral("Extra each month"), QStringLiteral("%1 from month %2")
+                                                                  .arg(Money(plan.monthlyExtra, rs))
+                                                                  .arg(plan.monthlyExtraFrom)});
+    if (plan.oneOffs.empty()) return fields;
+    QStringList oneOffs;
+    for (const engine::OneOffExtra& oneOff : plan.oneOffs)
+        oneOffs << QStringLiteral("%1 in month %2").arg(Money(oneOff.amount, rs)).arg(oneOff.month);
+    fields.push_back({QStringLiteral("One-off extras"), oneOffs.join(QStringLiteral(", "))});
+    fields.push_back(
+        {QStringLiteral("After a one-off payment"), AfterOneOffText(plan.afterOneOff)});
+    return fields;
 }
 
 QString FieldsOnOneLine(const std::vector<ScheduleTotalField>& fields) {

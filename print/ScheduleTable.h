@@ -41,6 +41,13 @@ std::vector<ScheduleTotalField> ScheduleTotalFields(const engine::Schedule& sche
 // extras) and Interest saved.
 std::vector<ScheduleTotalField> PayoffFields(const engine::PlannedSchedule& planned,
                                              const engine::RegionalSettings& rs);
+// The plan's inputs that differ from none: First payment, Extra each month
+// ("$200.00 from month 13"), One-off extras ("$10,000.00 in month 24") and,
+// with one-off extras, After a one-off payment.
+std::vector<ScheduleTotalField> PlanFields(const engine::ExtraPlan& plan,
+                                           const engine::RegionalSettings& rs);
+// The choice after a one-off payment, as the window names it.
+QString AfterOneOffText(engine::AfterOneOff after);
 // Fields on one line: "Total interest: $1.00    Principal: ...".
 QString FieldsOnOneLine(const std::vector<ScheduleTotalField>& fields);
 

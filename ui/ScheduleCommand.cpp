@@ -3,8 +3,8 @@
 #include <QDate>
 #include <QLocale>
 
-#include "engine/payoff.h"
 #include "engine/errors.h"
+#include "engine/payoff.h"
 #include "export/PlainNumbers.h"
 #include "export/ScheduleCsv.h"
 #include "export/SpreadModes.h"
@@ -45,15 +45,14 @@ const QString kExtraFrom = QStringLiteral("extra-from");
 const QString kLump = QStringLiteral("lump");
 const QString kRecast = QStringLiteral("recast");
 
-engine::Cents AmountOption(const QCommandLineParser& parser, const QString& option,
-                           const QString& text) {
+engine::Cents Amount(const QString& option, const QString& text) {
     double amount = 0;
     try {
         amount = engine::ParseNumber(text.toStdString(), exporting::PlainNumbers());
     } catch (const engine::ConversionError&) {
-        RefuseOption(parser, option, "is not an amount");
+        RefuseValue(option, text, "is not an amount");
     }
-    CheckNotNegative(parser, option, amount);
+    if (amount < 0) RefuseValue(option, text, "is negative");
     return engine::AmountInCents(amount);
 }
 
@@ -72,9 +71,8 @@ std::vector<engine::OneOffExtra> Lumps(const QCommandLineParser& parser) {
         const qsizetype colon = value.indexOf(QLatin1Char(':'));
         bool whole = false;
         const int month = value.left(colon).toInt(&whole);
-        if (colon < 0 || !whole)
-            throw UsageError("--lump: '" + Shown(value) + "' is not MONTH:AMOUNT");
-        lumps.push_back({month, AmountOption(parser, kLump, value.mid(colon + 1))});
+        if (colon < 0 || !whole) RefuseValue(kLump, value, "is not MONTH:AMOUNT");
+        lumps.push_back({month, Amount(kLump, value.mid(colon + 1))});
     }
     return lumps;
 }
@@ -82,7 +80,7 @@ std::vector<engine::OneOffExtra> Lumps(const QCommandLineParser& parser) {
 engine::ExtraPlan ReadPlan(const QCommandLineParser& parser) {
     engine::ExtraPlan plan;
     if (parser.isSet(kFirstPayment)) plan.firstPayment = DateOption(parser, kFirstPayment);
-    if (parser.isSet(kExtra)) plan.monthlyExtra = AmountOption(parser, kExtra, parser.value(kExtra));
+    if (parser.isSet(kExtra)) plan.monthlyExtra = Amount(kExtra, parser.value(kExtra));
     if (parser.isSet(kExtraFrom)) {
         const double from = NumberOption(parser, kExtraFrom);
         CheckWholeMonths(parser, kExtraFrom, from, engine::kMaxScheduleMonths);
