@@ -151,11 +151,12 @@ CliCommand ScheduleCommand() {
                    QStringLiteral("Monthly payment (default: the payment the window calculates "
                                   "for the loan, rate and term)."),
                    QStringLiteral("P")),
-            QCommandLineOption(kFirstPayment,
-                               QStringLiteral("Date of the first payment; later payments fall on "
-                                              "the same day of each month (the last day of a "
-                                              "shorter month). Adds the Date column."),
-                               QStringLiteral("YYYY-MM-DD")),
+            QCommandLineOption(
+                kFirstPayment,
+                QStringLiteral("Date of the first payment, YYYY-MM-DD; later payments fall on "
+                               "the same day of each month (the last day of a "
+                               "shorter month). Adds the Date column."),
+                QStringLiteral("DATE")),
             QCommandLineOption(kExtra, QStringLiteral("Extra paid to the balance each month."),
                                QStringLiteral("AMOUNT")),
             QCommandLineOption(kExtraFrom,

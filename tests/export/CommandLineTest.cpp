@@ -286,7 +286,10 @@ TEST(CommandLine, HelpAndVersion) {
             EXPECT_THAT(outcome.out, HasSubstr(option));
         EXPECT_THAT(
             outcome.out,
-            HasSubstr("\n  --schedule --loan X --rate R --months N [--payment P] [--csv]\n"));
+            HasSubstr(
+                "\n  --schedule --loan X --rate R --months N [--payment P] [--first-payment\n"
+                "  YYYY-MM-DD] [--extra AMOUNT [--extra-from MONTH]] [--lump MONTH:AMOUNT]...\n"
+                "  [--recast] [--csv]\n"));
         EXPECT_THAT(outcome.out, HasSubstr("65 when the loan of --schedule is never repaid"));
         EXPECT_THAT(outcome.out,
                     testing::EndsWith(std::string("\n\nHome page: ") + tarnquist::config::kSiteUrl +
@@ -336,7 +339,8 @@ TEST(CommandLine, TheProgramRunsWithoutADisplayAndGivesItsStatuses) {
     const ProgramRun schedule =
         RunProgram({"--schedule", "--loan=2400", "--rate=0", "--months=24", "--csv"});
     EXPECT_EQ(schedule.status, 0) << schedule.err;
-    EXPECT_THAT(schedule.out, StartsWith("loan=2400.00,rate=0.000,months=24,payment=100.00,,\r\n"));
+    EXPECT_THAT(schedule.out,
+                StartsWith("loan=2400.00,rate=0.000,months=24,payment=100.00,,,\r\n"));
 
     const ProgramRun notRepaid =
         RunProgram({"--schedule", "--loan=2400", "--rate=5", "--months=24", "--payment=10"});
