@@ -88,7 +88,7 @@ TfrmSchedule::TfrmSchedule(TQRPaymentChart& chart, const engine::RegionalSetting
     setObjectName(QStringLiteral("frmSchedule"));
     setWindowTitle(QStringLiteral("Repayment Schedule"));
     setFont(ArialFont(12));
-    resize(780, 680);
+    resize(960, 760);
 
     lblLoan = new QLabel(this);
     lblLoan->setFont(ArialFont(13, QFont::Bold));
@@ -220,8 +220,11 @@ QWidget* TfrmSchedule::MakeOneOffs() {
     grdOneOffs = CompactTable({QStringLiteral("Month or date"), QStringLiteral("Amount")},
                               QStringLiteral("One-off extra payments"), box);
     grdOneOffs->setObjectName(QStringLiteral("grdOneOffs"));
-    grdOneOffs->setMinimumHeight(3 * grdOneOffs->verticalHeader()->defaultSectionSize() +
-                                 grdOneOffs->horizontalHeader()->sizeHint().height() + 4);
+    const int rowHeight = grdOneOffs->verticalHeader()->defaultSectionSize();
+    const int headerHeight = grdOneOffs->horizontalHeader()->sizeHint().height() + 4;
+    grdOneOffs->setMinimumHeight(2 * rowHeight + headerHeight);
+    // The plan's inputs take no more height than they need; the schedule takes the rest.
+    grdOneOffs->setMaximumHeight(4 * rowHeight + headerHeight);
     SetHint(grdOneOffs, QStringLiteral("One-off extra payments|Each row: the month number or "
                                        "the date (YYYY-MM-DD) of a one-off extra payment, and "
                                        "its amount."));
