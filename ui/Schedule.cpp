@@ -142,8 +142,8 @@ TfrmSchedule::TfrmSchedule(TQRPaymentChart& chart, const engine::RegionalSetting
     plan->addLayout(inputs);
     plan->addWidget(oneOffs, 1);
     auto* chartAndWhatIf = new QHBoxLayout;
-    chartAndWhatIf->addWidget(chtBalance, 3);
-    chartAndWhatIf->addWidget(grdWhatIf, 2);
+    chartAndWhatIf->addWidget(chtBalance, 1);
+    chartAndWhatIf->addWidget(grdWhatIf, 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblLoan);
