@@ -47,13 +47,6 @@ Cents Hundredths(double value) {
     return static_cast<Cents>(form.negative ? -magnitude : magnitude);
 }
 
-Cents AmountInCents(double amount) {
-    if (!std::isfinite(amount) || std::fabs(amount) >= kLargestAmount) {
-        throw NotRepaidError("The amounts are too large for a repayment schedule.");
-    }
-    return Hundredths(amount);
-}
-
 // The rate's decimal value as significand x 10^exponent, the significand of at
 // most 15 digits: the digits a rate typed as a decimal number was meant to have.
 struct RateDecimal {
@@ -164,6 +157,13 @@ void AddToTotals(ScheduleTotals& totals, const ScheduleRow& row) {
 }
 
 }  // namespace
+
+Cents AmountInCents(double amount) {
+    if (!std::isfinite(amount) || std::fabs(amount) >= kLargestAmount) {
+        throw NotRepaidError("The amounts are too large for a repayment schedule.");
+    }
+    return Hundredths(amount);
+}
 
 long double SpreadLoan::TotalPaid() const {
     return static_cast<long double>(payment) * months;

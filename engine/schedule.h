@@ -5,7 +5,6 @@
 // what is still owed. Money is kept in whole cents, so that every row adds up
 // exactly and the balance ends at 0.00.
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -48,6 +47,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// An amount rounded to cents as its currency text rounds it (half away from
+// zero); NotRepaidError for ten trillion or more.
+Cents AmountInCents(double amount);
+
 // The loan and the payment rounded to cents as their currency texts round them
 // (half away from zero); a term with decimals becomes the whole months it
 // starts, counted at the two decimals the grid shows (360.00 is 360 months,
@@ -58,10 +61,6 @@ ScheduleLoan RoundedLoan(const SpreadLoan& loan);
 // rounded to cents half away from zero. The rate counts at its 15-significant-digit
 // decimal value, so that 9% is exactly 0.75% a month, as on paper.
 Cents MonthlyInterest(Cents balance, double annualRatePercent);
-
-// The names of a row's six values, in their order, as tables and files head them.
-inline constexpr std::array<const char*, 6> kScheduleColumns = {
-    "Month", "Payment", "Interest", "Principal", "Balance", "Cumulative Interest"};
 
 // A plan with an invalid input; `input` says which, what() why, for the user.
 class PlanError : public std::invalid_argument {

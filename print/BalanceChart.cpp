@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "print/ChartAxes.h"
 #include "print/Qrchart.h"
@@ -14,28 +15,38 @@ namespace {
 constexpr int kFontPixels = 11;
 
 void DrawLine(QPainter& painter, const ChartPlot& plot, const engine::Schedule& schedule,
-              engine::Cents start, engine::Cents engine::ScheduleRow::*value, unsigned color) {
+              engine::Cents start, engine::Cents engine::ScheduleRow::*value, unsigned color,
+              double width = 2) {
     QPainterPath path(plot.At(0, start));
     for (const engine::ScheduleRow& row : schedule.rows)
         path.lineTo(plot.At(row.month, row.*value));
-    painter.setPen(QPen(QColor::fromRgb(color), 2));
+    painter.setPen(QPen(QColor::fromRgb(color), width));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(path);
 }
 
-void DrawLegend(QPainter& painter, const QRectF& area) {
+struct LegendEntry {
+    QString text;
+    unsigned color;
+    double width;
+};
+
+void DrawLegend(QPainter& painter, const QRectF& area, bool withPlain) {
     const QFontMetricsF metrics(painter.font());
     double x = area.right();
     const double y = area.top() + metrics.height() / 2;
-    const std::pair<QString, unsigned> entries[] = {
-        {QStringLiteral("Cumulative interest"), kInterestLineColor},
-        {QStringLiteral("Balance"), kBalanceLineColor}};
-    for (const auto& [text, color] : entries) {
+    std::vector<LegendEntry> entries = {
+        {QStringLiteral("Cumulative interest"), kInterestLineColor, 2},
+        {QStringLiteral("Balance"), kBalanceLineColor, 2}};
+    if (withPlain)
+        entries.push_back(
+            {QStringLiteral("Balance without extras"), kPlainBalanceLineColor, kPlainLineWidth});
+    for (const auto& [text, color, lineWidth] : entries) {
         const double width = metrics.horizontalAdvance(text);
         x -= width;
         painter.setPen(Qt::black);
         painter.drawText(QRectF(x, area.top(), width + 1, metrics.height()), Qt::AlignLeft, text);
-        painter.setPen(QPen(QColor::fromRgb(color), 2));
+        painter.setPen(QPen(QColor::fromRgb(color), lineWidth));
         painter.drawLine(QPointF(x - 24, y), QPointF(x - 4, y));
         x -= 24 + 16;
     }
@@ -43,29 +54,39 @@ void DrawLegend(QPainter& painter, const QRectF& area) {
 
 }  // namespace
 
-void DrawBalanceChart(QPainter& painter, const QRectF& area, const engine::Schedule& schedule,
+void DrawBalanceChart(QPainter& painter, const QRectF& area, const engine::PlannedSchedule& planned,
                       const engine::RegionalSettings& rs) {
+    const engine::Schedule& schedule = planned.schedule;
     if (schedule.rows.empty()) return;
+    // Without extras both lines would be one.
+    const bool withPlain = schedule.totals.extra != 0 && !planned.plain.rows.empty();
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     const QFont font = PageFont(kFontPixels);
     painter.setFont(font);
     const QFontMetricsF metrics(font);
 
-    const double largest =
-        static_cast<double>(std::max(schedule.loan.loan, schedule.totals.interest)) / 100;
+    const engine::Cents interest =
+        withPlain ? std::max(schedule.totals.interest, planned.plain.totals.interest)
+                  : schedule.totals.interest;
+    const double largest = static_cast<double>(std::max(schedule.loan.loan, interest)) / 100;
     const double top = AxisTop(largest);
     const double labelWidth = metrics.horizontalAdvance(ChartMoney(top, rs)) + 8;
     const QRectF plotArea =
         area.adjusted(labelWidth, metrics.height() * 1.8, -8, -(2 * metrics.height() + 8));
-    const ChartPlot plot{plotArea, static_cast<double>(schedule.rows.size()), top};
+    const std::size_t months = withPlain ? std::max(schedule.rows.size(), planned.plain.rows.size())
+                                         : schedule.rows.size();
+    const ChartPlot plot{plotArea, static_cast<double>(months), top};
 
     DrawValueAxis(painter, plot, rs);
     DrawYearAxis(painter, plot);
+    if (withPlain)
+        DrawLine(painter, plot, planned.plain, schedule.loan.loan, &engine::ScheduleRow::balance,
+                 kPlainBalanceLineColor, kPlainLineWidth);
     DrawLine(painter, plot, schedule, schedule.loan.loan, &engine::ScheduleRow::balance,
              kBalanceLineColor);
     DrawLine(painter, plot, schedule, 0, &engine::ScheduleRow::cumulativeInterest,
              kInterestLineColor);
-    DrawLegend(painter, area);
+    DrawLegend(painter, area, withPlain);
     painter.restore();
 }

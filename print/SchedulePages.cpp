@@ -15,7 +15,9 @@ constexpr double kWidth = 695;
 constexpr double kTop = 80;
 constexpr double kRowHeight = 16;
 constexpr double kChartHeight = 270;
-constexpr std::array<double, 6> kColumnWidths = {70, 125, 125, 125, 125, 125};
+// Month, Date, Payment, Extra, Interest, Principal, Balance, Cumulative Interest;
+// without dates, Month takes the Date column's width.
+constexpr std::array<double, 8> kColumnWidths = {45, 75, 85, 80, 85, 95, 110, 120};
 
 ChartElement Text(const QString& name, const QRectF& rect, const QString& text, const QFont& font,
                   Qt::Alignment alignment = Qt::AlignLeft) {
@@ -37,9 +39,11 @@ ChartElement Drawing(const QString& name, const QRectF& rect,
 // One line of the table; returns the height it takes.
 double AddTableLine(ChartPage& page, double y, const QStringList& cells, bool bold) {
     const QFont font = PageFont(11, bold);
+    const bool dated = cells.size() == static_cast<qsizetype>(kColumnWidths.size());
     double x = kLeft;
     for (int c = 0; c < cells.size(); ++c) {
-        const double width = kColumnWidths[static_cast<std::size_t>(c)];
+        const std::size_t at = static_cast<std::size_t>(dated || c == 0 ? c : c + 1);
+        const double width = kColumnWidths[at] + (!dated && c == 0 ? kColumnWidths[1] : 0);
         page.push_back(Text(QStringLiteral("cell"), QRectF(x, y + 1, width - 6, kRowHeight - 2),
                             cells[c], font, c == 0 ? Qt::AlignLeft : Qt::AlignRight));
         x += width;
@@ -47,8 +51,8 @@ double AddTableLine(ChartPage& page, double y, const QStringList& cells, bool bo
     return kRowHeight;
 }
 
-double AddTableHeader(ChartPage& page, double y) {
-    y += AddTableLine(page, y, ScheduleTableHeader(), true);
+double AddTableHeader(ChartPage& page, double y, bool dated) {
+    y += AddTableLine(page, y, ScheduleTableHeader(dated), true);
     page.push_back(Rule(y - 2));
     return y + 4;
 }
@@ -59,9 +63,12 @@ QString ScheduleTitle() {
     return QStringLiteral("Repayment Schedule");
 }
 
-std::vector<ChartPage> SchedulePages(const engine::Schedule& schedule,
-                                     const engine::SpreadLoan& loan, bool yearly,
-                                     const engine::RegionalSettings& rs, TQRPaymentChart& chart) {
+std::vector<ChartPage> SchedulePages(const engine::PlannedSchedule& planned,
+                                     const engine::ExtraPlan& plan, const engine::SpreadLoan& loan,
+                                     bool yearly, const engine::RegionalSettings& rs,
+                                     TQRPaymentChart& chart) {
+    const engine::Schedule& schedule = planned.schedule;
+    const bool dated = plan.firstPayment.has_value();
     const double bottom = chart.FooterTop() - 8;
     std::vector<ChartPage> pages(1);
     ChartPage* page = &pages.back();
@@ -70,24 +77,27 @@ std::vector<ChartPage> SchedulePages(const engine::Schedule& schedule,
     page->push_back(Rule(kTop + 44));
     page->push_back(Text(QStringLiteral("loan"), QRectF(kLeft, kTop + 56, kWidth, 18),
                          ScheduleLoanText(schedule, rs), PageFont(13)));
+    page->push_back(Text(QStringLiteral("plan"), QRectF(kLeft, kTop + 76, kWidth, 16),
+                         FieldsOnOneLine(PlanFields(plan, rs)), PageFont(11)));
     page->push_back(Drawing(QStringLiteral("balanceChart"),
-                            QRectF(kLeft, kTop + 84, kWidth, kChartHeight),
-                            [schedule, rs](QPainter& painter, const QRectF& rect) {
-                                DrawBalanceChart(painter, rect, schedule, rs);
+                            QRectF(kLeft, kTop + 96, kWidth, kChartHeight),
+                            [planned, rs](QPainter& painter, const QRectF& rect) {
+                                DrawBalanceChart(painter, rect, planned, rs);
                             }));
-    double y = AddTableHeader(*page, kTop + 84 + kChartHeight + 16);
+    double y = AddTableHeader(*page, kTop + 96 + kChartHeight + 16, dated);
     for (const ScheduleTableRow& row : ScheduleTableRows(schedule, yearly, rs)) {
         if (y + kRowHeight > bottom) {
             pages.emplace_back();
             page = &pages.back();
-            y = AddTableHeader(*page, kTop);
+            y = AddTableHeader(*page, kTop, dated);
         }
         y += AddTableLine(*page, y, row.cells, row.subtotal);
     }
 
-    const QString totals = ScheduleTotalsText(schedule, rs);
+    const QString totals = FieldsOnOneLine(ScheduleTotalFields(schedule, rs));
+    const QString payoff = FieldsOnOneLine(PayoffFields(planned, rs));
     const QString note = ScheduleTotalNote(schedule, loan, rs);
-    const double closingHeight = 8 + kRowHeight + (note.isEmpty() ? 0 : 2 * kRowHeight + 4);
+    const double closingHeight = 8 + 2 * kRowHeight + (note.isEmpty() ? 0 : 2 * kRowHeight + 4);
     if (y + closingHeight > bottom) {
         pages.emplace_back();
         page = &pages.back();
@@ -96,6 +106,9 @@ std::vector<ChartPage> SchedulePages(const engine::Schedule& schedule,
     page->push_back(Rule(y));
     y += 8;
     page->push_back(Text(QStringLiteral("totals"), QRectF(kLeft, y, kWidth, kRowHeight), totals,
+                         PageFont(11, true)));
+    y += kRowHeight;
+    page->push_back(Text(QStringLiteral("payoff"), QRectF(kLeft, y, kWidth, kRowHeight), payoff,
                          PageFont(11, true)));
     y += kRowHeight + 4;
     if (!note.isEmpty()) {

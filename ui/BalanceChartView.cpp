@@ -13,9 +13,10 @@ BalanceChartView::BalanceChartView(QWidget* parent) : QWidget(parent) {
     setPalette(palette);
 }
 
-void BalanceChartView::SetSchedule(const engine::Schedule& schedule,
+void BalanceChartView::SetSchedule(const engine::PlannedSchedule& planned,
                                    const engine::RegionalSettings& rs) {
-    FSchedule = schedule;
+    FPlanned = planned;
+    const engine::Schedule& schedule = planned.schedule;
     FRegional = rs;
     // A screen reader cannot see the lines; it hears where they start and end.
     setAccessibleDescription(
@@ -29,5 +30,5 @@ void BalanceChartView::SetSchedule(const engine::Schedule& schedule,
 
 void BalanceChartView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    DrawBalanceChart(painter, QRectF(rect()).adjusted(4, 4, -4, -4), FSchedule, FRegional);
+    DrawBalanceChart(painter, QRectF(rect()).adjusted(4, 4, -4, -4), FPlanned, FRegional);
 }

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "engine/schedule.h"
+#include "engine/payoff.h"
 
 // The balance chart of the schedule window, drawn by the same routine as on paper.
 class BalanceChartView : public QWidget {
@@ -11,12 +11,12 @@ class BalanceChartView : public QWidget {
 public:
     explicit BalanceChartView(QWidget* parent = nullptr);
 
-    void SetSchedule(const engine::Schedule& schedule, const engine::RegionalSettings& rs);
+    void SetSchedule(const engine::PlannedSchedule& planned, const engine::RegionalSettings& rs);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    engine::Schedule FSchedule;
+    engine::PlannedSchedule FPlanned;
     engine::RegionalSettings FRegional;
 };

@@ -49,9 +49,12 @@ std::string Shown(const QString& value) {
     return EscapedText(characters, kShownLength) + "...";
 }
 
+void RefuseValue(const QString& option, const QString& value, const std::string& why) {
+    throw UsageError("--" + option.toStdString() + ": '" + Shown(value) + "' " + why);
+}
+
 void RefuseOption(const QCommandLineParser& parser, const QString& option, const std::string& why) {
-    throw UsageError("--" + option.toStdString() + ": '" + Shown(parser.value(option)) + "' " +
-                     why);
+    RefuseValue(option, parser.value(option), why);
 }
 
 double NumberOption(const QCommandLineParser& parser, const QString& option) {

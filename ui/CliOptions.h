@@ -17,6 +17,8 @@ std::string Shown(const QString& value);
 std::string Printable(const QString& text);
 
 // UsageError naming the option, the value given and what is wrong with it.
+[[noreturn]] void RefuseValue(const QString& option, const QString& value, const std::string& why);
+// The same for the option's (last) value.
 [[noreturn]] void RefuseOption(const QCommandLineParser& parser, const QString& option,
                                const std::string& why);
 

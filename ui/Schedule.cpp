@@ -3,12 +3,18 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <stdexcept>
 
 #include "Fonts.h"
@@ -18,6 +24,7 @@
 #include "print/ScheduleTable.h"
 #include "ui/BalanceChartView.h"
 #include "ui/ExportFile.h"
+#include "ui/Hint.h"
 #include "ui/InformationBox.h"
 #include "widgets/ErrorHook.h"
 #include "widgets/WindowPlacement.h"
@@ -29,6 +36,46 @@ const QString kEmptyCell =
 const QString kNoLoan = QStringLiteral(
     "This cell holds no loan that can be repaid: valid results cannot be calculated for it.");
 const QColor kSubtotalColor(0xee, 0xee, 0xcc);
+// Amounts an input takes: below the ten trillion a schedule can hold.
+constexpr double kLargestExtra = 999999999999.99;
+
+engine::Date EngineDate(QDate date) {
+    return engine::Date{std::chrono::year(date.year()),
+                        std::chrono::month(static_cast<unsigned>(date.month())),
+                        std::chrono::day(static_cast<unsigned>(date.day()))};
+}
+
+QString PlanErrorLabel(engine::PlanError::Input input) {
+    switch (input) {
+        case engine::PlanError::Input::FirstPayment:
+            return QStringLiteral("First payment");
+        case engine::PlanError::Input::MonthlyExtra:
+            return QStringLiteral("Extra each month");
+        case engine::PlanError::Input::MonthlyExtraFrom:
+            return QStringLiteral("From month");
+        case engine::PlanError::Input::OneOff:
+            break;
+    }
+    return QStringLiteral("One-off extras");
+}
+
+QTableWidget* CompactTable(const QStringList& header, const QString& name, QWidget* parent) {
+    auto* table = new QTableWidget(0, static_cast<int>(header.size()), parent);
+    table->setHorizontalHeaderLabels(header);
+    table->setAccessibleName(name);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 4);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table->setTabKeyNavigation(false);
+    return table;
+}
+
+// The label of an input, its mnemonic bound to it.
+QLabel* InputLabel(const QString& text, QWidget* input, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(input);
+    return label;
+}
 
 }  // namespace
 
@@ -41,16 +88,24 @@ TfrmSchedule::TfrmSchedule(TQRPaymentChart& chart, const engine::RegionalSetting
     setObjectName(QStringLiteral("frmSchedule"));
     setWindowTitle(QStringLiteral("Repayment Schedule"));
     setFont(ArialFont(12));
-    resize(780, 680);
+    resize(960, 760);
 
     lblLoan = new QLabel(this);
     lblLoan->setFont(ArialFont(13, QFont::Bold));
-    chtBalance = new BalanceChartView(this);
+    QLayout* inputs = MakePlanInputs();
+    QWidget* oneOffs = MakeOneOffs();
+    lblPlanError = new QLabel(this);
+    lblPlanError->setObjectName(QStringLiteral("lblPlanError"));
+    lblPlanError->setWordWrap(true);
+    lblPlanError->setStyleSheet(QStringLiteral("color: #b00000"));
+    lblPlanError->hide();
 
-    grdSchedule = new QTableWidget(0, ScheduleTableHeader().size(), this);
+    chtBalance = new BalanceChartView(this);
+    MakeWhatIf();
+
+    grdSchedule = new QTableWidget(0, 0, this);
     grdSchedule->setObjectName(QStringLiteral("grdSchedule"));
     grdSchedule->setAccessibleName(QStringLiteral("Repayment Schedule"));
-    grdSchedule->setHorizontalHeaderLabels(ScheduleTableHeader());
     grdSchedule->verticalHeader()->hide();
     grdSchedule->verticalHeader()->setDefaultSectionSize(grdSchedule->fontMetrics().height() + 6);
     grdSchedule->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -61,6 +116,10 @@ TfrmSchedule::TfrmSchedule(TQRPaymentChart& chart, const engine::RegionalSetting
     lblTotals = new QLabel(this);
     lblTotals->setFont(ArialFont(12, QFont::Bold));
     lblTotals->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    lblPayoff = new QLabel(this);
+    lblPayoff->setObjectName(QStringLiteral("lblPayoff"));
+    lblPayoff->setFont(ArialFont(12, QFont::Bold));
+    lblPayoff->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     lblNote = new QLabel(this);
     lblNote->setWordWrap(true);
     lblNote->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -79,13 +138,130 @@ TfrmSchedule::TfrmSchedule(TQRPaymentChart& chart, const engine::RegionalSetting
     btnClose = AddButton(QStringLiteral("Close"), &TfrmSchedule::btnCloseClick);
     for (QPushButton* button : {btnCopy, btnExport, btnPrint, btnClose}) buttons->addWidget(button);
 
+    auto* plan = new QHBoxLayout;
+    plan->addLayout(inputs);
+    plan->addWidget(oneOffs, 1);
+    auto* chartAndWhatIf = new QHBoxLayout;
+    chartAndWhatIf->addWidget(chtBalance, 1);
+    chartAndWhatIf->addWidget(grdWhatIf, 1);
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblLoan);
-    layout->addWidget(chtBalance, 2);
+    layout->addLayout(plan);
+    layout->addWidget(lblPlanError);
+    layout->addLayout(chartAndWhatIf, 2);
     layout->addWidget(grdSchedule, 3);
     layout->addWidget(lblTotals);
+    layout->addWidget(lblPayoff);
     layout->addWidget(lblNote);
     layout->addLayout(buttons);
+}
+
+QLayout* TfrmSchedule::MakePlanInputs() {
+    const auto recalculate = widgets::Guarded(this, &TfrmSchedule::Recalculate);
+    dteFirstPayment = new QDateEdit(this);
+    dteFirstPayment->setObjectName(QStringLiteral("dteFirstPayment"));
+    dteFirstPayment->setAccessibleName(QStringLiteral("First payment date"));
+    dteFirstPayment->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    dteFirstPayment->setDateRange(QDate(1, 1, 1), QDate(9899, 12, 31));
+    dteFirstPayment->setCalendarPopup(true);
+    const QDate today = QDate::currentDate();
+    dteFirstPayment->setDate(QDate(today.year(), today.month(), 1).addMonths(1));
+    SetHint(dteFirstPayment,
+            QStringLiteral("Date of the first payment|The date of the first payment; later "
+                           "payments fall on the same day of each month, or on the last day "
+                           "of a shorter month."));
+    connect(dteFirstPayment, &QDateEdit::dateChanged, this, recalculate);
+
+    edtExtra = new QDoubleSpinBox(this);
+    edtExtra->setObjectName(QStringLiteral("edtExtra"));
+    edtExtra->setAccessibleName(QStringLiteral("Extra each month"));
+    edtExtra->setRange(0, kLargestExtra);
+    edtExtra->setDecimals(2);
+    edtExtra->setGroupSeparatorShown(true);
+    SetHint(edtExtra, QStringLiteral("Extra paid each month|The amount paid to the balance each "
+                                     "month beyond the regular payment."));
+    connect(edtExtra, &QDoubleSpinBox::valueChanged, this, recalculate);
+
+    spnExtraFrom = new QSpinBox(this);
+    spnExtraFrom->setObjectName(QStringLiteral("spnExtraFrom"));
+    spnExtraFrom->setAccessibleName(QStringLiteral("Extra from month"));
+    spnExtraFrom->setRange(1, engine::kMaxScheduleMonths);
+    SetHint(spnExtraFrom, QStringLiteral("First month of the extra|The month whose payment "
+                                         "first carries the extra each month."));
+    connect(spnExtraFrom, &QSpinBox::valueChanged, this, recalculate);
+
+    cmbAfterOneOff = new QComboBox(this);
+    cmbAfterOneOff->setObjectName(QStringLiteral("cmbAfterOneOff"));
+    cmbAfterOneOff->setAccessibleName(QStringLiteral("After a one-off payment"));
+    cmbAfterOneOff->addItem(AfterOneOffText(engine::AfterOneOff::KeepPayment));
+    cmbAfterOneOff->addItem(AfterOneOffText(engine::AfterOneOff::KeepTerm));
+    SetHint(cmbAfterOneOff,
+            QStringLiteral("What a one-off payment changes|After a one-off extra payment, keep "
+                           "the payment and finish sooner, or keep the term and lower the "
+                           "payment."));
+    connect(cmbAfterOneOff, &QComboBox::currentIndexChanged, this, recalculate);
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(InputLabel(QStringLiteral("&First payment:"), dteFirstPayment, this), 0, 0);
+    grid->addWidget(dteFirstPayment, 0, 1, 1, 3);
+    grid->addWidget(InputLabel(QStringLiteral("E&xtra each month:"), edtExtra, this), 1, 0);
+    grid->addWidget(edtExtra, 1, 1);
+    grid->addWidget(InputLabel(QStringLiteral("f&rom month"), spnExtraFrom, this), 1, 2);
+    grid->addWidget(spnExtraFrom, 1, 3);
+    grid->addWidget(InputLabel(QStringLiteral("&After a one-off:"), cmbAfterOneOff, this), 2, 0);
+    grid->addWidget(cmbAfterOneOff, 2, 1, 1, 3);
+    grid->setRowStretch(3, 1);
+    return grid;
+}
+
+QWidget* TfrmSchedule::MakeOneOffs() {
+    auto* box = new QWidget(this);
+    grdOneOffs = CompactTable({QStringLiteral("Month or date"), QStringLiteral("Amount")},
+                              QStringLiteral("One-off extra payments"), box);
+    grdOneOffs->setObjectName(QStringLiteral("grdOneOffs"));
+    const int rowHeight = grdOneOffs->verticalHeader()->defaultSectionSize();
+    const int headerHeight = grdOneOffs->horizontalHeader()->sizeHint().height() + 4;
+    grdOneOffs->setMinimumHeight(2 * rowHeight + headerHeight);
+    // The plan's inputs take no more height than they need; the schedule takes the rest.
+    grdOneOffs->setMaximumHeight(4 * rowHeight + headerHeight);
+    SetHint(grdOneOffs, QStringLiteral("One-off extra payments|Each row: the month number or "
+                                       "the date (YYYY-MM-DD) of a one-off extra payment, and "
+                                       "its amount."));
+    connect(grdOneOffs, &QTableWidget::itemChanged, this,
+            widgets::Guarded(this, &TfrmSchedule::Recalculate));
+    btnAddOneOff = AddButton(QStringLiteral("A&dd"), &TfrmSchedule::btnAddOneOffClick);
+    btnAddOneOff->setAccessibleName(QStringLiteral("Add one-off extra"));
+    SetHint(btnAddOneOff, QStringLiteral("Add a one-off extra payment"));
+    btnRemoveOneOff = AddButton(QStringLiteral("Re&move"), &TfrmSchedule::btnRemoveOneOffClick);
+    btnRemoveOneOff->setAccessibleName(QStringLiteral("Remove one-off extra"));
+    SetHint(btnRemoveOneOff, QStringLiteral("Remove the chosen one-off extra payment"));
+
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(btnAddOneOff);
+    buttons->addWidget(btnRemoveOneOff);
+    buttons->addStretch();
+    auto* layout = new QHBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(grdOneOffs, 1);
+    layout->addLayout(buttons);
+    return box;
+}
+
+void TfrmSchedule::MakeWhatIf() {
+    grdWhatIf = CompactTable(
+        {QStringLiteral("Extra each month"), QStringLiteral("Payoff"), QStringLiteral("Term"),
+         QStringLiteral("Total interest"), QStringLiteral("Interest saved")},
+        QStringLiteral("What if"), this);
+    grdWhatIf->setObjectName(QStringLiteral("grdWhatIf"));
+    grdWhatIf->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    grdWhatIf->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdWhatIf->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdWhatIf->setSelectionMode(QAbstractItemView::SingleSelection);
+    SetHint(grdWhatIf, QStringLiteral("What each extra a month would save|Click a row to pay its "
+                                      "extra each month."));
+    connect(grdWhatIf, &QTableWidget::cellClicked, this,
+            widgets::Guarded(this, &TfrmSchedule::grdWhatIfClick));
 }
 
 QPushButton* TfrmSchedule::AddButton(const QString& caption, void (TfrmSchedule::*handler)()) {
@@ -113,15 +289,16 @@ void TfrmSchedule::ShowCell(const engine::SpreadReader& form, int column, int ro
 }
 
 void TfrmSchedule::ShowLoan(const engine::SpreadLoan& loan) {
-    FSchedule = engine::MakeSchedule(engine::RoundedLoan(loan));
+    const engine::ScheduleLoan rounded = engine::RoundedLoan(loan);
+    // The loan alone first: one that is never repaid leaves the window as it was.
+    engine::ExtraPlan dated;
+    dated.firstPayment = EngineDate(dteFirstPayment->date());
+    FPlanned = engine::MakePlannedSchedule(rounded, dated);
+    FPlan = dated;
     FLoan = loan;
-    lblLoan->setText(ScheduleLoanText(FSchedule, FRegional));
-    chtBalance->SetSchedule(FSchedule, FRegional);
-    FillTable();
-    lblTotals->setText(ScheduleTotalsText(FSchedule, FRegional));
-    const QString note = ScheduleTotalNote(FSchedule, FLoan, FRegional);
-    lblNote->setText(note);
-    lblNote->setVisible(!note.isEmpty());
+    FScheduleLoan = rounded;
+    lblLoan->setText(ScheduleLoanText(FPlanned.schedule, FRegional));
+    Recalculate();
     // Each showing fits the screen again, keeping the size the user gave it as far as it fits.
     if (!isVisible())
         widgets::CentreOnScreen(*this,
@@ -132,9 +309,127 @@ void TfrmSchedule::ShowLoan(const engine::SpreadLoan& loan) {
     grdSchedule->setFocus();
 }
 
+void TfrmSchedule::Recalculate() {
+    if (FScheduleLoan.months == 0) return;  // no loan shown yet
+    try {
+        const engine::ExtraPlan plan = PlanOfInputs();
+        FPlanned = engine::MakePlannedSchedule(FScheduleLoan, plan);
+        FWhatIf = engine::WhatIfTable(FScheduleLoan, plan);
+        FPlan = plan;
+        lblPlanError->hide();
+    } catch (const engine::PlanError& error) {
+        lblPlanError->setText(PlanErrorLabel(error.input) + QStringLiteral(": ") +
+                              QString::fromStdString(error.what()));
+        lblPlanError->show();
+    }
+    ShowPlanned();
+}
+
+engine::ExtraPlan TfrmSchedule::PlanOfInputs() const {
+    engine::ExtraPlan plan;
+    plan.firstPayment = EngineDate(dteFirstPayment->date());
+    plan.monthlyExtra = engine::AmountInCents(edtExtra->value());
+    plan.monthlyExtraFrom = spnExtraFrom->value();
+    plan.oneOffs = OneOffsOfInputs(*plan.firstPayment);
+    plan.afterOneOff = cmbAfterOneOff->currentIndex() == 0 ? engine::AfterOneOff::KeepPayment
+                                                           : engine::AfterOneOff::KeepTerm;
+    return plan;
+}
+
+// A row's month is a month number, or a date (YYYY-MM-DD) whose payment month it is.
+std::vector<engine::OneOffExtra> TfrmSchedule::OneOffsOfInputs(engine::Date firstPayment) const {
+    std::vector<engine::OneOffExtra> oneOffs;
+    for (int row = 0; row < grdOneOffs->rowCount(); ++row) {
+        const QTableWidgetItem* when = grdOneOffs->item(row, 0);
+        const QTableWidgetItem* amount = grdOneOffs->item(row, 1);
+        const QString text = when != nullptr ? when->text().trimmed() : QString();
+        bool isMonth = false;
+        int month = text.toInt(&isMonth);
+        if (!isMonth) {
+            const QDate date = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+            if (!date.isValid())
+                throw engine::PlanError(engine::PlanError::Input::OneOff,
+                                        QStringLiteral("row %1: '%2' is neither a month number "
+                                                       "nor a date written YYYY-MM-DD.")
+                                            .arg(row + 1)
+                                            .arg(text)
+                                            .toStdString());
+            month = engine::PaymentMonthOf(firstPayment, EngineDate(date));
+        }
+        const double value = amount != nullptr ? amount->data(Qt::EditRole).toDouble() : 0;
+        oneOffs.push_back({month, engine::AmountInCents(value)});
+    }
+    return oneOffs;
+}
+
+void TfrmSchedule::ShowPlanned() {
+    const engine::Schedule& schedule = FPlanned.schedule;
+    chtBalance->SetSchedule(FPlanned, FRegional);
+    FillTable();
+    FillWhatIf();
+    lblTotals->setText(FieldsOnOneLine(ScheduleTotalFields(schedule, FRegional)));
+    lblPayoff->setText(FieldsOnOneLine(PayoffFields(FPlanned, FRegional)));
+    const QString note = ScheduleTotalNote(schedule, FLoan, FRegional);
+    lblNote->setText(note);
+    lblNote->setVisible(!note.isEmpty());
+}
+
+void TfrmSchedule::FillWhatIf() {
+    grdWhatIf->setRowCount(static_cast<int>(FWhatIf.size()));
+    for (int r = 0; r < static_cast<int>(FWhatIf.size()); ++r) {
+        const engine::WhatIfRow& row = FWhatIf[static_cast<std::size_t>(r)];
+        const QString payoff = row.payoffDate ? LongDateText(*row.payoffDate)
+                                              : QStringLiteral("month %1").arg(row.payoffMonth);
+        const QStringList cells{
+            QString::fromStdString(engine::MoneyText(row.monthlyExtra, FRegional)), payoff,
+            TermText(row.term),
+            QString::fromStdString(engine::MoneyText(row.totalInterest, FRegional)),
+            QString::fromStdString(engine::MoneyText(row.interestSaved, FRegional))};
+        for (int c = 0; c < cells.size(); ++c) {
+            auto* item = new QTableWidgetItem(cells[c]);
+            item->setTextAlignment(Qt::AlignVCenter |
+                                   (c == 1 || c == 2 ? Qt::AlignLeft : Qt::AlignRight));
+            grdWhatIf->setItem(r, c, item);
+        }
+    }
+}
+
+void TfrmSchedule::grdWhatIfClick(int row, int) {
+    if (row < 0 || row >= static_cast<int>(FWhatIf.size())) return;
+    edtExtra->setValue(static_cast<double>(FWhatIf[static_cast<std::size_t>(row)].monthlyExtra) /
+                       100);
+}
+
+void TfrmSchedule::btnAddOneOffClick() {
+    const QSignalBlocker quiet(grdOneOffs);
+    const int row = grdOneOffs->rowCount();
+    grdOneOffs->insertRow(row);
+    // A new row pays nothing until its amount is typed: a year after the last month with one.
+    const int month =
+        std::min(12 * (row + 1), FScheduleLoan.months > 0 ? FScheduleLoan.months : 12);
+    grdOneOffs->setItem(row, 0, new QTableWidgetItem(QString::number(month)));
+    auto* amount = new QTableWidgetItem;
+    amount->setData(Qt::EditRole, 0.0);
+    amount->setTextAlignment(Qt::AlignVCenter | Qt::AlignRight);
+    grdOneOffs->setItem(row, 1, amount);
+    grdOneOffs->setCurrentCell(row, 1);
+    grdOneOffs->setFocus();
+    Recalculate();
+}
+
+void TfrmSchedule::btnRemoveOneOffClick() {
+    const int row = grdOneOffs->currentRow();
+    if (row < 0) return;
+    grdOneOffs->removeRow(row);
+    Recalculate();
+}
+
 void TfrmSchedule::FillTable() {
     const std::vector<ScheduleTableRow> rows =
-        ScheduleTableRows(FSchedule, chkYearly->isChecked(), FRegional);
+        ScheduleTableRows(FPlanned.schedule, chkYearly->isChecked(), FRegional);
+    const QStringList header = ScheduleTableHeader(FPlan.firstPayment.has_value());
+    grdSchedule->setColumnCount(static_cast<int>(header.size()));
+    grdSchedule->setHorizontalHeaderLabels(header);
     grdSchedule->setRowCount(0);
     grdSchedule->setRowCount(static_cast<int>(rows.size()));
     QFont bold = grdSchedule->font();
@@ -157,13 +452,13 @@ void TfrmSchedule::FillTable() {
 }
 
 QString TfrmSchedule::CopyText() const {
-    const engine::ScheduleTotals& totals = FSchedule.totals;
-    QStringList totalLine{QStringLiteral("Total")};
-    for (const engine::Cents amount : {totals.payment, totals.interest, totals.principal})
-        totalLine << QString::fromStdString(engine::MoneyText(amount, FRegional));
-    totalLine << QString() << QString();
-    return ScheduleTabText(FSchedule, chkYearly->isChecked(), FRegional) +
-           totalLine.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    QString text = ScheduleTabText(FPlanned.schedule, chkYearly->isChecked(), FRegional) +
+                   ScheduleTotalLine(FPlanned.schedule, FRegional) + QLatin1Char('\n');
+    std::vector<ScheduleTotalField> fields = PlanFields(FPlan, FRegional);
+    for (ScheduleTotalField& field : PayoffFields(FPlanned, FRegional)) fields.push_back(field);
+    for (const ScheduleTotalField& field : fields)
+        text += field.label + QLatin1Char('\t') + field.value + QLatin1Char('\n');
+    return text;
 }
 
 void TfrmSchedule::btnCopyClick() {
@@ -177,12 +472,14 @@ void TfrmSchedule::btnExportClick() {
 }
 
 bool TfrmSchedule::ExportCsvTo(const QString& path) {
-    return ExportCsv(path, exporting::ScheduleCsv(FSchedule), QStringLiteral("The schedule"));
+    return ExportCsv(path, exporting::ScheduleCsv(FPlanned.schedule, FPlan),
+                     QStringLiteral("The schedule"));
 }
 
 void TfrmSchedule::btnPrintClick() {
-    FChart.PreviewPages(SchedulePages(FSchedule, FLoan, chkYearly->isChecked(), FRegional, FChart),
-                        ScheduleTitle());
+    FChart.PreviewPages(
+        SchedulePages(FPlanned, FPlan, FLoan, chkYearly->isChecked(), FRegional, FChart),
+        ScheduleTitle());
 }
 
 void TfrmSchedule::chkYearlyClick() {

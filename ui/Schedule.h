@@ -3,17 +3,25 @@
 #include <QDialog>
 #include <QString>
 
+#include "engine/payoff.h"
 #include "engine/spread.h"
 
 class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QDoubleSpinBox;
 class QLabel;
+class QSpinBox;
 class QPushButton;
 class QTableWidget;
 class BalanceChartView;
 class TQRPaymentChart;
 
-// The repayment schedule behind a cell of the spread: the balance chart, the
-// month-by-month table with its totals, and Copy, Export CSV, Print and Close. Made the
+// The repayment schedule behind a cell of the spread: the plan of extra
+// payments and the first payment date, the balance chart beside the what-if
+// table of monthly extras, the month-by-month table with its totals and payoff,
+// and Copy, Export CSV, Print and Close. Every change to the plan recalculates
+// at once. Made the
 // first time a schedule is asked for and reused after that; it shows one loan
 // at a time, the last one asked for.
 class TfrmSchedule : public QDialog {
@@ -31,17 +39,31 @@ public:
     // Shows the schedule of `loan`; NotRepaidError when it has none.
     void ShowLoan(const engine::SpreadLoan& loan);
 
-    const engine::Schedule& CurrentSchedule() const { return FSchedule; }
-    // The table as tab-separated lines, with its header and a line of totals.
+    const engine::Schedule& CurrentSchedule() const { return FPlanned.schedule; }
+    const engine::PlannedSchedule& CurrentPlanned() const { return FPlanned; }
+    // The plan the schedule shown was made with.
+    const engine::ExtraPlan& CurrentPlan() const { return FPlan; }
+    // The table as tab-separated lines, with its header and a line of totals,
+    // then the plan's inputs and the payoff as name<TAB>value lines.
     QString CopyText() const;
     // Writes the schedule to `path` as a CSV file; when that fails, says why and
     // keeps any file already there. Returns whether it was written.
     bool ExportCsvTo(const QString& path);
 
     QLabel* lblLoan = nullptr;
+    QDateEdit* dteFirstPayment = nullptr;
+    QDoubleSpinBox* edtExtra = nullptr;
+    QSpinBox* spnExtraFrom = nullptr;
+    QTableWidget* grdOneOffs = nullptr;
+    QPushButton* btnAddOneOff = nullptr;
+    QPushButton* btnRemoveOneOff = nullptr;
+    QComboBox* cmbAfterOneOff = nullptr;
+    QLabel* lblPlanError = nullptr;
     BalanceChartView* chtBalance = nullptr;
+    QTableWidget* grdWhatIf = nullptr;
     QTableWidget* grdSchedule = nullptr;
     QLabel* lblTotals = nullptr;
+    QLabel* lblPayoff = nullptr;
     QLabel* lblNote = nullptr;
     QCheckBox* chkYearly = nullptr;
     QPushButton* btnCopy = nullptr;
@@ -54,13 +76,29 @@ public:
     void btnPrintClick();
     void chkYearlyClick();
     void btnCloseClick();
+    void btnAddOneOffClick();
+    void btnRemoveOneOffClick();
+    void grdWhatIfClick(int row, int column);
+    // Makes the schedule again from the loan and the plan's inputs; an input the
+    // plan refuses is named under the inputs, and the schedule stays as it was.
+    void Recalculate();
 
 private:
     QPushButton* AddButton(const QString& caption, void (TfrmSchedule::*handler)());
+    QLayout* MakePlanInputs();
+    QWidget* MakeOneOffs();
+    void MakeWhatIf();
+    engine::ExtraPlan PlanOfInputs() const;
+    std::vector<engine::OneOffExtra> OneOffsOfInputs(engine::Date firstPayment) const;
+    void ShowPlanned();
     void FillTable();
+    void FillWhatIf();
 
     TQRPaymentChart& FChart;
     engine::RegionalSettings FRegional;
     engine::SpreadLoan FLoan;
-    engine::Schedule FSchedule;
+    engine::ScheduleLoan FScheduleLoan;
+    engine::ExtraPlan FPlan;
+    engine::PlannedSchedule FPlanned;
+    std::vector<engine::WhatIfRow> FWhatIf;
 };

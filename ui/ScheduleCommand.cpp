@@ -1,8 +1,11 @@
 #include "ui/ScheduleCommand.h"
 
+#include <QDate>
 #include <QLocale>
 
-#include "engine/schedule.h"
+#include "engine/errors.h"
+#include "engine/payoff.h"
+#include "export/PlainNumbers.h"
 #include "export/ScheduleCsv.h"
 #include "export/SpreadModes.h"
 #include "print/ScheduleTable.h"
@@ -36,10 +39,88 @@ engine::SpreadLoan ReadLoan(const QCommandLineParser& parser) {
     return {loan, rate, months, NumberOption(parser, Option(Edit::Payment))};
 }
 
-std::string ShownSchedule(const engine::Schedule& schedule) {
+const QString kFirstPayment = QStringLiteral("first-payment");
+const QString kExtra = QStringLiteral("extra");
+const QString kExtraFrom = QStringLiteral("extra-from");
+const QString kLump = QStringLiteral("lump");
+const QString kRecast = QStringLiteral("recast");
+
+engine::Cents Amount(const QString& option, const QString& text) {
+    double amount = 0;
+    try {
+        amount = engine::ParseNumber(text.toStdString(), exporting::PlainNumbers());
+    } catch (const engine::ConversionError&) {
+        RefuseValue(option, text, "is not an amount");
+    }
+    if (amount < 0) RefuseValue(option, text, "is negative");
+    return engine::AmountInCents(amount);
+}
+
+engine::Date DateOption(const QCommandLineParser& parser, const QString& option) {
+    const QDate date = QDate::fromString(parser.value(option), QStringLiteral("yyyy-MM-dd"));
+    if (!date.isValid()) RefuseOption(parser, option, "is not a date written YYYY-MM-DD");
+    return engine::Date{std::chrono::year(date.year()),
+                        std::chrono::month(static_cast<unsigned>(date.month())),
+                        std::chrono::day(static_cast<unsigned>(date.day()))};
+}
+
+// Each --lump MONTH:AMOUNT.
+std::vector<engine::OneOffExtra> Lumps(const QCommandLineParser& parser) {
+    std::vector<engine::OneOffExtra> lumps;
+    for (const QString& value : parser.values(kLump)) {
+        const qsizetype colon = value.indexOf(QLatin1Char(':'));
+        bool whole = false;
+        const int month = value.left(colon).toInt(&whole);
+        if (colon < 0 || !whole) RefuseValue(kLump, value, "is not MONTH:AMOUNT");
+        lumps.push_back({month, Amount(kLump, value.mid(colon + 1))});
+    }
+    return lumps;
+}
+
+engine::ExtraPlan ReadPlan(const QCommandLineParser& parser) {
+    engine::ExtraPlan plan;
+    if (parser.isSet(kFirstPayment)) plan.firstPayment = DateOption(parser, kFirstPayment);
+    if (parser.isSet(kExtra)) plan.monthlyExtra = Amount(kExtra, parser.value(kExtra));
+    if (parser.isSet(kExtraFrom)) {
+        const double from = NumberOption(parser, kExtraFrom);
+        CheckWholeMonths(parser, kExtraFrom, from, engine::kMaxScheduleMonths);
+        plan.monthlyExtraFrom = static_cast<int32_t>(from);
+    }
+    plan.oneOffs = Lumps(parser);
+    if (parser.isSet(kRecast)) plan.afterOneOff = engine::AfterOneOff::KeepTerm;
+    return plan;
+}
+
+// The option that gave the input the plan refuses.
+QString OptionOf(engine::PlanError::Input input) {
+    switch (input) {
+        case engine::PlanError::Input::FirstPayment:
+            return kFirstPayment;
+        case engine::PlanError::Input::MonthlyExtra:
+            return kExtra;
+        case engine::PlanError::Input::MonthlyExtraFrom:
+            return kExtraFrom;
+        case engine::PlanError::Input::OneOff:
+            break;
+    }
+    return kLump;
+}
+
+engine::PlannedSchedule Planned(const QCommandLineParser& parser, const engine::ExtraPlan& plan) {
+    const engine::ScheduleLoan loan = engine::RoundedLoan(ReadLoan(parser));
+    try {
+        return engine::MakePlannedSchedule(loan, plan);
+    } catch (const engine::PlanError& error) {
+        throw UsageError("--" + OptionOf(error.input).toStdString() + ": " + error.what());
+    }
+}
+
+std::string ShownSchedule(const engine::PlannedSchedule& planned) {
     const engine::RegionalSettings rs = RegionalFromSystem();
-    QString text = ScheduleTabText(schedule, false, rs) + QLatin1Char('\n');
-    for (const ScheduleTotalField& field : ScheduleTotalFields(schedule, rs))
+    QString text = ScheduleTabText(planned.schedule, false, rs) + QLatin1Char('\n');
+    std::vector<ScheduleTotalField> fields = ScheduleTotalFields(planned.schedule, rs);
+    for (ScheduleTotalField& field : PayoffFields(planned, rs)) fields.push_back(field);
+    for (const ScheduleTotalField& field : fields)
         text += field.label + QLatin1Char('\t') + field.value + QLatin1Char('\n');
     return text.toStdString();
 }
@@ -52,10 +133,13 @@ CliCommand ScheduleCommand() {
     };
     return {
         QStringLiteral("schedule"),
-        QStringLiteral("--loan X --rate R --months N [--payment P] [--csv]"),
+        QStringLiteral("--loan X --rate R --months N [--payment P] [--first-payment YYYY-MM-DD] "
+                       "[--extra AMOUNT [--extra-from MONTH]] [--lump MONTH:AMOUNT]... "
+                       "[--recast] [--csv]"),
         QStringLiteral("Prints the repayment schedule of a loan without opening a window: a "
                        "line of column names and one line per month, tab-separated as the "
-                       "schedule window shows them, a blank line, then the totals."),
+                       "schedule window shows them, a blank line, then the totals, the payoff and "
+                       "what the extra payments save."),
         {
             valued(Edit::Loan, QStringLiteral("Loan amount."), QStringLiteral("X")),
             valued(Edit::Interest, QStringLiteral("Annual interest rate in percent."),
@@ -67,15 +151,36 @@ CliCommand ScheduleCommand() {
                    QStringLiteral("Monthly payment (default: the payment the window calculates "
                                   "for the loan, rate and term)."),
                    QStringLiteral("P")),
+            QCommandLineOption(
+                kFirstPayment,
+                QStringLiteral("Date of the first payment, YYYY-MM-DD; later payments fall on "
+                               "the same day of each month (the last day of a "
+                               "shorter month). Adds the Date column."),
+                QStringLiteral("DATE")),
+            QCommandLineOption(kExtra, QStringLiteral("Extra paid to the balance each month."),
+                               QStringLiteral("AMOUNT")),
+            QCommandLineOption(kExtraFrom,
+                               QStringLiteral("The month the extra each month starts from "
+                                              "(default 1)."),
+                               QStringLiteral("MONTH")),
+            QCommandLineOption(kLump,
+                               QStringLiteral("A one-off extra payment with the payment of "
+                                              "MONTH; may be given more than once."),
+                               QStringLiteral("MONTH:AMOUNT")),
+            QCommandLineOption(kRecast,
+                               QStringLiteral("After a one-off payment, keeps the term and lowers "
+                                              "the payment (default: keeps the payment and "
+                                              "finishes sooner).")),
             QCommandLineOption(QStringLiteral("csv"),
                                QStringLiteral("Prints the CSV file that the schedule window's "
                                               "Export CSV writes.")),
         },
         [](const QCommandLineParser& parser) {
-            const engine::Schedule schedule =
-                engine::MakeSchedule(engine::RoundedLoan(ReadLoan(parser)));
-            return parser.isSet(QStringLiteral("csv")) ? exporting::ScheduleCsv(schedule)
-                                                       : ShownSchedule(schedule);
+            const engine::ExtraPlan plan = ReadPlan(parser);
+            const engine::PlannedSchedule planned = Planned(parser, plan);
+            return parser.isSet(QStringLiteral("csv"))
+                       ? exporting::ScheduleCsv(planned.schedule, plan)
+                       : ShownSchedule(planned);
         },
     };
 }

@@ -135,6 +135,22 @@ TEST(CommandLine, ABadOptionPrintsAUsageLineAndNothingElse) {
         {{"--schedule", "--loan", "1000", "--rate", "8", "--months", "12", "--mode", "term"},
          "Unknown option 'mode'"},
         {{"--schedule", "--spread"}, "choose only one of the commands"},
+        {{"--schedule", "--loan", "1000", "--rate", "8", "--months", "12", "--lump", "13:100"},
+         "--lump: A one-off extra payment falls in month 13, outside the term of 12 months."},
+        {{"--schedule", "--loan", "1000", "--rate", "8", "--months", "12", "--lump", "3:-5"},
+         "--lump: '-5' is negative"},
+        {{"--schedule", "--loan", "1000", "--rate", "8", "--months", "12", "--lump", "3"},
+         "--lump: '3' is not MONTH:AMOUNT"},
+        {{"--schedule", "--loan", "1000", "--rate", "8", "--months", "12", "--extra", "-0.01"},
+         "--extra: '-0.01' is negative"},
+        {{"--schedule", "--loan", "1000", "--rate", "8", "--months", "12", "--extra-from", "0"},
+         "--extra-from: '0' is not a whole number of months from 1 to 1200"},
+        {{"--schedule", "--loan", "1000", "--rate", "8", "--months", "12", "--first-payment",
+          "2026-02-30"},
+         "--first-payment: '2026-02-30' is not a date written YYYY-MM-DD"},
+        {{"--schedule", "--loan", "1000", "--rate", "8", "--months", "12", "--first-payment",
+          "9900-01-01"},
+         "--first-payment: The first payment date is not a date from the year 1 to 9899."},
         // A value with control characters stays on one line, escaped, and a long
         // one is cut.
         {{"--spread", "--loan", "12\n34"}, "--loan: '12\\n34' is not a number"},
@@ -212,14 +228,47 @@ TEST(CommandLine, AScheduleIsItsRowsABlankLineAndItsTotals) {
     ASSERT_EQ(outcome.status, 0) << outcome.err;
     // 1000 at 1% a month pays 340.02; the third month pays what is left.
     EXPECT_EQ(outcome.out,
-              "Month\tPayment\tInterest\tPrincipal\tBalance\tCumulative Interest\n"
-              "1\t$340.02\t$10.00\t$330.02\t$669.98\t$10.00\n"
-              "2\t$340.02\t$6.70\t$333.32\t$336.66\t$16.70\n"
-              "3\t$340.03\t$3.37\t$336.66\t$0.00\t$20.07\n"
+              "Month\tPayment\tExtra\tInterest\tPrincipal\tBalance\tCumulative Interest\n"
+              "1\t$340.02\t$0.00\t$10.00\t$330.02\t$669.98\t$10.00\n"
+              "2\t$340.02\t$0.00\t$6.70\t$333.32\t$336.66\t$16.70\n"
+              "3\t$340.03\t$0.00\t$3.37\t$336.66\t$0.00\t$20.07\n"
               "\n"
               "Total of 3 payments\t$1,020.07\n"
               "Total interest\t$20.07\n"
-              "Principal\t$1,000.00\n");
+              "Principal\t$1,000.00\n"
+              "Payoff\t3 months, last payment in month 3\n"
+              "Months saved\t0\n"
+              "Interest saved\t$0.00\n");
+}
+
+// Dates clamp to short months; the extras go to the balance after the payment,
+// and the last month pays only what is owed.
+TEST(CommandLine, AScheduleWithDatesAndExtrasSaysWhatTheySave) {
+    const Outcome outcome =
+        RunLine({"--schedule", "--loan", "1000", "--rate", "12", "--months", "3", "--first-payment",
+                 "2027-01-31", "--extra", "100", "--extra-from", "2", "--lump", "1:200"});
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.out,
+              "Month\tDate\tPayment\tExtra\tInterest\tPrincipal\tBalance\tCumulative "
+              "Interest\n"
+              "1\t2027-01-31\t$340.02\t$200.00\t$10.00\t$330.02\t$469.98\t$10.00\n"
+              "2\t2027-02-28\t$340.02\t$100.00\t$4.70\t$335.32\t$34.66\t$14.70\n"
+              "3\t2027-03-31\t$35.01\t$0.00\t$0.35\t$34.66\t$0.00\t$15.05\n"
+              "\n"
+              "Total of 3 payments\t$1,015.05\n"
+              "Total interest\t$15.05\n"
+              "Principal\t$1,000.00\n"
+              "Payoff\t3 months, last payment 31 March 2027\n"
+              "Months saved\t0\n"
+              "Interest saved\t$5.02\n");
+    const Outcome csv =
+        RunLine({"--schedule", "--loan", "1000", "--rate", "12", "--months", "3", "--first-payment",
+                 "2027-01-31", "--lump", "1:200", "--lump", "2:50", "--recast", "--csv"});
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    EXPECT_THAT(csv.out, StartsWith("loan=1000.00,rate=12.000,months=3,payment=340.02,"
+                                    "first-payment=2027-01-31,lump=1:200.00 2:50.00,recast=yes,\r\n"
+                                    "Month,Date,Payment,Extra,Interest,Principal,Balance,"
+                                    "Cumulative Interest\r\n"));
 }
 
 TEST(CommandLine, HelpAndVersion) {
@@ -237,7 +286,10 @@ TEST(CommandLine, HelpAndVersion) {
             EXPECT_THAT(outcome.out, HasSubstr(option));
         EXPECT_THAT(
             outcome.out,
-            HasSubstr("\n  --schedule --loan X --rate R --months N [--payment P] [--csv]\n"));
+            HasSubstr(
+                "\n  --schedule --loan X --rate R --months N [--payment P] [--first-payment\n"
+                "  YYYY-MM-DD] [--extra AMOUNT [--extra-from MONTH]] [--lump MONTH:AMOUNT]...\n"
+                "  [--recast] [--csv]\n"));
         EXPECT_THAT(outcome.out, HasSubstr("65 when the loan of --schedule is never repaid"));
         EXPECT_THAT(outcome.out,
                     testing::EndsWith(std::string("\n\nHome page: ") + tarnquist::config::kSiteUrl +
@@ -287,7 +339,8 @@ TEST(CommandLine, TheProgramRunsWithoutADisplayAndGivesItsStatuses) {
     const ProgramRun schedule =
         RunProgram({"--schedule", "--loan=2400", "--rate=0", "--months=24", "--csv"});
     EXPECT_EQ(schedule.status, 0) << schedule.err;
-    EXPECT_THAT(schedule.out, StartsWith("loan=2400.00,rate=0.000,months=24,payment=100.00,,\r\n"));
+    EXPECT_THAT(schedule.out,
+                StartsWith("loan=2400.00,rate=0.000,months=24,payment=100.00,,,\r\n"));
 
     const ProgramRun notRepaid =
         RunProgram({"--schedule", "--loan=2400", "--rate=5", "--months=24", "--payment=10"});

@@ -4,12 +4,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QDateEdit>
+#include <QSpinBox>
+#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <algorithm>
 
 #include "MainWindowFixture.h"
 #include "ProgramRun.h"
@@ -46,8 +51,13 @@ const LoanCase kLoans[] = {
     {"HundredYears", 40000, 3.5, 1200, 0},
 };
 
+// The first payment date the window tests set, so that the dates are the same every day.
+const QDate kFirstPayment(2026, 1, 31);
+
 QStringList Arguments(const LoanCase& c) {
     QStringList arguments = {"--schedule",
+                             "--first-payment",
+                             kFirstPayment.toString(Qt::ISODate),
                              "--loan",
                              QString::number(c.loan, 'g', 15),
                              "--rate",
@@ -99,6 +109,7 @@ protected:
         Open();
         schedule = std::make_unique<TfrmSchedule>(*window->QRPaymentChart,
                                                   engine::RegionalSettings::UnitedStates());
+        schedule->dteFirstPayment->setDate(kFirstPayment);
         schedule->ShowLoan(loan);
         return *schedule;
     }
@@ -121,7 +132,8 @@ TEST_P(EachLoan, TheCommandLinePrintsTheWindowsTableAndTotals) {
     const std::size_t blank = run.out.find("\n\n");
     ASSERT_NE(blank, std::string::npos);
     EXPECT_EQ(run.out.substr(0, blank + 1), TableText(*frm.grdSchedule));
-    EXPECT_EQ(TotalsOnOneLine(run.out.substr(blank + 2)), frm.lblTotals->text().toStdString());
+    EXPECT_EQ(TotalsOnOneLine(run.out.substr(blank + 2)),
+              (frm.lblTotals->text() + "    " + frm.lblPayoff->text()).toStdString());
 }
 
 TEST_P(EachLoan, ExportCsvWritesTheCommandLinesCsv) {
@@ -135,6 +147,31 @@ TEST_P(EachLoan, ExportCsvWritesTheCommandLinesCsv) {
     EXPECT_EQ(ReadAll(path), run.out);
 }
 
+// The same plan of extras in the window and on the command line gives the same file.
+TEST_P(EachLoan, ThePlansCsvIsTheCommandLinesWithTheSameOptions) {
+    TfrmSchedule& frm = ShowSchedule(LoanOf(GetParam()));
+    const int months = GetParam().months;
+    frm.edtExtra->setValue(25.5);
+    frm.spnExtraFrom->setValue(std::min(months, 3));
+    frm.btnAddOneOff->click();
+    frm.grdOneOffs->item(0, 0)->setText(QString::number(months));
+    frm.grdOneOffs->item(0, 1)->setData(Qt::EditRole, 1000.0);
+    frm.cmbAfterOneOff->setCurrentIndex(1);
+    ASSERT_FALSE(frm.lblPlanError->isVisibleTo(&frm)) << frm.lblPlanError->text().toStdString();
+    const QString path = folder.filePath(QStringLiteral("plan.csv"));
+    ASSERT_TRUE(frm.ExportCsvTo(path));
+
+    const ProgramRun run =
+        RunProgram(Arguments(GetParam()) << "--extra"
+                                         << "25.5"
+                                         << "--extra-from" << QString::number(std::min(months, 3))
+                                         << "--lump" << QString::number(months) + ":1000"
+                                         << "--recast"
+                                         << "--csv");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(ReadAll(path), run.out);
+}
+
 INSTANTIATE_TEST_SUITE_P(Loans, EachLoan, testing::ValuesIn(kLoans),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -144,18 +181,22 @@ TEST_F(ScheduleOut, TheCsvFileHasPlainNumbersWhateverTheWindowShows) {
     Open();
     TfrmSchedule frm(*window->QRPaymentChart,
                      RegionalFromLocale(QLocale(QLocale::German, QLocale::Germany)));
+    frm.dteFirstPayment->setDate(kFirstPayment);
     frm.ShowLoan(engine::PaymentLoan(100000, 8.75, 360));
-    ASSERT_EQ(frm.grdSchedule->item(0, 4)->text(), "99.942,47 €");
+    ASSERT_EQ(frm.grdSchedule->item(0, 6)->text(), "99.942,47 €");
     const QString path = folder.filePath(QStringLiteral("schedule.csv"));
     ASSERT_TRUE(frm.ExportCsvTo(path));
 
     const std::string csv = ReadAll(path);
-    EXPECT_THAT(
-        csv, testing::StartsWith("loan=100000.00,rate=8.750,months=360,payment=786.70,,\r\n"
-                                 "Month,Payment,Interest,Principal,Balance,Cumulative Interest\r\n"
-                                 "1,786.70,729.17,57.53,99942.47,729.17\r\n"
-                                 "2,786.70,728.75,57.95,99884.52,1457.92\r\n"));
-    EXPECT_THAT(csv, testing::EndsWith("\r\n360,787.67,5.70,781.97,0.00,183212.97\r\n"));
+    EXPECT_THAT(csv,
+                testing::StartsWith("loan=100000.00,rate=8.750,months=360,payment=786.70,"
+                                    "first-payment=2026-01-31,,,\r\n"
+                                    "Month,Date,Payment,Extra,Interest,Principal,Balance,"
+                                    "Cumulative Interest\r\n"
+                                    "1,2026-01-31,786.70,0.00,729.17,57.53,99942.47,729.17\r\n"
+                                    "2,2026-02-28,786.70,0.00,728.75,57.95,99884.52,1457.92\r\n"));
+    EXPECT_THAT(csv,
+                testing::EndsWith("\r\n360,2055-12-31,787.67,0.00,5.70,781.97,0.00,183212.97\r\n"));
     EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 2 + 360);
 }
 
@@ -169,14 +210,14 @@ TEST(ScheduleCsv, TheFirstLineNamesTheLoanAsTheScheduleRepaysIt) {
         const char* firstLine;
     };
     const Case cases[] = {
-        {100000, 8.75, 360, 786.7004, "loan=100000.00,rate=8.750,months=360,payment=786.70,,"},
-        {5000, 0, 12, 416.666, "loan=5000.00,rate=0.000,months=12,payment=416.67,,"},
-        {18000, 6.0625, 48, 424.55, "loan=18000.00,rate=6.0625,months=48,payment=424.55,,"},
+        {100000, 8.75, 360, 786.7004, "loan=100000.00,rate=8.750,months=360,payment=786.70,,,"},
+        {5000, 0, 12, 416.666, "loan=5000.00,rate=0.000,months=12,payment=416.67,,,"},
+        {18000, 6.0625, 48, 424.55, "loan=18000.00,rate=6.0625,months=48,payment=424.55,,,"},
         {95000, 12.4734523452345, 360, 1011.7,
-         "loan=95000.00,rate=12.4734523452345,months=360,payment=1011.70,,"},
-        {0.5, 1, 1, 0.5, "loan=0.50,rate=1.000,months=1,payment=0.50,,"},
+         "loan=95000.00,rate=12.4734523452345,months=360,payment=1011.70,,,"},
+        {0.5, 1, 1, 0.5, "loan=0.50,rate=1.000,months=1,payment=0.50,,,"},
         {9999999999999.99, 1, 1, 9999999999999.99,
-         "loan=9999999999999.99,rate=1.000,months=1,payment=9999999999999.99,,"},
+         "loan=9999999999999.99,rate=1.000,months=1,payment=9999999999999.99,,,"},
     };
     for (const Case& c : cases) {
         const std::string csv = exporting::ScheduleCsv(engine::MakeSchedule(
@@ -210,7 +251,7 @@ TEST_F(ScheduleOut, TheExportButtonAsksForAFileAndWritesIt) {
     EXPECT_EQ(proposed, "schedule.csv");
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(ReadAll(folder.filePath(QStringLiteral("loan.csv"))),
-              exporting::ScheduleCsv(frm.CurrentSchedule()));
+              exporting::ScheduleCsv(frm.CurrentSchedule(), frm.CurrentPlan()));
 }
 
 TEST_F(ScheduleOut, AFailedExportSaysWhyAndWritesNothing) {
@@ -233,8 +274,10 @@ TEST_F(ScheduleOut, WithoutAPaymentTheCommandLinePaysTheCentreCellsPayment) {
     const QString path = folder.filePath(QStringLiteral("centre.csv"));
     ASSERT_TRUE(Find<TfrmSchedule>(*window, "frmSchedule")->ExportCsvTo(path));
 
-    const ProgramRun run = RunProgram(
-        {"--schedule", "--loan", "187500", "--rate", "5.375", "--months", "180", "--csv"});
+    const QDate first = Find<TfrmSchedule>(*window, "frmSchedule")->dteFirstPayment->date();
+    const ProgramRun run =
+        RunProgram({"--schedule", "--loan", "187500", "--rate", "5.375", "--months", "180",
+                    "--first-payment", first.toString(Qt::ISODate), "--csv"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(ReadAll(path), run.out);
     EXPECT_THAT(run.out,

@@ -97,7 +97,7 @@ def check_schedule(loan, rate, months, payment):
     if not raw.endswith("\r\n") or raw.replace("\r\n", "").count("\n"):
         return [f"{name}: lines must end with CR LF"]
     rows = list(csv.reader(io.StringIO(raw, newline=""), strict=True))
-    if any(len(row) != 6 for row in rows):
+    if any(len(row) != 7 for row in rows):
         return [f"{name}: fields {[len(r) for r in rows]}"]
     problems = []
     named = dict(field.split("=", 1) for field in rows[0] if field)
@@ -107,7 +107,9 @@ def check_schedule(loan, rate, months, payment):
         problems.append(f"{name}: first line {rows[0]}")
     if named["months"] != months or (payment and cents(named["payment"]) != cents(payment)):
         problems.append(f"{name}: first line {rows[0]}")
-    if rows[1] != ["Month", "Payment", "Interest", "Principal", "Balance", "Cumulative Interest"]:
+    if rows[1] != [
+        "Month", "Payment", "Extra", "Interest", "Principal", "Balance", "Cumulative Interest"
+    ]:
         problems.append(f"{name}: header {rows[1]}")
 
     shown = [line.split("\t") for line in run(arguments, "--schedule").split("\n\n")[0].split("\n")]
@@ -118,12 +120,12 @@ def check_schedule(loan, rate, months, payment):
         if row[0] != str(number) or any(not re.fullmatch(r"-?\d+\.\d\d", f) for f in row[1:]):
             problems.append(f"{name}: month {number} reads {row}")
             continue
-        paid, interest, principal, owed, total = map(cents, row[1:])
-        balance -= principal
+        paid, extra, interest, principal, owed, total = map(cents, row[1:])
+        balance -= principal + extra
         cumulative += interest
         if paid != interest + principal or owed != balance or total != cumulative:
             problems.append(f"{name}: month {number} does not add up: {row}")
-        if [round(shown_value(t) * 100) for t in texts[1:]] != [paid, interest, principal, owed, total]:
+        if [round(shown_value(t) * 100) for t in texts[1:]] != [paid, extra, interest, principal, owed, total]:
             problems.append(f"{name}: month {number} {row} against the shown {texts}")
     if balance != 0:
         problems.append(f"{name}: the balance ends at {balance} cents")

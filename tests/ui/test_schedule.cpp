@@ -7,16 +7,21 @@
 #include <QAccessibleInterface>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDateEdit>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTableWidget>
 
 #include "MainWindowFixture.h"
 #include "print/Qrchart.h"
 #include "ui/BalanceChartView.h"
+#include "ui/Hint.h"
 #include "ui/RadioGroup.h"
 #include "ui/Schedule.h"
 
@@ -158,22 +163,30 @@ TEST_F(ScheduleTest, HeaderCellsOpenNothing) {
     EXPECT_EQ(Find<SpreadGrid>(frm, "grdLS")->SelectedColumn(), 4);
 }
 
+// The yearly subtotals follow calendar years: a first payment in November
+// closes its first year after two months.
 TEST_F(ScheduleTest, YearlySubtotalsAndCopy) {
     Open();
     DoubleClick(4, 6);
     ASSERT_TRUE(Showing());
     TfrmSchedule& schedule = Schedule();
+    schedule.dteFirstPayment->setDate(QDate(2026, 11, 30));
     schedule.chkYearly->setChecked(true);
-    EXPECT_EQ(TableRows(), 360 + 30);
-    EXPECT_EQ(schedule.grdSchedule->item(12, 0)->text(), "Year 1");
-    EXPECT_TRUE(schedule.grdSchedule->item(12, 1)->font().bold());
+    EXPECT_EQ(TableRows(), 360 + 31);
+    EXPECT_EQ(schedule.grdSchedule->item(2, 0)->text(), "Year 2026");
+    EXPECT_EQ(schedule.grdSchedule->item(15, 0)->text(), "Year 2027");
+    EXPECT_TRUE(schedule.grdSchedule->item(2, 2)->font().bold());
 
     schedule.btnCopy->click();
     const QStringList lines = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 1 + 390 + 1);
-    EXPECT_EQ(lines[0], "Month\tPayment\tInterest\tPrincipal\tBalance\tCumulative Interest");
-    EXPECT_EQ(lines[1], "1\t$786.70\t$729.17\t$57.53\t$99,942.47\t$729.17");
-    EXPECT_EQ(lines.last(), "Total\t$283,212.97\t$183,212.97\t$100,000.00\t\t");
+    ASSERT_EQ(lines.size(), 1 + 391 + 1 + 1 + 3);
+    EXPECT_EQ(lines[0],
+              "Month\tDate\tPayment\tExtra\tInterest\tPrincipal\tBalance\tCumulative Interest");
+    EXPECT_EQ(lines[1], "1\t2026-11-30\t$786.70\t$0.00\t$729.17\t$57.53\t$99,942.47\t$729.17");
+    EXPECT_EQ(lines[2], "2\t2026-12-30\t$786.70\t$0.00\t$728.75\t$57.95\t$99,884.52\t$1,457.92");
+    EXPECT_EQ(lines[392], "Total\t\t$283,212.97\t$0.00\t$183,212.97\t$100,000.00\t\t");
+    EXPECT_EQ(lines[393], "First payment\t30 November 2026");
+    EXPECT_EQ(lines[394], "Payoff\t30 years, last payment 30 October 2056");
 
     schedule.chkYearly->setChecked(false);
     EXPECT_EQ(TableRows(), 360);
@@ -193,8 +206,22 @@ TEST_F(ScheduleTest, ControlsAreNamedAndTheTableReadsAsATable) {
     ASSERT_NE(table, nullptr);
     ASSERT_NE(table->tableInterface(), nullptr);
     EXPECT_EQ(table->tableInterface()->rowCount(), 360);
-    EXPECT_EQ(table->tableInterface()->columnCount(), 6);
-    EXPECT_EQ(table->tableInterface()->columnDescription(4), "Balance");
+    EXPECT_EQ(table->tableInterface()->columnCount(), 8);
+    EXPECT_EQ(table->tableInterface()->columnDescription(6), "Balance");
+    const std::pair<QWidget*, const char*> inputs[] = {
+        {schedule.dteFirstPayment, "First payment date"},
+        {schedule.edtExtra, "Extra each month"},
+        {schedule.spnExtraFrom, "Extra from month"},
+        {schedule.grdOneOffs, "One-off extra payments"},
+        {schedule.btnAddOneOff, "Add one-off extra"},
+        {schedule.btnRemoveOneOff, "Remove one-off extra"},
+        {schedule.cmbAfterOneOff, "After a one-off payment"},
+        {schedule.grdWhatIf, "What if"},
+    };
+    for (const auto& [input, name] : inputs) {
+        EXPECT_EQ(input->accessibleName(), name);
+        EXPECT_FALSE(HintOf(input).isEmpty()) << name;
+    }
 }
 
 TEST_F(ScheduleTest, PrintShowsPagesWithTheFooterInThePreview) {
@@ -221,6 +248,70 @@ TEST_F(ScheduleTest, PrintShowsPagesWithTheFooterInThePreview) {
     EXPECT_TRUE(chartOnFirstPage);
     // The pages were the preview's only while it showed.
     EXPECT_EQ(frm.QRPaymentChart->PageCount(), 0);
+}
+
+// Every input recalculates the table, the totals and the payoff at once; an
+// input the plan refuses is named and the schedule stays.
+TEST_F(ScheduleTest, ThePlansInputsRecalculateAtOnce) {
+    Open();
+    DoubleClick(4, 6);  // 100,000 at 8.75% over 360 months
+    TfrmSchedule& schedule = Schedule();
+    const QDate today = QDate::currentDate();
+    EXPECT_EQ(schedule.dteFirstPayment->date(), QDate(today.year(), today.month(), 1).addMonths(1));
+    EXPECT_EQ(schedule.cmbAfterOneOff->currentText(), "Keep the payment, finish sooner");
+    schedule.dteFirstPayment->setDate(QDate(2026, 1, 31));
+    EXPECT_EQ(schedule.grdSchedule->item(1, 1)->text(), "2026-02-28");
+    EXPECT_EQ(schedule.lblPayoff->text(),
+              "Payoff: 30 years, last payment 31 December 2055    Months saved: 0    "
+              "Interest saved: $0.00");
+
+    schedule.edtExtra->setValue(200);
+    schedule.spnExtraFrom->setValue(13);
+    EXPECT_EQ(schedule.grdSchedule->item(11, 3)->text(), "$0.00");
+    EXPECT_EQ(schedule.grdSchedule->item(12, 3)->text(), "$200.00");
+    const engine::PlannedSchedule& planned = schedule.CurrentPlanned();
+    EXPECT_EQ(TableRows(), static_cast<int>(planned.schedule.rows.size()));
+    EXPECT_LT(TableRows(), 360);
+    EXPECT_GT(planned.payoff.monthsSaved, 0);
+    EXPECT_TRUE(schedule.lblPayoff->text().contains(
+        QStringLiteral("Months saved: %1").arg(planned.payoff.monthsSaved)));
+
+    schedule.btnAddOneOff->click();
+    schedule.grdOneOffs->item(0, 0)->setText("2027-06-15");
+    schedule.grdOneOffs->item(0, 1)->setData(Qt::EditRole, 10000.0);
+    ASSERT_EQ(schedule.CurrentPlan().oneOffs.size(), 1u);
+    EXPECT_EQ(schedule.CurrentPlan().oneOffs[0].month, 18);
+    EXPECT_EQ(schedule.grdSchedule->item(17, 3)->text(), "$10,200.00");
+
+    const int rows = TableRows();
+    schedule.grdOneOffs->item(0, 0)->setText("361");
+    EXPECT_TRUE(schedule.lblPlanError->isVisibleTo(&schedule));
+    EXPECT_EQ(schedule.lblPlanError->text(),
+              "One-off extras: A one-off extra payment falls in month 361, outside the term of "
+              "360 months.");
+    EXPECT_EQ(TableRows(), rows);
+    schedule.grdOneOffs->item(0, 0)->setText("soon");
+    EXPECT_TRUE(schedule.lblPlanError->text().contains("'soon' is neither a month number"));
+    schedule.btnRemoveOneOff->click();
+    EXPECT_FALSE(schedule.lblPlanError->isVisibleTo(&schedule));
+    EXPECT_TRUE(schedule.CurrentPlan().oneOffs.empty());
+}
+
+TEST_F(ScheduleTest, AClickOnAWhatIfRowPaysItsExtra) {
+    Open();
+    DoubleClick(4, 6);
+    TfrmSchedule& schedule = Schedule();
+    ASSERT_EQ(schedule.grdWhatIf->rowCount(), engine::kWhatIfRows);
+    EXPECT_EQ(schedule.grdWhatIf->item(0, 0)->text(), "$0.00");
+    EXPECT_EQ(schedule.grdWhatIf->item(2, 0)->text(), "$100.00");
+    const QString interest = schedule.grdWhatIf->item(2, 3)->text();
+    QTest::mouseClick(schedule.grdWhatIf->viewport(), Qt::LeftButton, {},
+                      schedule.grdWhatIf->visualItemRect(schedule.grdWhatIf->item(2, 1)).center());
+    EXPECT_EQ(schedule.edtExtra->value(), 100.0);
+    EXPECT_EQ(schedule.CurrentPlan().monthlyExtra, 10000);
+    EXPECT_EQ(QString::fromStdString(engine::MoneyText(schedule.CurrentSchedule().totals.interest,
+                                                       engine::RegionalSettings::UnitedStates())),
+              interest);
 }
 
 }  // namespace
