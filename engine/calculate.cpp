@@ -130,9 +130,8 @@ std::optional<int32_t> TakeWholeMonths(Spread& spread) {
     if (whole) {
         months = *whole;
     } else {
-        const std::string text =
-            std::isfinite(months) ? ValueText(months, RegionalSettings{}) : "not a double";
-        spread.error = SpreadError{ErrorKind::Conversion, NotWholeMonthsMessage(text)};
+        spread.error =
+            SpreadError{ErrorKind::Conversion, NotWholeMonthsMessage(months, RegionalSettings{})};
     }
     return whole;
 }
@@ -202,6 +201,13 @@ void ThrowError(const SpreadError& error) {
     throw ConversionError(error.message);
 }
 
+void ThrowIfStopped(const Spread& spread, const RegionalSettings& rs) {
+    if (!spread.error) return;
+    if (spread.error->kind == ErrorKind::Conversion)
+        throw ConversionError(NotWholeMonthsMessage(spread.inputs.values.months, rs));
+    ThrowError(*spread.error);
+}
+
 std::optional<int32_t> WholeMonths(double months) {
     if (months == 0) return 0;
     if (!std::isfinite(months)) return std::nullopt;
@@ -226,6 +232,10 @@ std::optional<int32_t> WholeMonths(double months) {
 
 std::string NotWholeMonthsMessage(const std::string& termText) {
     return "'" + termText + "' is not a valid integer value";
+}
+
+std::string NotWholeMonthsMessage(double months, const RegionalSettings& rs) {
+    return NotWholeMonthsMessage(std::isfinite(months) ? ValueText(months, rs) : "not a double");
 }
 
 }  // namespace engine

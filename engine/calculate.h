@@ -76,12 +76,18 @@ bool SummaryReached(const Spread& spread);
 
 // Throws the MathError or ConversionError an error stands for.
 [[noreturn]] void ThrowError(const SpreadError& error);
+// Throws the error a spread stopped at, if any; a term that is no whole number
+// of months is written as the user reads it, with the regional settings.
+void ThrowIfStopped(const Spread& spread, const RegionalSettings& rs);
 
 // The whole months a term stands for when its 15-significant-digit value reads
 // as a 32-bit integer, nothing otherwise (360.5, 1E20, 2147483648).
 std::optional<int32_t> WholeMonths(double months);
 // "'360.5' is not a valid integer value", given the term's text.
 std::string NotWholeMonthsMessage(const std::string& termText);
+// The same of a term's value, written with the regional settings the user reads
+// it in ("not a double" for one that is not finite).
+std::string NotWholeMonthsMessage(double months, const RegionalSettings& rs);
 
 // The value of an axis `offset` steps from its centre, rounded once from
 // extended precision.

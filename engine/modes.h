@@ -2,7 +2,7 @@
 
 // The four calculation modes and what the engine knows of each: the field it
 // calculates, the two axes of its spread, the input the whole spread shares,
-// the corner text of its grid and its calculator. The layers above keep their
+// and the corner text of its grid. The layers above keep their
 // own texts per mode in tables indexed by Mode.
 
 #include <array>
@@ -30,7 +30,6 @@ struct ModeDescription {
     // The corner text of the mode's grid. Only the payment calculator writes
     // it; the others keep the one the mode switch put there.
     const char* corner;
-    void (*calculate)(SpreadForm& form, CalculatorState& state);
 };
 
 const ModeDescription& Describe(Mode mode);

@@ -3,8 +3,7 @@
 // The spread engine: formulas, number texts, increment tables, the four modes,
 // the calculation from input values to a spread of values (Calculate), the
 // texts of its grid (FormatSpread), and the repayment schedule behind a cell.
-// Plain C++, no Qt. The calculators that read and write the main window
-// through SpreadForm are built on Calculate and FormatSpread.
+// Plain C++, no Qt.
 
 #include "engine/calculate.h"
 #include "engine/calculators.h"

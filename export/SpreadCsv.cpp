@@ -17,17 +17,6 @@ std::string PlainValue(double value, int decimals) {
     return engine::FixedText(value, kPlainPrecision, decimals, PlainNumbers());
 }
 
-int StepIndexOf(const SpreadInputs& inputs, engine::Group group) {
-    switch (group) {
-        case engine::Group::Loan:
-            return inputs.loanStep;
-        case engine::Group::Interest:
-            return inputs.rateStep;
-        default:
-            return inputs.paymentStep;
-    }
-}
-
 std::vector<std::string> InputsLine(const SpreadInputs& inputs) {
     const engine::ModeDescription& mode = engine::Describe(inputs.mode);
     std::vector<std::string> fields{std::string("mode=") + FormatOf(inputs.mode).name};
@@ -37,7 +26,7 @@ std::vector<std::string> InputsLine(const SpreadInputs& inputs) {
     }
     for (const engine::Group group : {mode.rows.step, mode.columns.step}) {
         fields.push_back(std::string(StepOptionName(group)) + "=" +
-                         StepName(group, StepIndexOf(inputs, group)));
+                         StepName(group, StepOf(inputs, group)));
     }
     // Every line of the file has as many fields as a grid row.
     fields.resize(engine::kColumns);

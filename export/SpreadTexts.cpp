@@ -6,64 +6,71 @@ namespace {
 // Enough significant digits that the fields show any value a double holds in full.
 constexpr int kFieldPrecision = 15;
 
+constexpr engine::Edit kInputs[] = {engine::Edit::Loan, engine::Edit::Interest, engine::Edit::Term,
+                                    engine::Edit::Payment};
+
 bool IsMoney(engine::Edit edit) {
     return edit != engine::Edit::Interest && edit != engine::Edit::Term;
 }
 
-// The six fields as the window keeps them: money at full precision, the rate
-// and the term as the text they show, read back whenever their value is asked.
-class CollectingForm : public engine::SpreadForm {
-public:
-    CollectingForm(const SpreadInputs& inputs, const engine::RegionalSettings& regional)
-        : inputs_(inputs), regional_(regional) {
-        for (const engine::Edit edit : {engine::Edit::Loan, engine::Edit::Interest,
-                                        engine::Edit::Term, engine::Edit::Payment})
-            SetValue(edit, engine::InputValue(inputs.values, edit));
-        SetValue(engine::Edit::TotalPaid, 0);
-        SetValue(engine::Edit::InterestPaid, 0);
+// A field's value as the window's field holds it: money at full precision, the
+// rate and the term as the text they show.
+double HeldValue(engine::Edit edit, double value, const engine::RegionalSettings& regional) {
+    if (IsMoney(edit)) return value;
+    return engine::ParseNumber(FieldText(edit, value, regional), regional);
+}
+
+engine::SpreadInputs EngineInputs(const SpreadInputs& inputs,
+                                  const engine::RegionalSettings& regional) {
+    engine::SpreadInputs engineInputs;
+    engineInputs.mode = inputs.mode;
+    for (const engine::Edit edit : kInputs) {
+        engine::InputValue(engineInputs.values, edit) =
+            HeldValue(edit, engine::InputValue(inputs.values, edit), regional);
     }
+    const engine::ModeDescription& described = engine::Describe(inputs.mode);
+    engineInputs.rowStep = StepOf(inputs, described.rows.step);
+    engineInputs.columnStep = StepOf(inputs, described.columns.step);
+    return engineInputs;
+}
 
-    int ItemIndex(engine::Group group) const override {
-        switch (group) {
-            case engine::Group::Calculate:
-                return engine::IndexOf(inputs_.mode);
-            case engine::Group::Loan:
-                return inputs_.loanStep;
-            case engine::Group::Interest:
-                return inputs_.rateStep;
-            case engine::Group::Payments:
-                return inputs_.paymentStep;
-        }
-        return -1;
-    }
-
-    long double Value(engine::Edit edit) const override {
-        if (IsMoney(edit)) return money_.at(edit);
-        return engine::ParseNumber(texts_.fields.at(edit), regional_);
-    }
-
-    void SetValue(engine::Edit edit, long double value) override {
-        if (IsMoney(edit)) money_[edit] = value;
-        texts_.fields[edit] = FieldText(edit, value, regional_);
-    }
-
-    void SetCellText(int column, int row, const std::string& text) override {
-        texts_.grid[row][column] = text;
-    }
-    void HighlightCentre() override {}
-    void AllowPrinting() override {}
-    const engine::RegionalSettings& Regional() const override { return regional_; }
-
-    const SpreadTexts& Texts() const { return texts_; }
-
-private:
-    SpreadInputs inputs_;
-    engine::RegionalSettings regional_;
-    std::map<engine::Edit, long double> money_;
-    SpreadTexts texts_;
-};
+// The six fields after the calculation: the inputs as given, the calculated
+// field and the totals as the spread's summary.
+std::map<engine::Edit, std::string> FieldTexts(const engine::Spread& spread,
+                                               const engine::RegionalSettings& regional) {
+    std::map<engine::Edit, std::string> fields;
+    for (const engine::Edit edit : kInputs)
+        fields[edit] = FieldText(edit, engine::InputValue(spread.inputs.values, edit), regional);
+    fields[engine::Describe(spread.inputs.mode).calculated] =
+        FieldText(engine::Describe(spread.inputs.mode).calculated, spread.result, regional);
+    fields[engine::Edit::TotalPaid] =
+        FieldText(engine::Edit::TotalPaid, spread.totalPaid, regional);
+    fields[engine::Edit::InterestPaid] =
+        FieldText(engine::Edit::InterestPaid, spread.interestPaid, regional);
+    return fields;
+}
 
 }  // namespace
+
+template <typename Inputs>
+auto& StepIn(Inputs& inputs, engine::Group group) {
+    switch (group) {
+        case engine::Group::Loan:
+            return inputs.loanStep;
+        case engine::Group::Interest:
+            return inputs.rateStep;
+        default:
+            return inputs.paymentStep;
+    }
+}
+
+int StepOf(const SpreadInputs& inputs, engine::Group group) {
+    return StepIn(inputs, group);
+}
+
+int& StepOf(SpreadInputs& inputs, engine::Group group) {
+    return StepIn(inputs, group);
+}
 
 int FieldDecimals(engine::Edit edit) {
     switch (edit) {
@@ -85,12 +92,9 @@ std::string FieldText(engine::Edit edit, long double value,
 }
 
 SpreadTexts CalculateSpread(const SpreadInputs& inputs, const engine::RegionalSettings& regional) {
-    CollectingForm form(inputs, regional);
-    form.SetCellText(0, 0, engine::Describe(inputs.mode).corner);
-    engine::CalculatorState state;
-    state.FCalcMode = engine::IndexOf(inputs.mode);
-    engine::RunCalculator(form, state);
-    return form.Texts();
+    const engine::Spread spread = engine::Calculate(EngineInputs(inputs, regional));
+    engine::ThrowIfStopped(spread, regional);
+    return {engine::FormatSpread(spread, regional), FieldTexts(spread, regional)};
 }
 
 std::string Trimmed(const std::string& text) {

@@ -1,8 +1,8 @@
 #pragma once
 
-// A spread made without a window: the engine's own calculator runs on a form
-// that holds the inputs as the main window's fields hold them and keeps every
-// text written, so that its grid and fields read exactly as the window's would.
+// A spread made without a window: the engine calculates the inputs as the main
+// window's fields hold them, so that its grid and fields read exactly as the
+// window's would.
 
 #include <array>
 #include <map>
@@ -12,8 +12,7 @@
 
 namespace exporting {
 
-using GridTexts =
-    std::array<std::array<std::string, engine::kColumns>, engine::kRows>;  // [row][column]
+using GridTexts = engine::GridTexts;
 
 // The inputs of a calculation: the mode, the four values as the window's fields
 // would be given them, and the item indexes of the three increment groups.
@@ -25,13 +24,17 @@ struct SpreadInputs {
     int paymentStep = 3;
 };
 
+// The item index of an increment group: Loan, Interest or Payments.
+int StepOf(const SpreadInputs& inputs, engine::Group group);
+int& StepOf(SpreadInputs& inputs, engine::Group group);
+
 // The grid and the texts the six fields show afterwards.
 struct SpreadTexts {
     GridTexts grid;
     std::map<engine::Edit, std::string> fields;
 };
 
-// Throws engine::MathError where the window would report one.
+// Throws engine::MathError or engine::ConversionError where the window would report one.
 SpreadTexts CalculateSpread(const SpreadInputs& inputs, const engine::RegionalSettings& regional);
 
 // The decimals a field shows: 2 for money, 3 for the rate, none for the term.

@@ -8,9 +8,9 @@
 class ChartSource {
 public:
     virtual ~ChartSource() = default;
-    // The window's radio groups and fields, read as a calculation reads them.
-    virtual const engine::SpreadReader& Fields() const = 0;
-    virtual const engine::CalculatorState& State() const = 0;
+    // The spread the window shows: its mode, inputs, steps and summary.
+    virtual const engine::Spread& LastSpread() const = 0;
+    virtual const engine::RegionalSettings& Regional() const = 0;
     virtual QString CellText(int column, int row) const = 0;
     virtual int RowCount() const = 0;
 };

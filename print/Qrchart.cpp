@@ -119,23 +119,31 @@ const ModeTexts& TextsOf(engine::Mode mode) {
     return kModeTexts[static_cast<std::size_t>(mode)];
 }
 
-// What an axis's caption says of its increment group, and the step text the
-// last calculation kept for that group.
-QString StepCaption(engine::Group group, const engine::CalculatorState& state) {
+// What an axis's caption says of its increment group, and the text of the
+// step the spread was calculated with.
+QString StepCaption(engine::Group group, int itemIndex) {
+    const char* stepText = engine::IncrementOf(group, itemIndex).stepText;
+    const QString step = stepText != nullptr ? QString::fromUtf8(stepText) : QStringLiteral(" ");
     switch (group) {
         case engine::Group::Loan:
-            return QStringLiteral("Loan Amounts incremented by ") +
-                   QString::fromStdString(state.FLoanStepText);
+            return QStringLiteral("Loan Amounts incremented by ") + step;
         case engine::Group::Interest:
-            return QStringLiteral("Interest Rates incremented by ") +
-                   QString::fromStdString(state.FRateStepText);
+            return QStringLiteral("Interest Rates incremented by ") + step;
         case engine::Group::Payments:
-            return QStringLiteral("Payment Amounts incremented by ") +
-                   QString::fromStdString(state.FPaymentStepText);
+            return QStringLiteral("Payment Amounts incremented by ") + step;
         case engine::Group::Calculate:
             break;
     }
     return {};
+}
+
+// A header value as the window's field shows it after the calculation: an
+// input, the calculated value or a total.
+long double HeaderNumber(const engine::Spread& spread, engine::Edit edit) {
+    if (edit == engine::Edit::TotalPaid) return spread.totalPaid;
+    if (edit == engine::Edit::InterestPaid) return spread.interestPaid;
+    if (edit == engine::Describe(spread.inputs.mode).calculated) return spread.result;
+    return engine::InputValue(spread.inputs.values, edit);
 }
 
 QString FormatValue(long double value, ValueFormat format, const engine::RegionalSettings& rs) {
@@ -235,8 +243,7 @@ QString TQRPaymentChart::SuggestedPdfFile() const {
 
 void TQRPaymentChart::PrinterSetupCommand(QWidget* parent, const ChartSource* source) {
     if (source != nullptr)
-        if (const std::optional<engine::Mode> mode = engine::ChosenMode(source->Fields()))
-            FPageTitle = QString::fromUtf8(TextsOf(*mode).title);
+        FPageTitle = QString::fromUtf8(TextsOf(source->LastSpread().inputs.mode).title);
     FPrintDialogRunner(Printer(), parent);
 }
 
@@ -335,32 +342,28 @@ void TQRPaymentChart::RepBeforePrint() {
 }
 
 void TQRPaymentChart::TitleBeforePrint() {
-    if (const std::optional<engine::Mode> mode = engine::ChosenMode(FSource->Fields())) {
-        lblTitle = QString::fromUtf8(TextsOf(*mode).title);
-    }
+    lblTitle = QString::fromUtf8(TextsOf(FSource->LastSpread().inputs.mode).title);
     FPageTitle = lblTitle;
 }
 
 void TQRPaymentChart::PageHeaderBeforePrint() {
-    const engine::RegionalSettings& rs = FSource->Fields().Regional();
-    if (const std::optional<engine::Mode> mode = engine::ChosenMode(FSource->Fields())) {
-        const engine::ModeDescription& described = engine::Describe(*mode);
-        const engine::CalculatorState& state = FSource->State();
-        lblX = StepCaption(described.rows.step, state);
-        lblY = StepCaption(described.columns.step, state);
-        const ModeTexts& texts = TextsOf(*mode);
-        const std::array<QString*, 3> captions{&lbl1, &lbl2, &lbl3};
-        const std::array<QString*, 3> values{&lblOne, &lblTwo, &lblThree};
-        for (std::size_t i = 0; i < texts.values.size(); ++i) {
-            const HeaderValue& value = texts.values[i];
-            *captions[i] = QString::fromUtf8(value.caption);
-            *values[i] = FormatValue(FSource->Fields().Value(value.edit), value.format, rs);
-        }
+    const engine::RegionalSettings& rs = FSource->Regional();
+    const engine::Spread& spread = FSource->LastSpread();
+    const engine::ModeDescription& described = engine::Describe(spread.inputs.mode);
+    lblX = StepCaption(described.rows.step, spread.inputs.rowStep);
+    lblY = StepCaption(described.columns.step, spread.inputs.columnStep);
+    const ModeTexts& texts = TextsOf(spread.inputs.mode);
+    const std::array<QString*, 3> captions{&lbl1, &lbl2, &lbl3};
+    const std::array<QString*, 3> values{&lblOne, &lblTwo, &lblThree};
+    for (std::size_t i = 0; i < texts.values.size(); ++i) {
+        const HeaderValue& value = texts.values[i];
+        *captions[i] = QString::fromUtf8(value.caption);
+        *values[i] = FormatValue(HeaderNumber(spread, value.edit), value.format, rs);
     }
     lblInterestPaid =
-        FormatValue(FSource->Fields().Value(engine::Edit::InterestPaid), ValueFormat::Money, rs);
+        FormatValue(HeaderNumber(spread, engine::Edit::InterestPaid), ValueFormat::Money, rs);
     lblTotalPaid =
-        FormatValue(FSource->Fields().Value(engine::Edit::TotalPaid), ValueFormat::Money, rs);
+        FormatValue(HeaderNumber(spread, engine::Edit::TotalPaid), ValueFormat::Money, rs);
 }
 
 bool TQRPaymentChart::RepNeedData() {

@@ -25,6 +25,7 @@
 #include <utility>
 
 #include "Fonts.h"
+#include "engine/fpu_guard.h"
 #include "print/Preview.h"
 #include "print/Qrchart.h"
 #include "resources/Icons.h"
@@ -623,15 +624,7 @@ void TfrmMain::FormCreate(const QString& programDir) {
         QStringLiteral("%1, %2").arg(QString::fromLatin1(tarnquist::config::kProgramName),
                                      QString::fromLatin1(tarnquist::config::kVersion)));
     FProgramDir = programDir;
-    FState.FLoanAmount = 0;
-    FState.FInterestRate = 0;
-    FState.FTermMonths = 0;
-    FState.FPayment = 0;
-    FState.FCalcMode = 0;
     LoadValues();
-    FState.FLoanStepText = " ";
-    FState.FRateStepText = " ";
-    FState.FPaymentStepText = " ";
     AllowPrinting();
     HighlightCentre();
     InstallApplicationHandlers();
@@ -660,21 +653,18 @@ SettingsStore Store(const QString& programDir, const engine::RegionalSettings& r
     return SettingsStore::ForProgram(programDir, regional);
 }
 
-LastValues Saved(const engine::CalculatorState& state) {
-    return {state.FLoanAmount, state.FInterestRate, state.FTermMonths, state.FPayment};
+LastValues Saved(const engine::InputValues& values) {
+    return {values.loan, values.rate, values.months, values.payment};
 }
 }  // namespace
 
 void TfrmMain::LoadValues() {
     const LastValues values = Store(FProgramDir, FRegional).Read();
-    FState.FLoanAmount = values.loan;
-    FState.FInterestRate = values.rate;
-    FState.FTermMonths = values.months;
-    FState.FPayment = values.payment;
-    edtLoan->SetValue(FState.FLoanAmount);
-    edtInterest->SetValue(FState.FInterestRate);
-    edtTerm->SetValue(FState.FTermMonths);
-    edtPayment->SetValue(FState.FPayment);
+    FSaved = {values.loan, values.rate, values.months, values.payment};
+    edtLoan->SetValue(FSaved.loan);
+    edtInterest->SetValue(FSaved.rate);
+    edtTerm->SetValue(FSaved.months);
+    edtPayment->SetValue(FSaved.payment);
 }
 
 void TfrmMain::InstallApplicationHandlers() {
@@ -690,7 +680,7 @@ void TfrmMain::InstallApplicationHandlers() {
     connect(FHints, &HintTracker::HintChanged, this, &TfrmMain::ShowStatusHint);
     // The desktop session may end without closing the window.
     connect(qApp, &QGuiApplication::commitDataRequest, this,
-            [this] { Store(FProgramDir, FRegional).SaveOrTell(Saved(FState), false); });
+            [this] { Store(FProgramDir, FRegional).SaveOrTell(Saved(FSaved), false); });
 }
 
 // Whenever the window becomes active from another window of the program the
@@ -741,7 +731,7 @@ void TfrmMain::FormClose() {
 
 void TfrmMain::SaveValuesAtExit() {
     // Nobody is there to answer a message when the program is ended from outside.
-    Store(FProgramDir, FRegional).SaveOrTell(Saved(FState), !ExitSignals::Arrived());
+    Store(FProgramDir, FRegional).SaveOrTell(Saved(FSaved), !ExitSignals::Arrived());
 }
 
 bool TfrmMain::event(QEvent* event) {
@@ -872,10 +862,55 @@ void TfrmMain::DisallowPrinting() {
 // ---- Calculating and mode switching --------------------------------------------
 
 void TfrmMain::ChooseTarnquist() {
+    const std::optional<engine::Mode> mode = engine::ModeOfIndex(FCalcMode);
+    if (!mode) return;
+    // Until the fields are read the grid shows no spread of the mode.
+    FSpread = {};
+    FSpread.inputs.mode = *mode;
+    FSpread = engine::Calculate(ReadInputs(*mode));
     FLastRead.reset();
-    const QScopedValueRollback calculating(FCalculating, true);
-    engine::RunCalculator(*this, FState);
-    FLastRead.reset();
+    ShowSpread(FSpread);
+}
+
+// The four fields in their order, each into the values saved at exit as it is
+// read, so that a text that cannot be read leaves the ones before it saved and
+// the focus can go to its field.
+engine::SpreadInputs TfrmMain::ReadInputs(engine::Mode mode) {
+    engine::fpu::ClearStaleFlags();
+    for (const Edit edit : {Edit::Loan, Edit::Interest, Edit::Term, Edit::Payment}) {
+        FLastRead = edit;
+        engine::InputValue(FSaved, edit) = engine::fpu::Stored(Field(edit)->Value());
+    }
+    const engine::ModeDescription& described = engine::Describe(mode);
+    engine::SpreadInputs inputs;
+    inputs.mode = mode;
+    inputs.values = FSaved;
+    inputs.rowStep = ItemIndex(described.rows.step);
+    inputs.columnStep = ItemIndex(described.columns.step);
+    return inputs;
+}
+
+// The cells the spread reached in their order, the summary right after the
+// centre, then the closing steps, or the error once the cells reached show.
+// A term that is no whole number of months is the term field's to mend.
+void TfrmMain::ShowSpread(const engine::Spread& spread) {
+    const engine::GridTexts texts = engine::FormatSpread(spread, FRegional);
+    for (const engine::GridCell& cell :
+         engine::CellOrder(spread.inputs.mode).first(spread.reached)) {
+        grdLS->SetCell(cell.column, cell.row, QString::fromStdString(texts[cell.row][cell.column]));
+        if (cell.column == engine::kCentreColumn && cell.row == engine::kCentreRow)
+            ShowSummary(spread);
+    }
+    if (spread.error && spread.error->kind == engine::ErrorKind::Conversion) FLastRead = Edit::Term;
+    engine::ThrowIfStopped(spread, FRegional);
+    HighlightCentre();
+    AllowPrinting();
+}
+
+void TfrmMain::ShowSummary(const engine::Spread& spread) {
+    Field(engine::Describe(spread.inputs.mode).calculated)->SetValue(spread.result);
+    edtTotalPaid->SetValue(spread.totalPaid);
+    edtInterestPaid->SetValue(spread.interestPaid);
 }
 
 void TfrmMain::FieldExit() {
@@ -885,7 +920,7 @@ void TfrmMain::FieldExit() {
 void TfrmMain::rgCalculateClick() {
     const int index = rgCalculate->ItemIndex();
     if (const std::optional<engine::Mode> mode = engine::ModeOfIndex(index)) {
-        FState.FCalcMode = index;
+        FCalcMode = index;
         ApplyLayout(*mode);
     }
     CleanGrid();
@@ -921,7 +956,7 @@ void TfrmMain::CleanGrid() {
     for (int column = 0; column < grdLS->columnCount(); ++column)
         for (int row = 0; row < grdLS->rowCount(); ++row) grdLS->SetCell(column, row, QString());
     HighlightCentre();
-    const std::optional<engine::Mode> mode = engine::ModeOfIndex(FState.FCalcMode);
+    const std::optional<engine::Mode> mode = engine::ModeOfIndex(FCalcMode);
     if (!mode) return;
     const ModeLook& look = LookOf(*mode);
     for (int column = 0; column < engine::kColumns; ++column)
@@ -1045,7 +1080,7 @@ void TfrmMain::ShowMenuTip(const QString& tip) {
     }
 }
 
-// ---- The form the calculators work on ----------------------------------------------
+// ---- The fields and groups ----------------------------------------------
 
 NumericEdit* TfrmMain::Field(Edit edit) const {
     switch (edit) {
@@ -1084,16 +1119,7 @@ int TfrmMain::ItemIndex(engine::Group group) const {
 }
 
 long double TfrmMain::Value(Edit edit) const {
-    if (FCalculating) FLastRead = edit;
     return Field(edit)->Value();
-}
-
-void TfrmMain::SetValue(Edit edit, long double value) {
-    Field(edit)->SetValue(value);
-}
-
-void TfrmMain::SetCellText(int column, int row, const std::string& text) {
-    grdLS->SetCell(column, row, QString::fromStdString(text));
 }
 
 // ---- What the printed chart reads --------------------------------------------------

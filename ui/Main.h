@@ -36,10 +36,10 @@ class TQRPaymentChart;
 class TWebFileInfo;
 
 // The main window: the tool bar, the calculator panel, the spread grid and the
-// status bar, top to bottom. It owns the calculator state, is the form the
-// engine's calculators read from and write to, and is what the printed chart
-// is made of.
-class TfrmMain : public QMainWindow, public ChartSource, private engine::SpreadForm {
+// status bar, top to bottom. It reads its fields into the engine's inputs,
+// shows the spread the engine returns and keeps it for the commands that read
+// it, the printed chart among them.
+class TfrmMain : public QMainWindow, public ChartSource, private engine::SpreadReader {
     Q_OBJECT
 
 public:
@@ -51,11 +51,11 @@ public:
              QWidget* parent = nullptr);
     ~TfrmMain() override;
 
-    // The engine's entry point: runs the calculator of the current mode.
+    // Calculates the fields in the current mode and shows the spread.
     void ChooseTarnquist();
     // Empties the grid and writes the placeholder texts of the current mode.
     void CleanGrid();
-    void AllowPrinting() override;
+    void AllowPrinting();
     void DisallowPrinting();
     // The one application-wide handler of exceptions that escape event handlers.
     void AppOnException(std::exception_ptr E);
@@ -99,12 +99,16 @@ public:
     }
 
     const QString& ProgramDir() const { return FProgramDir; }
-    const engine::CalculatorState& State() const override { return FState; }
     const engine::RegionalSettings& Regional() const override { return FRegional; }
+    // The inputs the last calculation read, as far as it read them: what is
+    // saved at exit.
+    const engine::InputValues& SavedValues() const { return FSaved; }
+    // The item index of the Calculate group the window is laid out for.
+    int CalcMode() const { return FCalcMode; }
 
-    // What the printed chart reads: the fields and groups as the calculators
-    // read them, and the grid.
-    const engine::SpreadReader& Fields() const override { return *this; }
+    // What the printed chart and the spread's commands read: the spread the
+    // grid shows, and the grid.
+    const engine::Spread& LastSpread() const override { return FSpread; }
     QString CellText(int column, int row) const override;
     int RowCount() const override;
 
@@ -247,7 +251,7 @@ private:
     void ApplyLayout(engine::Mode mode);
     void edtTermInvalidEntry();
     void RestoreDefaults();
-    void HighlightCentre() override;
+    void HighlightCentre();
     void grdLSClick();
     void grdLSMouseMove();
     void mnuPopScheduleClick();
@@ -258,13 +262,17 @@ private:
     NumericEdit* Field(engine::Edit edit) const;
     RadioGroup* GroupOf(engine::Group group) const;
 
-    // The form the calculators work on.
+    engine::SpreadInputs ReadInputs(engine::Mode mode);
+    void ShowSpread(const engine::Spread& spread);
+    void ShowSummary(const engine::Spread& spread);
+
+    // The fields and groups as the schedule reads them.
     int ItemIndex(engine::Group group) const override;
     long double Value(engine::Edit edit) const override;
-    void SetValue(engine::Edit edit, long double value) override;
-    void SetCellText(int column, int row, const std::string& text) override;
 
-    engine::CalculatorState FState;
+    int FCalcMode = 0;
+    engine::InputValues FSaved;
+    engine::Spread FSpread;
     engine::RegionalSettings FRegional;
     QString FProgramDir;
     QString FHelpFile;
@@ -276,10 +284,8 @@ private:
     QPointer<QWindow> FFocusWindow;
     bool FBackFromOtherProgram = false;
     // The input field the running calculation read last: the one whose text
-    // could not be read when the calculation fails on a conversion. Only the
-    // window's own calculation counts; the chart reading the fields does not.
-    mutable std::optional<engine::Edit> FLastRead;
-    bool FCalculating = false;
+    // could not be read when the calculation fails on a conversion.
+    std::optional<engine::Edit> FLastRead;
     // How many failures the handler has taken, so that a command sees whether the
     // calculation it started failed.
     int FFailures = 0;

@@ -90,16 +90,16 @@ exporting::GridTexts SpreadExport::Grid() const {
     return grid;
 }
 
-// What the grid was calculated from: the snapshot of the last calculation and
-// the increments, which a click on them recalculates at once.
+// What the grid was calculated from: the inputs and the two steps of the
+// window's last spread.
 exporting::SpreadInputs SpreadExport::Inputs() const {
-    const engine::CalculatorState& state = window_.State();
+    const engine::Spread& spread = window_.LastSpread();
+    const engine::ModeDescription& described = engine::Describe(spread.inputs.mode);
     exporting::SpreadInputs inputs;
-    inputs.mode = engine::ModeOfIndex(state.FCalcMode).value();
-    inputs.values = {state.FLoanAmount, state.FInterestRate, state.FTermMonths, state.FPayment};
-    inputs.loanStep = window_.Fields().ItemIndex(engine::Group::Loan);
-    inputs.rateStep = window_.Fields().ItemIndex(engine::Group::Interest);
-    inputs.paymentStep = window_.Fields().ItemIndex(engine::Group::Payments);
+    inputs.mode = spread.inputs.mode;
+    inputs.values = spread.inputs.values;
+    StepOf(inputs, described.rows.step) = spread.inputs.rowStep;
+    StepOf(inputs, described.columns.step) = spread.inputs.columnStep;
     return inputs;
 }
 

@@ -189,7 +189,7 @@ void TfrmUpdate::ShowResult() {
 }
 
 bool TfrmUpdate::IsUpdateAvailable() const {
-    return update::IsNewerVersion(config::kVersion, lblVersion->text().toStdString());
+    return update::IsNewerVersion(config::kVersion, WebFileInfo.ProductVersion().toStdString());
 }
 
 void TfrmUpdate::RetrieveUpdate() {

@@ -1,7 +1,5 @@
 #include "recording_form.h"
 
-#include <algorithm>
-
 namespace engine::testing {
 
 RecordingForm::RecordingForm(int mode)
@@ -15,7 +13,6 @@ int RecordingForm::ItemIndex(Group group) const {
 }
 
 long double RecordingForm::Value(Edit edit) const {
-    events.push_back({.kind = Event::Kind::Read, .edit = edit});
     switch (edit) {
         case Edit::Loan:
             return loan;
@@ -30,41 +27,22 @@ long double RecordingForm::Value(Edit edit) const {
     }
 }
 
-void RecordingForm::SetValue(Edit edit, long double value) {
-    events.push_back({.kind = Event::Kind::Value, .edit = edit, .value = value});
-    written[edit] = value;
-}
-
-void RecordingForm::SetCellText(int column, int row, const std::string& text) {
-    events.push_back({.kind = Event::Kind::Cell, .column = column, .row = row, .text = text});
-    grid.at(row).at(column) = text;
-}
-
-void RecordingForm::HighlightCentre() {
-    events.push_back({.kind = Event::Kind::Highlight});
-}
-
-void RecordingForm::AllowPrinting() {
-    events.push_back({.kind = Event::Kind::AllowPrinting});
-}
-
-int RecordingForm::CellEventIndex(int column, int row) const {
-    const auto it = std::find_if(events.begin(), events.end(), [&](const Event& e) {
-        return e.kind == Event::Kind::Cell && e.column == column && e.row == row;
-    });
-    return it == events.end() ? -1 : static_cast<int>(it - events.begin());
-}
-
-bool RecordingForm::PrintingAllowed() const {
-    return std::any_of(events.begin(), events.end(),
-                       [](const Event& e) { return e.kind == Event::Kind::AllowPrinting; });
-}
-
-CalculatorState Calculate(RecordingForm& form) {
-    CalculatorState state;
-    state.FCalcMode = form.itemIndexes.at(Group::Calculate);
-    RunCalculator(form, state);
-    return state;
+void Calculate(RecordingForm& form) {
+    SpreadInputs inputs;
+    inputs.mode = ChosenMode(form).value();
+    for (const Edit edit : {Edit::Loan, Edit::Interest, Edit::Term, Edit::Payment})
+        InputValue(inputs.values, edit) = static_cast<double>(form.Value(edit));
+    const ModeDescription& described = Describe(inputs.mode);
+    inputs.rowStep = form.ItemIndex(described.rows.step);
+    inputs.columnStep = form.ItemIndex(described.columns.step);
+    const Spread spread = engine::Calculate(inputs);
+    const GridTexts texts = FormatSpread(spread, form.regional);
+    for (const GridCell& cell : CellOrder(inputs.mode).first(spread.reached))
+        form.grid[cell.row][cell.column] = texts[cell.row][cell.column];
+    if (!SummaryReached(spread)) return;
+    form.written[described.calculated] = spread.result;
+    form.written[Edit::TotalPaid] = spread.totalPaid;
+    form.written[Edit::InterestPaid] = spread.interestPaid;
 }
 
 }  // namespace engine::testing

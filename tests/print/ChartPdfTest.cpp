@@ -111,10 +111,10 @@ TEST_P(ChartPdfTest, PrintedPageReadsBackWithTheModesTexts) {
     }
     EXPECT_FALSE(flat.contains(QLatin1String(expected.calculatedCaption)))
         << expected.calculatedCaption;
-    EXPECT_TRUE(flat.contains(QStringLiteral("Total Interest Paid: ") +
-                              Money(source.Value(engine::Edit::InterestPaid))));
-    EXPECT_TRUE(flat.contains(QStringLiteral("Total Amount Paid: ") +
-                              Money(source.Value(engine::Edit::TotalPaid))));
+    EXPECT_TRUE(
+        flat.contains(QStringLiteral("Total Interest Paid: ") + Money(source.spread.interestPaid)));
+    EXPECT_TRUE(
+        flat.contains(QStringLiteral("Total Amount Paid: ") + Money(source.spread.totalPaid)));
     EXPECT_TRUE(flat.contains(
         QStringLiteral("%1 %2").arg(QLatin1String(expected.xText), QLatin1String(expected.yText))));
 

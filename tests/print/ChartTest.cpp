@@ -218,10 +218,10 @@ TEST_F(ChartTest, FooterCarriesProgramVersionDateTimeAddressAndNote) {
                              "financial decisions."));
 }
 
-TEST_F(ChartTest, HeaderShowsTheFieldsAsTheyAreNowWhileRowsShowTheLastCalculation) {
+TEST_F(ChartTest, HeaderShowsTheSpreadsNumbersWhileRowsShowTheGrid) {
     FakeChartSource source(0);
-    source.SetEdit(engine::Edit::Loan, 250000);
-    source.SetEdit(engine::Edit::InterestPaid, -1234.5);
+    source.spread.inputs.values.loan = 250000;
+    source.spread.interestPaid = -1234.5;
     const ChartPage& page = Prepared(source);
     EXPECT_EQ(One(page, QStringLiteral("lblOne")).text, QStringLiteral("$250,000.00"));
     EXPECT_EQ(One(page, QStringLiteral("lblInterestPaid")).text, QStringLiteral("($1,234.50)"));
@@ -260,7 +260,8 @@ TEST(PrinterModuleTest, GivesAFullPagePortraitPrinterUnderTheDocumentName) {
 
 TEST(PrinterModuleTest, MissingModuleIsAPrintErrorThatSaysSo) {
     try {
-        LoadPagePrinter(QStringLiteral("of Results"), QStringLiteral("/nonexistent/tarnquist_printer"));
+        LoadPagePrinter(QStringLiteral("of Results"),
+                        QStringLiteral("/nonexistent/tarnquist_printer"));
         FAIL() << "no PrintError";
     } catch (const PrintError& error) {
         EXPECT_TRUE(QString::fromStdString(error.what())

@@ -1,24 +1,21 @@
 #pragma once
 
 #include <QString>
-#include <array>
 #include <functional>
-#include <map>
-#include <string>
 
 #include "engine/spread.h"
 #include "print/ChartSource.h"
 
-// A stand-in for the main window: the engine calculates into it exactly as it
-// does into the real window, so the chart reads real grid and field texts.
-class FakeChartSource : public ChartSource, public engine::SpreadForm {
+// A stand-in for the main window: it keeps a spread the engine calculated and
+// its grid texts as the window shows them.
+class FakeChartSource : public ChartSource {
 public:
     // Calculates the spread of the mode from loan 100000, rate 8.75, term 360
     // and payment 786.7, with every increment at its start-up choice.
     explicit FakeChartSource(int mode);
 
-    void Calculate();
-    void SetEdit(engine::Edit edit, long double value) { FEdits[edit] = value; }
+    // The spread the chart reads; a test may change it after the grid is made.
+    engine::Spread spread;
 
     // Called whenever the chart reads a grid cell; lets a test act mid-preparation.
     std::function<void(int column, int row)> onCellRead;
@@ -26,24 +23,12 @@ public:
     mutable int highestRowRead = -1;
 
     // ChartSource
-    const engine::SpreadReader& Fields() const override { return *this; }
-    const engine::CalculatorState& State() const override { return FState; }
+    const engine::Spread& LastSpread() const override { return spread; }
+    const engine::RegionalSettings& Regional() const override { return FRegional; }
     QString CellText(int column, int row) const override;
     int RowCount() const override { return engine::kRows; }
 
-    // engine::SpreadForm
-    int ItemIndex(engine::Group group) const override;
-    long double Value(engine::Edit edit) const override { return FEdits.at(edit); }
-    const engine::RegionalSettings& Regional() const override { return FRegional; }
-    void SetValue(engine::Edit edit, long double value) override { FEdits[edit] = value; }
-    void SetCellText(int column, int row, const std::string& text) override;
-    void HighlightCentre() override {}
-    void AllowPrinting() override {}
-
 private:
-    int FMode;
-    engine::CalculatorState FState;
     engine::RegionalSettings FRegional = engine::RegionalSettings::UnitedStates();
-    std::map<engine::Edit, long double> FEdits;
-    std::array<std::array<std::string, engine::kColumns>, engine::kRows> FGrid;
+    engine::GridTexts FGrid;
 };

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QRadioButton>
 #include <QWidget>
+#include <span>
 
 #include "MainWindowFixture.h"
 #include "ui/CurrencyEdit.h"
@@ -78,7 +79,7 @@ TEST_F(CalculatingTest, TermOutsideOneTo999GivesTheMessageAndKeepsTheFocus) {
                             : Find<FixedPointEdit>(frm, "edtInterest"));
         // The spread is recalculated with the term the field holds.
         EXPECT_TRUE(Recalculated());
-        EXPECT_EQ(frm.State().FTermMonths, QString(c.term).toDouble());
+        EXPECT_EQ(frm.SavedValues().months, QString(c.term).toDouble());
         messages.clear();
     }
 }
@@ -151,6 +152,44 @@ INSTANTIATE_TEST_SUITE_P(EveryMode, MathErrorTest,
                                          MathErrorCase{1, "Payment", " $100,000"},
                                          MathErrorCase{2, "Loan", " 8.750%"},
                                          MathErrorCase{3, "Loan", " 360.00"}));
+
+// While the math error's message shows, the grid holds the texts of exactly
+// the cells the calculation reached, in their order, and the summary written
+// right after the centre; the defaults come back only after the message.
+TEST_F(CalculatingTest, AMathErrorShowsTheCellsItReachedWhileItsMessageShows) {
+    TfrmMain& frm = Open();
+    QTest::mouseClick(Find<RadioGroup>(frm, "rgCalculate")->Button(1), Qt::LeftButton);
+    const std::span<const engine::GridCell> order = engine::CellOrder(engine::Mode::Loan);
+    QStringList shown;
+    QString totalShown;
+    engine::Spread spread;
+    SetInformationHook([&](const QString& text) {
+        messages.push_back(text);
+        if (text != kMathError) return;
+        spread = frm.LastSpread();
+        for (const engine::GridCell& cell : order) shown << Cell(cell.column, cell.row);
+        totalShown = Find<CurrencyEdit>(frm, "edtTotalPaid")->text();
+    });
+    // At 92000 months the 9.25 % column's growth factor exceeds a double; the
+    // 8.75 % centre column still fits.
+    Type(Find<FixedPointEdit>(frm, "edtTerm"), "92000");
+    Tab(Find<FixedPointEdit>(frm, "edtTerm"));
+    ASSERT_EQ(messages, (std::vector<QString>{kTermMessage, kMathError}));
+
+    EXPECT_EQ(spread.inputs.values.months, 92000);
+    ASSERT_TRUE(spread.error.has_value());
+    ASSERT_TRUE(engine::SummaryReached(spread));
+    ASSERT_LT(spread.reached, static_cast<int>(order.size()));
+    const engine::GridTexts texts =
+        engine::FormatSpread(spread, engine::RegionalSettings::UnitedStates());
+    for (int k = 0; k < spread.reached; ++k) {
+        const engine::GridCell cell = order[static_cast<std::size_t>(k)];
+        EXPECT_EQ(shown[k], QString::fromStdString(texts[cell.row][cell.column])) << k;
+    }
+    EXPECT_EQ(totalShown, QString::fromStdString(
+                              engine::CurrencyText(static_cast<double>(spread.totalPaid), 2, 15,
+                                                   engine::RegionalSettings::UnitedStates())));
+}
 
 TEST_F(CalculatingTest, OtherErrorsAreOnlyReported) {
     TfrmMain& frm = Open();

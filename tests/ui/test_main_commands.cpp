@@ -438,10 +438,15 @@ TEST_F(CommandsTest, ThePreviewShowsTheChartOfTheGridAndIsReused) {
 
 // The chart is made of what the window shows now: the fields' values, the
 // increments of the last calculation and the grid's texts as they stand.
-TEST_F(CommandsTest, TheChartReadsTheFieldsTheIncrementsAndTheGridAsShown) {
+// The header and the step captions come from the spread the grid shows, its
+// rows from the grid's texts as they are.
+TEST_F(CommandsTest, TheChartReadsTheLastSpreadTheIncrementsAndTheGridAsShown) {
     TfrmMain& frm = Open();
     QTest::mouseClick(Find<RadioGroup>(frm, "rgLoan")->Button(4), Qt::LeftButton);
-    Find<CurrencyEdit>(frm, "edtLoan")->SetValue(250000);
+    Type(Find<CurrencyEdit>(frm, "edtLoan"), "250000");
+    Tab(Find<CurrencyEdit>(frm, "edtLoan"));
+    // Set without leaving the field, so no calculation takes it.
+    Find<CurrencyEdit>(frm, "edtLoan")->SetValue(150000);
     Find<SpreadGrid>(frm, "grdLS")->SetCell(3, 2, QStringLiteral("typed over"));
 
     ASSERT_TRUE(frm.QRPaymentChart->Prepare(frm));

@@ -128,7 +128,7 @@ TEST_F(FocusTest, GoingOnFromTheMenuBarToAnotherFieldLeavesTheField) {
     EXPECT_FALSE(Recalculated());
     Find<CurrencyEdit>(frm, "edtLoan")->setFocus(Qt::MouseFocusReason);
     EXPECT_TRUE(Recalculated());
-    EXPECT_EQ(frm.State().FTermMonths, 240);
+    EXPECT_EQ(frm.SavedValues().months, 240);
 }
 
 // After the message, the focus is in the field whose text the calculation

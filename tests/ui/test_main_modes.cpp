@@ -91,7 +91,7 @@ TEST_F(ModeTest, EachModeSetsItsLayoutCornerAndFocus) {
     for (const ModeCase& c : kModes) {
         SCOPED_TRACE(c.mode);
         ClickMode(c.mode);
-        EXPECT_EQ(frm.State().FCalcMode, c.mode);
+        EXPECT_EQ(frm.CalcMode(), c.mode);
         for (const auto& hints : kHints) {
             NumericEdit* field = FieldNamed(hints[0]);
             const bool calculated = QString(hints[0]) == c.calculated;
@@ -147,8 +147,12 @@ TEST_F(ModeTest, LoansModeCalculatesTheLoanAroundThePayment) {
     Type(Find<CurrencyEdit>(frm, "edtPayment"), "786.70");
     Tab(Find<CurrencyEdit>(frm, "edtPayment"));
     EXPECT_EQ(Find<CurrencyEdit>(frm, "edtLoan")->text(), "$99,999.95");
-    EXPECT_EQ(frm.State().FRateStepText, "1/2%");
-    EXPECT_EQ(frm.State().FPaymentStepText, "$75");
+    EXPECT_STREQ(
+        engine::IncrementOf(engine::Group::Payments, frm.LastSpread().inputs.rowStep).stepText,
+        "$75");
+    EXPECT_STREQ(
+        engine::IncrementOf(engine::Group::Interest, frm.LastSpread().inputs.columnStep).stepText,
+        "1/2%");
 }
 
 TEST_F(ModeTest, IncrementChoicesSurviveModeSwitches) {

@@ -98,8 +98,8 @@ TEST_F(SettingsTest, MissingKeysTakeTheirDefaults) {
     EXPECT_EQ(Find<FixedPointEdit>(frm, "edtTerm")->text(), "180");
     EXPECT_EQ(Find<CurrencyEdit>(frm, "edtLoan")->Value(), 100000);
     EXPECT_EQ(Find<FixedPointEdit>(frm, "edtInterest")->text(), "8.750");
-    EXPECT_EQ(frm.State().FPayment, 786.7);
-    EXPECT_EQ(frm.State().FTermMonths, 180);
+    EXPECT_EQ(frm.SavedValues().payment, 786.7);
+    EXPECT_EQ(frm.SavedValues().months, 180);
 }
 
 TEST_F(SettingsTest, SavingKeepsOtherKeysSectionsAndComments) {
@@ -132,7 +132,7 @@ TEST_F(SettingsTest, ValueThatIsNotANumberGivesItsDefaultAndIsWrittenAgain) {
     EXPECT_EQ(Find<CurrencyEdit>(frm, "edtLoan")->Value(), 100000);
     EXPECT_EQ(Find<FixedPointEdit>(frm, "edtInterest")->text(), "6.500");
     EXPECT_EQ(Find<FixedPointEdit>(frm, "edtTerm")->text(), "360");
-    EXPECT_EQ(frm.State().FPayment, 786.7);
+    EXPECT_EQ(frm.SavedValues().payment, 786.7);
     frm.close();
     EXPECT_EQ(ReadFile("Vornix.Ini"),
               "[LastValues]\nLoan=100000\nInterest=6.5\nTerm=360\nPayment=786.7\n");
@@ -142,7 +142,7 @@ TEST_F(SettingsTest, CommaLocaleReadsFullStopsAndWritesCommas) {
     WriteFile("Vornix.Ini", "[LastValues]\nInterest=7.25\nPayment=650,5\n");
     TfrmMain& frm = Open(CommaDecimals());
     EXPECT_EQ(Find<FixedPointEdit>(frm, "edtInterest")->text(), "7,250");
-    EXPECT_EQ(frm.State().FPayment, 650.5);
+    EXPECT_EQ(frm.SavedValues().payment, 650.5);
     frm.close();
     EXPECT_TRUE(ReadFile("Vornix.Ini").contains("Interest=7,25\n"));
     EXPECT_TRUE(ReadFile("Vornix.Ini").contains("Payment=650,5\n"));
@@ -537,8 +537,8 @@ TEST_F(SettingsTest, StoredValuesTheFieldsCannotHoldTakeTheirDefaults) {
         SCOPED_TRACE(c.stored);
         WriteFile("Vornix.Ini", QByteArray("[LastValues]\n") + c.stored + "\n");
         TfrmMain& frm = Open();
-        LastValues shown{frm.State().FLoanAmount, frm.State().FInterestRate,
-                         frm.State().FTermMonths, frm.State().FPayment};
+        LastValues shown{frm.SavedValues().loan, frm.SavedValues().rate, frm.SavedValues().months,
+                         frm.SavedValues().payment};
         EXPECT_EQ(shown.*c.field, c.expected);
         EXPECT_TRUE(messages.empty()) << messages.front().toStdString();
         EXPECT_TRUE(PrintingEnabled());

@@ -114,7 +114,7 @@ TEST_F(SpreadCommandsTest, AFieldNotYetLeftCountsBeforeTheCommand) {
         Type(loan, "260000");
         c.give(frm, exportPath);
         QApplication::processEvents();
-        EXPECT_EQ(frm.State().FLoanAmount, 260000);
+        EXPECT_EQ(frm.SavedValues().loan, 260000);
         EXPECT_TRUE(c.ran(*this, modals, exportPath));
         EXPECT_TRUE(messages.empty());
         if (Schedule() != nullptr) Schedule()->close();
@@ -172,7 +172,7 @@ TEST_F(SpreadCommandsTest, TheFieldGoesOnAfterTheCommandTookItsText) {
     QTest::keyClick(loan, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(loan, "270000");
     Tab(loan);
-    EXPECT_EQ(frm.State().FLoanAmount, 270000);
+    EXPECT_EQ(frm.SavedValues().loan, 270000);
     EXPECT_EQ(loan->text(), "$270,000.00");
 }
 
