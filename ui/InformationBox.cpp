@@ -1,6 +1,7 @@
 #include "ui/InformationBox.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <utility>
@@ -18,7 +19,7 @@ InformationHook& Hook() {
 
 std::unique_ptr<QMessageBox> MakeInformationBox(const QString& text) {
     auto box = std::make_unique<QMessageBox>(QMessageBox::Information,
-                                             QStringLiteral("Information"), text, QMessageBox::Ok);
+                                             QCoreApplication::translate("InformationBox", "Information"), text, QMessageBox::Ok);
     box->setTextFormat(Qt::PlainText);
     return box;
 }

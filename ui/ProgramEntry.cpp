@@ -8,6 +8,7 @@
 #include "ui/Main.h"
 #include "ui/PageLauncher.h"
 #include "ui/TarnquistApplication.h"
+#include "ui/Translation.h"
 #include "ui/splash.h"
 
 int RunProgram(TarnquistApplication& application) {
@@ -24,6 +25,8 @@ int RunProgram(TarnquistApplication& application) {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
     QCoreApplication::setApplicationName(QStringLiteral("Tarnquist"));
+    // Before the first window, whose texts it translates.
+    InstallTranslations(application, QCoreApplication::applicationDirPath() + QLatin1Char('/'));
 
     // Made before the windows, whose links it opens.
     TPageLauncher pageLauncher;
