@@ -44,23 +44,20 @@ TfrmPreview::TfrmPreview(QWidget* parent)
     Label1->move(15, 8);
     Label1->adjustSize();
 
-    bbPrev = MakeButton(115, 39, QStringLiteral("preview-prev"), {},
-                        tr("Display previous page"), &TfrmPreview::bbPrevClick);
-    bbNext = MakeButton(155, 39, QStringLiteral("preview-next"), {},
-                        tr("Display next page"), &TfrmPreview::bbNextClick);
-    bbZoomOut =
-        MakeButton(241, 84, QStringLiteral("zoom-out"), tr(" Zoom &Out"),
-                   tr("Displays full page in window"), &TfrmPreview::bbZoomOutClick);
-    bbZoom100 =
-        MakeButton(326, 84, QStringLiteral("zoom-100"), tr(" &100%"),
-                   tr("Displays page at actual size"), &TfrmPreview::bbZoom100Click);
-    bbZoomIn =
-        MakeButton(411, 84, QStringLiteral("zoom-in"), tr(" Zoom &In"),
-                   tr("Fits width of page into window"), &TfrmPreview::bbZoomInClick);
-    bbPrint = MakeButton(0, 66, QStringLiteral("print"), tr(" &Print"),
-                         tr("Print the document"), &TfrmPreview::bbPrintClick);
-    bbClose = MakeButton(0, 66, QStringLiteral("close"), tr(" &Close"),
-                         tr("Close Print Preview"), &TfrmPreview::bbCloseClick);
+    bbPrev = MakeButton(115, 39, QStringLiteral("preview-prev"), {}, tr("Display previous page"),
+                        &TfrmPreview::bbPrevClick);
+    bbNext = MakeButton(155, 39, QStringLiteral("preview-next"), {}, tr("Display next page"),
+                        &TfrmPreview::bbNextClick);
+    bbZoomOut = MakeButton(241, 84, QStringLiteral("zoom-out"), tr(" Zoom &Out"),
+                           tr("Displays full page in window"), &TfrmPreview::bbZoomOutClick);
+    bbZoom100 = MakeButton(326, 84, QStringLiteral("zoom-100"), tr(" &100%"),
+                           tr("Displays page at actual size"), &TfrmPreview::bbZoom100Click);
+    bbZoomIn = MakeButton(411, 84, QStringLiteral("zoom-in"), tr(" Zoom &In"),
+                          tr("Fits width of page into window"), &TfrmPreview::bbZoomInClick);
+    bbPrint = MakeButton(0, 66, QStringLiteral("print"), tr(" &Print"), tr("Print the document"),
+                         &TfrmPreview::bbPrintClick);
+    bbClose = MakeButton(0, 66, QStringLiteral("close"), tr(" &Close"), tr("Close Print Preview"),
+                         &TfrmPreview::bbCloseClick);
     bbPrev->setEnabled(false);
 
     QRPreview1 = new PageView(this);
@@ -150,8 +147,7 @@ void TfrmPreview::KeepRightButtonsAtEnd() {
 }
 
 void TfrmPreview::UpdatePageIndicator() {
-    Label1->setText(
-        tr("Page %1 of %2").arg(QRPreview1->PageNumber()).arg(QRPreview1->PageCount()));
+    Label1->setText(tr("Page %1 of %2").arg(QRPreview1->PageNumber()).arg(QRPreview1->PageCount()));
     Label1->adjustSize();
 }
 

@@ -53,8 +53,7 @@ TAboutBox::TAboutBox(QWidget* parent) : TOkDialog(parent) {
     PlaceLabel(Panel1, tr("Compile Date:"), 16, 63);
     lblCompileDate = PlaceLabel(Panel1, kCompileDate, 90, 63);
 
-    lblCopyright =
-        PlaceLabel(Panel1, tr("Copyright © 2000 %1").arg(kMakerName), 16, 78);
+    lblCopyright = PlaceLabel(Panel1, tr("Copyright © 2000 %1").arg(kMakerName), 16, 78);
     lblRights = PlaceLabel(Panel1, tr("All rights reserved."), 16, 93);
     SetTextColor(lblCopyright, Qt::gray);
     SetTextColor(lblRights, Qt::gray);

@@ -26,10 +26,9 @@ TfrmDisclaim::TfrmDisclaim(QWidget* parent) : TOkDialog(parent) {
 
     CreatePanel(QRect(0, 0, 224, 131));
 
-    Label1 =
-        NoteLabel(Panel1,
-                  tr("NOTE:  While effort was made to ensure the accuracy of these calculations,"),
-                  QRect(11, 8, 198, 28));
+    Label1 = NoteLabel(
+        Panel1, tr("NOTE:  While effort was made to ensure the accuracy of these calculations,"),
+        QRect(11, 8, 198, 28));
     Label2 = NoteLabel(Panel1,
                        tr("there is  NO WARRANTY,  expressed or implied, for the "
                           "accuracy or applicability of this information to your "

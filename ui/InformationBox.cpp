@@ -18,8 +18,9 @@ InformationHook& Hook() {
 }  // namespace
 
 std::unique_ptr<QMessageBox> MakeInformationBox(const QString& text) {
-    auto box = std::make_unique<QMessageBox>(QMessageBox::Information,
-                                             QCoreApplication::translate("InformationBox", "Information"), text, QMessageBox::Ok);
+    auto box = std::make_unique<QMessageBox>(
+        QMessageBox::Information, QCoreApplication::translate("InformationBox", "Information"),
+        text, QMessageBox::Ok);
     box->setTextFormat(Qt::PlainText);
     return box;
 }

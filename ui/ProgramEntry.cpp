@@ -1,6 +1,7 @@
 #include "ui/ProgramEntry.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QPointer>
 #include <QTimer>
 
@@ -26,7 +27,8 @@ int RunProgram(TarnquistApplication& application) {
 
     QCoreApplication::setApplicationName(QStringLiteral("Tarnquist"));
     // Before the first window, whose texts it translates.
-    InstallTranslations(application, QCoreApplication::applicationDirPath() + QLatin1Char('/'));
+    InstallTranslations(application, QCoreApplication::applicationDirPath() + QLatin1Char('/'),
+                        QLocale::system().uiLanguages());
 
     // Made before the windows, whose links it opens.
     TPageLauncher pageLauncher;

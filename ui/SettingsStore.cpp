@@ -96,7 +96,6 @@ void SettingsStore::SaveOrTell(const LastValues& values, bool tellUser) const {
     } catch (const SettingsError& error) {
         const QString where = QString::fromStdString(error.what());
         Say(tr("the last values were not saved: %1").arg(where));
-        if (tellUser)
-            ShowInformation(tr("The last values could not be saved to %1.").arg(where));
+        if (tellUser) ShowInformation(tr("The last values could not be saved to %1.").arg(where));
     }
 }

@@ -16,11 +16,12 @@ class QCoreApplication;
 QString ChooseTranslation(const QStringList& uiLanguages,
                           const std::function<bool(const QString&)>& hasTranslation);
 
-// Loads the program's translation from programDir and Qt's own for the user's interface
-// language, and returns that language, or an empty string for English.
-QString InstallTranslations(QCoreApplication& application, const QString& programDir);
+// Loads the program's translation from programDir and Qt's own for the first of
+// uiLanguages that has one, and returns that language, or an empty string for English.
+QString InstallTranslations(QCoreApplication& application, const QString& programDir,
+                            const QStringList& uiLanguages);
 
-// The language InstallTranslations chose; empty before it or under English.
+// The language of the program's installed translation; empty under English.
 QString TranslationLanguage();
 
 // The translated sibling of a file the program reads ("vornix.hlp" becomes

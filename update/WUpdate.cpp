@@ -68,13 +68,11 @@ TfrmUpdate::TfrmUpdate(TWebFileInfo& webFileInfo, QWidget* parent)
     lblDeveloper =
         AddLabel("lblDeveloper", " " + QString::fromUtf8(config::kMakerName), 156, 53, kBlue);
     Label8 = AddCaption("Label8", tr("Your Current Version:"), 150, 72);
-    lblCurrentVersion =
-        AddLabel("lblCurrentVersion", tr(" Current Version"), 157, 72, kBlue);
+    lblCurrentVersion = AddLabel("lblCurrentVersion", tr(" Current Version"), 157, 72, kBlue);
     Label10 = AddCaption("Label10", tr("Current Compile Date:"), 150, 91);
     lblCurrentCompileDate =
         AddLabel("lblCurrentCompileDate", tr(" Current Compile Date"), 157, 91, kBlue);
-    lblUpdateStatus =
-        AddLabel("lblUpdateStatus", tr("Update Status:  Unknown"), 17, 123, kBlack);
+    lblUpdateStatus = AddLabel("lblUpdateStatus", tr("Update Status:  Unknown"), 17, 123, kBlack);
     lblUpdateStatus->setFont(ArialFont(11, QFont::Bold));
     lblUpdateStatus->adjustSize();
     Label4 = AddCaption("Label4", tr("Newest Version on Server:"), 150, 145);
@@ -92,13 +90,13 @@ TfrmUpdate::TfrmUpdate(TWebFileInfo& webFileInfo, QWidget* parent)
     for (QLabel* hidden : {Label5, lblReadMe, Label6, lblURL}) hidden->hide();
 
     btnCheckForUpdate =
-        AddButton("btnCheckForUpdate", tr("Check for &Update"),
-                  tr(" Check for Update ..."), QStringLiteral("update-check"), 6, 133);
-    btnRetrieveUpdate = AddButton("btnRetrieveUpdate", tr(" &Retrieve Update"),
-                                  tr(" Retrieve Update ..."),
-                                  QStringLiteral("update-retrieve"), 140, 127);
-    btnClose = AddButton("btnClose", tr(" &Close Update Wizard"),
-                         tr("Close Update Center"), QStringLiteral("close"), 268, 137);
+        AddButton("btnCheckForUpdate", tr("Check for &Update"), tr(" Check for Update ..."),
+                  QStringLiteral("update-check"), 6, 133);
+    btnRetrieveUpdate =
+        AddButton("btnRetrieveUpdate", tr(" &Retrieve Update"), tr(" Retrieve Update ..."),
+                  QStringLiteral("update-retrieve"), 140, 127);
+    btnClose = AddButton("btnClose", tr(" &Close Update Wizard"), tr("Close Update Center"),
+                         QStringLiteral("close"), 268, 137);
     btnCheckForUpdate->hide();
     btnRetrieveUpdate->hide();
     connect(btnCheckForUpdate, &QPushButton::clicked, this,
@@ -168,8 +166,9 @@ void TfrmUpdate::CheckUpdate() {
     }
     if (!fetched) {
         if (WebFileInfo.Cancelled()) return;
-        WebFileInfo.Prompter().Message(QMessageBox::NoIcon, QString::fromUtf8(config::kProgramName),
-                                       tr("Get Info failed due to:\n%1").arg(WebFileInfo.LastError()));
+        WebFileInfo.Prompter().Message(
+            QMessageBox::NoIcon, QString::fromUtf8(config::kProgramName),
+            tr("Get Info failed due to:\n%1").arg(WebFileInfo.LastError()));
         return;
     }
     ShowResult();

@@ -102,8 +102,7 @@ bool TWebFileInfo::FetchInfo() {
 bool TWebFileInfo::FetchPage(const QString& address) {
     FLastError.clear();
     QByteArray body;
-    const update::HttpResult result =
-        FetchText(address, tr("Checking For Update..."), body);
+    const update::HttpResult result = FetchText(address, tr("Checking For Update..."), body);
     FPage = {};
     FFileName.clear();
     if (!result.Succeeded()) {
@@ -149,10 +148,9 @@ QMessageBox::StandardButton TWebFileInfo::AskAboutVersion(const QString& questio
 void TWebFileInfo::ExecuteUpdate() {
     if (!FetchInfo()) {
         if (Cancelled()) return;
-        FPrompter->Message(
-            QMessageBox::Warning, tr("Connection Error"),
-            tr("Could not retrieve version information from the Internet.\n%1")
-                .arg(ErrorLine(FLastError)));
+        FPrompter->Message(QMessageBox::Warning, tr("Connection Error"),
+                           tr("Could not retrieve version information from the Internet.\n%1")
+                               .arg(ErrorLine(FLastError)));
         return;
     }
     if (!update::IsNewerVersion(FCurrentVersion.toStdString(), FPage.version)) {
@@ -178,21 +176,18 @@ void TWebFileInfo::ExecuteUpdate() {
         return;
     }
     if (!StartDownloaded(path)) {
-        FPrompter->Message(QMessageBox::Warning, tr("Error"),
-                           tr("Can not start program."));
+        FPrompter->Message(QMessageBox::Warning, tr("Error"), tr("Can not start program."));
         return;
     }
     if (FOptions.testFlag(wfioExitDuringUpdate)) FTerminate();
 }
 
 void TWebFileInfo::OfferReadMe() {
-    if (AskAboutVersion(tr("Would you like to view the ReadMe file?")) !=
-        QMessageBox::Yes) {
+    if (AskAboutVersion(tr("Would you like to view the ReadMe file?")) != QMessageBox::Yes) {
         return;
     }
     QByteArray text;
-    const update::HttpResult result =
-        FetchText(ProductReadMe(), tr("Retrieving ReadMe..."), text);
+    const update::HttpResult result = FetchText(ProductReadMe(), tr("Retrieving ReadMe..."), text);
     if (result.Succeeded()) FPrompter->ShowReadMe(QString::fromUtf8(text), FUIFont);
 }
 
@@ -202,10 +197,9 @@ bool TWebFileInfo::RetrieveVerified(const QString& path) {
     QByteArray signature;
     switch (Download(path, signature)) {
         case Downloaded::Unverifiable:
-            FPrompter->Message(
-                QMessageBox::Warning, tr("Download Error"),
-                tr("The update cannot be verified, so it was not downloaded.\n%1")
-                    .arg(ErrorLine(FLastError)));
+            FPrompter->Message(QMessageBox::Warning, tr("Download Error"),
+                               tr("The update cannot be verified, so it was not downloaded.\n%1")
+                                   .arg(ErrorLine(FLastError)));
             return false;
         case Downloaded::Failed:
             FPrompter->Message(
