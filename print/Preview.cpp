@@ -38,29 +38,26 @@ TfrmPreview::TfrmPreview(QWidget* parent)
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setFixedHeight(kPanelHeight);
 
-    Label1 = new QLabel(QStringLiteral("Page 1 of 1"), Panel1);
+    Label1 = new QLabel(tr("Page 1 of 1"), Panel1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(ArialFont(11, QFont::Bold));
     Label1->move(15, 8);
     Label1->adjustSize();
 
-    bbPrev = MakeButton(115, 39, QStringLiteral("preview-prev"), {},
-                        QStringLiteral("Display previous page"), &TfrmPreview::bbPrevClick);
-    bbNext = MakeButton(155, 39, QStringLiteral("preview-next"), {},
-                        QStringLiteral("Display next page"), &TfrmPreview::bbNextClick);
-    bbZoomOut =
-        MakeButton(241, 84, QStringLiteral("zoom-out"), QStringLiteral(" Zoom &Out"),
-                   QStringLiteral("Displays full page in window"), &TfrmPreview::bbZoomOutClick);
-    bbZoom100 =
-        MakeButton(326, 84, QStringLiteral("zoom-100"), QStringLiteral(" &100%"),
-                   QStringLiteral("Displays page at actual size"), &TfrmPreview::bbZoom100Click);
-    bbZoomIn =
-        MakeButton(411, 84, QStringLiteral("zoom-in"), QStringLiteral(" Zoom &In"),
-                   QStringLiteral("Fits width of page into window"), &TfrmPreview::bbZoomInClick);
-    bbPrint = MakeButton(0, 66, QStringLiteral("print"), QStringLiteral(" &Print"),
-                         QStringLiteral("Print the document"), &TfrmPreview::bbPrintClick);
-    bbClose = MakeButton(0, 66, QStringLiteral("close"), QStringLiteral(" &Close"),
-                         QStringLiteral("Close Print Preview"), &TfrmPreview::bbCloseClick);
+    bbPrev = MakeButton(115, 39, QStringLiteral("preview-prev"), {}, tr("Display previous page"),
+                        &TfrmPreview::bbPrevClick);
+    bbNext = MakeButton(155, 39, QStringLiteral("preview-next"), {}, tr("Display next page"),
+                        &TfrmPreview::bbNextClick);
+    bbZoomOut = MakeButton(241, 84, QStringLiteral("zoom-out"), tr(" Zoom &Out"),
+                           tr("Displays full page in window"), &TfrmPreview::bbZoomOutClick);
+    bbZoom100 = MakeButton(326, 84, QStringLiteral("zoom-100"), tr(" &100%"),
+                           tr("Displays page at actual size"), &TfrmPreview::bbZoom100Click);
+    bbZoomIn = MakeButton(411, 84, QStringLiteral("zoom-in"), tr(" Zoom &In"),
+                          tr("Fits width of page into window"), &TfrmPreview::bbZoomInClick);
+    bbPrint = MakeButton(0, 66, QStringLiteral("print"), tr(" &Print"), tr("Print the document"),
+                         &TfrmPreview::bbPrintClick);
+    bbClose = MakeButton(0, 66, QStringLiteral("close"), tr(" &Close"), tr("Close Print Preview"),
+                         &TfrmPreview::bbCloseClick);
     bbPrev->setEnabled(false);
 
     QRPreview1 = new PageView(this);
@@ -114,7 +111,7 @@ void TfrmPreview::showEvent(QShowEvent* event) {
 }
 
 void TfrmPreview::FormShow() {
-    setWindowTitle(QStringLiteral("Print Preview - %1, %2")
+    setWindowTitle(tr("Print Preview - %1, %2")
                        .arg(QLatin1String(tarnquist::config::kProgramName),
                             QLatin1String(tarnquist::config::kVersion)));
     QRPreview1->SetZoom(100);
@@ -150,8 +147,7 @@ void TfrmPreview::KeepRightButtonsAtEnd() {
 }
 
 void TfrmPreview::UpdatePageIndicator() {
-    Label1->setText(
-        QStringLiteral("Page %1 of %2").arg(QRPreview1->PageNumber()).arg(QRPreview1->PageCount()));
+    Label1->setText(tr("Page %1 of %2").arg(QRPreview1->PageNumber()).arg(QRPreview1->PageCount()));
     Label1->adjustSize();
 }
 

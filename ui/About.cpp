@@ -30,7 +30,7 @@ void SetTextColor(QLabel* label, const QColor& color) {
 
 TAboutBox::TAboutBox(QWidget* parent) : TOkDialog(parent) {
     using namespace tarnquist::config;
-    setWindowTitle(QStringLiteral("About %1").arg(kProgramName));
+    setWindowTitle(tr("About %1").arg(kProgramName));
     setFont(SansSerifFont(11));
     setFixedSize(363, 202);
 
@@ -48,28 +48,27 @@ TAboutBox::TAboutBox(QWidget* parent) : TOkDialog(parent) {
     ProductName->setFont(ArialFont(19, QFont::Bold));
     ProductName->adjustSize();
 
-    PlaceLabel(Panel1, QStringLiteral("Version:"), 16, 48);
+    PlaceLabel(Panel1, tr("Version:"), 16, 48);
     lblVersion = PlaceLabel(Panel1, kVersion, 61, 48);
-    PlaceLabel(Panel1, QStringLiteral("Compile Date:"), 16, 63);
+    PlaceLabel(Panel1, tr("Compile Date:"), 16, 63);
     lblCompileDate = PlaceLabel(Panel1, kCompileDate, 90, 63);
 
-    lblCopyright =
-        PlaceLabel(Panel1, QStringLiteral("Copyright \u00a9 2000 %1").arg(kMakerName), 16, 78);
-    lblRights = PlaceLabel(Panel1, QStringLiteral("All rights reserved."), 16, 93);
+    lblCopyright = PlaceLabel(Panel1, tr("Copyright © 2000 %1").arg(kMakerName), 16, 78);
+    lblRights = PlaceLabel(Panel1, tr("All rights reserved."), 16, 93);
     SetTextColor(lblCopyright, Qt::gray);
     SetTextColor(lblRights, Qt::gray);
 
-    lblComments = new QLabel(QStringLiteral("Pellmarrow Software creates award-winning financial "
-                                            "calculators for consumers."),
+    lblComments = new QLabel(tr("Pellmarrow Software creates award-winning financial "
+                                "calculators for consumers."),
                              Panel1);
     lblComments->setWordWrap(true);
     lblComments->setGeometry(16, 114, 217, lblComments->heightForWidth(217));
 
-    PlaceLabel(Panel1, QStringLiteral("Visit Pellmarrow at:"), 16, 148);
+    PlaceLabel(Panel1, tr("Visit Pellmarrow at:"), 16, 148);
     UrlLabel = new TUrlLabel(QUrl(QStringLiteral("%1/").arg(kSiteUrl)), Panel1);
     UrlLabel->move(119, 148);
     UrlLabel->adjustSize();
-    SetHint(UrlLabel, QStringLiteral(" Click to visit Pellmarrow Software's website ..."));
+    SetHint(UrlLabel, tr(" Click to visit Pellmarrow Software's website ..."));
 
     CreateOkButton(QRect(124, 176, 115, 25));
 }

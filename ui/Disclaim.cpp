@@ -20,21 +20,19 @@ QLabel* NoteLabel(QWidget* parent, const QString& text, const QRect& place) {
 }  // namespace
 
 TfrmDisclaim::TfrmDisclaim(QWidget* parent) : TOkDialog(parent) {
-    setWindowTitle(QStringLiteral("Disclaimer"));
+    setWindowTitle(tr("Disclaimer"));
     setFont(ArialFont(11));
     setFixedSize(224, 159);
 
     CreatePanel(QRect(0, 0, 224, 131));
 
-    Label1 =
-        NoteLabel(Panel1,
-                  QStringLiteral(
-                      "NOTE:  While effort was made to ensure the accuracy of these calculations,"),
-                  QRect(11, 8, 198, 28));
+    Label1 = NoteLabel(
+        Panel1, tr("NOTE:  While effort was made to ensure the accuracy of these calculations,"),
+        QRect(11, 8, 198, 28));
     Label2 = NoteLabel(Panel1,
-                       QStringLiteral("there is  NO WARRANTY,  expressed or implied, for the "
-                                      "accuracy or applicability of this information to your "
-                                      "particular financial question."),
+                       tr("there is  NO WARRANTY,  expressed or implied, for the "
+                          "accuracy or applicability of this information to your "
+                          "particular financial question."),
                        QRect(8, 38, 200, 56));
     Label2->setFont(ArialFont(11, QFont::Bold));
     QPalette red = Label2->palette();
@@ -42,10 +40,10 @@ TfrmDisclaim::TfrmDisclaim(QWidget* parent) : TOkDialog(parent) {
                  widgets::Readable(Qt::red, red.color(Label2->backgroundRole())));
     Label2->setPalette(red);
     Label3 = NoteLabel(Panel1,
-                       QStringLiteral("Please consult your own financial advisor before making "
-                                      "any financial decision."),
+                       tr("Please consult your own financial advisor before making "
+                          "any financial decision."),
                        QRect(7, 95, 205, 28));
 
     CreateOkButton(QRect(55, 133, 115, 25));
-    SetHint(btnClose, QStringLiteral("Close Disclaimer window."));
+    SetHint(btnClose, tr("Close Disclaimer window."));
 }

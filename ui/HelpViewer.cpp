@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -18,6 +19,7 @@
 
 #include "resources/Icons.h"
 #include "tarnquist_config.h"
+#include "ui/Translation.h"
 #include "widgets/WindowPlacement.h"
 
 namespace {
@@ -35,7 +37,8 @@ QString BlockAnchor(const QTextBlock& block) {
 }
 
 QString MissingFilePage(const QString& path) {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "THelpViewer",
                "<h1>Help is not available</h1><p>The help file <b>%1</b> could not be read. "
                "It belongs in the program's folder, beside the program.</p>")
         .arg(path.toHtmlEscaped());
@@ -44,24 +47,24 @@ QString MissingFilePage(const QString& path) {
 }  // namespace
 
 THelpViewer::THelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setWindowTitle(QStringLiteral("%1 Help").arg(tarnquist::config::kProgramName));
+    setWindowTitle(tr("%1 Help").arg(tarnquist::config::kProgramName));
     setWindowIcon(ProgramIcon(QStringLiteral("help")));
     resize(840, 600);
 
     FContents = new QTreeWidget;
     FContents->setHeaderHidden(true);
-    FContents->setAccessibleName(QStringLiteral("Help Contents"));
+    FContents->setAccessibleName(tr("Help Contents"));
     connect(FContents, &QTreeWidget::itemActivated, this,
             [this](QTreeWidgetItem* item) { ShowTopic(item->data(0, Qt::UserRole).toString()); });
     connect(FContents, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { ShowTopic(item->data(0, Qt::UserRole).toString()); });
 
     FSearchField = new QLineEdit;
-    FSearchField->setPlaceholderText(QStringLiteral("Type the words to find"));
+    FSearchField->setPlaceholderText(tr("Type the words to find"));
     FSearchField->setClearButtonEnabled(true);
-    FSearchField->setAccessibleName(QStringLiteral("Search for"));
+    FSearchField->setAccessibleName(tr("Search for"));
     FResults = new QListWidget;
-    FResults->setAccessibleName(QStringLiteral("Topics Found"));
+    FResults->setAccessibleName(tr("Topics Found"));
     connect(FSearchField, &QLineEdit::textChanged, this, &THelpViewer::FillSearchResults);
     connect(FSearchField, &QLineEdit::returnPressed, this, &THelpViewer::OpenSearchResult);
     connect(FResults, &QListWidget::itemActivated, this, &THelpViewer::OpenSearchResult);
@@ -73,12 +76,12 @@ THelpViewer::THelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     searchLayout->addWidget(FResults);
 
     FTabs = new QTabWidget;
-    FTabs->addTab(FContents, QStringLiteral("&Contents"));
-    FTabs->addTab(searchPage, QStringLiteral("&Search"));
+    FTabs->addTab(FContents, tr("&Contents"));
+    FTabs->addTab(searchPage, tr("&Search"));
 
     FBrowser = new QTextBrowser;
     FBrowser->setOpenLinks(false);
-    FBrowser->setAccessibleName(QStringLiteral("Help Topic"));
+    FBrowser->setAccessibleName(tr("Help Topic"));
     connect(FBrowser, &QTextBrowser::anchorClicked, this, &THelpViewer::FollowLink);
 
     auto* splitter = new QSplitter;
@@ -158,12 +161,13 @@ void THelpViewer::OpenWindow() {
 }
 
 void THelpViewer::LoadHelpFile() {
-    QFile file(FHelpFile);
+    const QString path = TranslatedFile(FHelpFile);
+    QFile file(path);
     if (file.open(QIODevice::ReadOnly)) {
-        FBrowser->document()->setBaseUrl(QUrl::fromLocalFile(FHelpFile));
+        FBrowser->document()->setBaseUrl(QUrl::fromLocalFile(path));
         FBrowser->setHtml(QString::fromUtf8(file.readAll()));
     } else {
-        FBrowser->setHtml(MissingFilePage(FHelpFile));
+        FBrowser->setHtml(MissingFilePage(path));
     }
     ReadTopics();
     FillContents();

@@ -1,6 +1,7 @@
 #include "ui/InformationBox.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <utility>
@@ -17,8 +18,9 @@ InformationHook& Hook() {
 }  // namespace
 
 std::unique_ptr<QMessageBox> MakeInformationBox(const QString& text) {
-    auto box = std::make_unique<QMessageBox>(QMessageBox::Information,
-                                             QStringLiteral("Information"), text, QMessageBox::Ok);
+    auto box = std::make_unique<QMessageBox>(
+        QMessageBox::Information, QCoreApplication::translate("InformationBox", "Information"),
+        text, QMessageBox::Ok);
     box->setTextFormat(Qt::PlainText);
     return box;
 }

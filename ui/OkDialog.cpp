@@ -13,7 +13,7 @@ void TOkDialog::CreatePanel(const QRect& geometry) {
 }
 
 void TOkDialog::CreateOkButton(const QRect& geometry) {
-    btnClose = new QPushButton(QStringLiteral(" &OK"), this);
+    btnClose = new QPushButton(tr(" &OK"), this);
     btnClose->setGeometry(geometry);
     btnClose->setDefault(true);
     btnClose->setFocus();

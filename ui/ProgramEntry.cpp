@@ -1,6 +1,7 @@
 #include "ui/ProgramEntry.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QPointer>
 #include <QTimer>
 
@@ -8,6 +9,7 @@
 #include "ui/Main.h"
 #include "ui/PageLauncher.h"
 #include "ui/TarnquistApplication.h"
+#include "ui/Translation.h"
 #include "ui/splash.h"
 
 int RunProgram(TarnquistApplication& application) {
@@ -24,6 +26,9 @@ int RunProgram(TarnquistApplication& application) {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
     QCoreApplication::setApplicationName(QStringLiteral("Tarnquist"));
+    // Before the first window, whose texts it translates.
+    InstallTranslations(application, QCoreApplication::applicationDirPath() + QLatin1Char('/'),
+                        QLocale::system().uiLanguages());
 
     // Made before the windows, whose links it opens.
     TPageLauncher pageLauncher;

@@ -66,7 +66,7 @@ void SettingsStore::Save(const LastValues& values) const {
 
 void SettingsStore::MakeUserDir() const {
     if (userDir_.isEmpty())
-        throw SettingsError(user_.Path(), QStringLiteral("no configuration folder is known"));
+        throw SettingsError(user_.Path(), tr("no configuration folder is known"));
     std::error_code error;
     std::filesystem::create_directories(QFile::encodeName(userDir_).toStdString(), error);
     if (error) throw SettingsError(user_.Path(), QString::fromStdString(error.message()));
@@ -75,7 +75,7 @@ void SettingsStore::MakeUserDir() const {
 bool SettingsStore::SaveBesideProgram(const LastValues& values) const {
     if (!program_) return false;
     if (program_->Look() == SettingsFile::Found::Other) {
-        Say(QStringLiteral("%1 is no settings file; the last values go to %2")
+        Say(tr("%1 is no settings file; the last values go to %2")
                 .arg(program_->Path(), user_.Path()));
         return false;
     }
@@ -84,7 +84,7 @@ bool SettingsStore::SaveBesideProgram(const LastValues& values) const {
         program_->Write(values);
         return true;
     } catch (const SettingsError& error) {
-        Say(QStringLiteral("cannot save to %1; the last values go to %2")
+        Say(tr("cannot save to %1; the last values go to %2")
                 .arg(QString::fromStdString(error.what()), user_.Path()));
         return false;
     }
@@ -95,8 +95,7 @@ void SettingsStore::SaveOrTell(const LastValues& values, bool tellUser) const {
         Save(values);
     } catch (const SettingsError& error) {
         const QString where = QString::fromStdString(error.what());
-        Say(QStringLiteral("the last values were not saved: %1").arg(where));
-        if (tellUser)
-            ShowInformation(QStringLiteral("The last values could not be saved to %1.").arg(where));
+        Say(tr("the last values were not saved: %1").arg(where));
+        if (tellUser) ShowInformation(tr("The last values could not be saved to %1.").arg(where));
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 
@@ -12,6 +13,8 @@
 // can be written, else the user's folder does. Once they are in the user's folder
 // they stay there, so that a read never meets a stale copy.
 class SettingsStore {
+    Q_DECLARE_TR_FUNCTIONS(SettingsStore)
+
 public:
     // The file the install rules put beside the program; its first line names the
     // folder it was installed into.

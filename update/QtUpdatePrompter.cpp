@@ -1,6 +1,7 @@
 #include "update/QtUpdatePrompter.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QStandardPaths>
@@ -9,11 +10,10 @@
 
 namespace {
 
-const QStringList& SaveFilters() {
-    static const QStringList filters{QStringLiteral("Application (*.EXE)"),
-                                     QStringLiteral("Zipped File (*.ZIP)"),
-                                     QStringLiteral("All Files (*.*)")};
-    return filters;
+QStringList SaveFilters() {
+    return {QCoreApplication::translate("QtUpdatePrompter", "Application (*.EXE)"),
+            QCoreApplication::translate("QtUpdatePrompter", "Zipped File (*.ZIP)"),
+            QCoreApplication::translate("QtUpdatePrompter", "All Files (*.*)")};
 }
 
 QString ExtensionOf(int filterIndex) {

@@ -12,8 +12,8 @@
 TReadMe::TReadMe(const QString& text, const QFont& font, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       memReadMe(new QPlainTextEdit(this)),
-      btnOk(new QPushButton(QStringLiteral("&Ok"), this)) {
-    setWindowTitle(QStringLiteral("Read Me"));
+      btnOk(new QPushButton(tr("&Ok"), this)) {
+    setWindowTitle(tr("Read Me"));
     setFont(font);
     memReadMe->setReadOnly(true);
     memReadMe->setLineWrapMode(QPlainTextEdit::NoWrap);

@@ -43,7 +43,7 @@ void SetLabel(QLabel& label, const QString& text, const QColor& colour) {
 TfrmUpdate::TfrmUpdate(TWebFileInfo& webFileInfo, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       WebFileInfo(webFileInfo) {
-    setWindowTitle(QString::fromUtf8(config::kMakerName) + QStringLiteral("'s Update Wizard"));
+    setWindowTitle(tr("%1's Update Wizard").arg(QString::fromUtf8(config::kMakerName)));
     setFont(ArialFont(11));
     setFixedSize(411, 220);
 
@@ -58,47 +58,45 @@ TfrmUpdate::TfrmUpdate(TWebFileInfo& webFileInfo, QWidget* parent)
     Image1->setGeometry(238, 25, 144, 155);
     Image1->setPixmap(ProgramIcon(QStringLiteral("wizard")).pixmap(QSize(144, 155)));
 
-    Label7 = AddLabel("Label7", QStringLiteral("Current Application"), 17, 14, kBlack);
+    Label7 = AddLabel("Label7", tr("Current Application"), 17, 14, kBlack);
     Label7->setFont(ArialFont(11, QFont::Bold));
     Label7->adjustSize();
-    Label1 = AddCaption("Label1", QStringLiteral("Application Name:"), 150, 34);
+    Label1 = AddCaption("Label1", tr("Application Name:"), 150, 34);
     lblApplicationName = AddLabel("lblApplicationName",
                                   " " + QString::fromUtf8(config::kProgramName), 156, 34, kBlue);
-    Label2 = AddCaption("Label2", QStringLiteral("Developer:"), 150, 53);
+    Label2 = AddCaption("Label2", tr("Developer:"), 150, 53);
     lblDeveloper =
         AddLabel("lblDeveloper", " " + QString::fromUtf8(config::kMakerName), 156, 53, kBlue);
-    Label8 = AddCaption("Label8", QStringLiteral("Your Current Version:"), 150, 72);
-    lblCurrentVersion =
-        AddLabel("lblCurrentVersion", QStringLiteral(" Current Version"), 157, 72, kBlue);
-    Label10 = AddCaption("Label10", QStringLiteral("Current Compile Date:"), 150, 91);
+    Label8 = AddCaption("Label8", tr("Your Current Version:"), 150, 72);
+    lblCurrentVersion = AddLabel("lblCurrentVersion", tr(" Current Version"), 157, 72, kBlue);
+    Label10 = AddCaption("Label10", tr("Current Compile Date:"), 150, 91);
     lblCurrentCompileDate =
-        AddLabel("lblCurrentCompileDate", QStringLiteral(" Current Compile Date"), 157, 91, kBlue);
-    lblUpdateStatus =
-        AddLabel("lblUpdateStatus", QStringLiteral("Update Status:  Unknown"), 17, 123, kBlack);
+        AddLabel("lblCurrentCompileDate", tr(" Current Compile Date"), 157, 91, kBlue);
+    lblUpdateStatus = AddLabel("lblUpdateStatus", tr("Update Status:  Unknown"), 17, 123, kBlack);
     lblUpdateStatus->setFont(ArialFont(11, QFont::Bold));
     lblUpdateStatus->adjustSize();
-    Label4 = AddCaption("Label4", QStringLiteral("Newest Version on Server:"), 150, 145);
-    lblVersion = AddLabel("lblVersion", QStringLiteral("Status Unknown"), 157, 145, kSilver);
-    Label3 = AddCaption("Label3", QStringLiteral("New Version Compile Date:"), 150, 163);
-    lblDate = AddLabel("lblDate", QStringLiteral("Status Unknown"), 157, 163, kSilver);
+    Label4 = AddCaption("Label4", tr("Newest Version on Server:"), 150, 145);
+    lblVersion = AddLabel("lblVersion", tr("Status Unknown"), 157, 145, kSilver);
+    Label3 = AddCaption("Label3", tr("New Version Compile Date:"), 150, 163);
+    lblDate = AddLabel("lblDate", tr("Status Unknown"), 157, 163, kSilver);
 
     // The read-me and download addresses are kept on the window but never shown.
-    Label5 = AddCaption("Label5", QStringLiteral("Online Information:"), 332, 95);
-    lblReadMe = AddLabel("lblReadMe", QStringLiteral("Status Unknown"), 339, 96, kSilver);
-    Label6 = AddCaption("Label6", QStringLiteral("Download URL:"), 332, 115);
-    lblURL = AddLabel("lblURL", QStringLiteral("Status Unknown"), 339, 115, kSilver);
+    Label5 = AddCaption("Label5", tr("Online Information:"), 332, 95);
+    lblReadMe = AddLabel("lblReadMe", tr("Status Unknown"), 339, 96, kSilver);
+    Label6 = AddCaption("Label6", tr("Download URL:"), 332, 115);
+    lblURL = AddLabel("lblURL", tr("Status Unknown"), 339, 115, kSilver);
     lblReadMe->setFixedWidth(250);
     lblURL->setFixedWidth(250);
     for (QLabel* hidden : {Label5, lblReadMe, Label6, lblURL}) hidden->hide();
 
     btnCheckForUpdate =
-        AddButton("btnCheckForUpdate", QStringLiteral("Check for &Update"),
-                  QStringLiteral(" Check for Update ..."), QStringLiteral("update-check"), 6, 133);
-    btnRetrieveUpdate = AddButton("btnRetrieveUpdate", QStringLiteral(" &Retrieve Update"),
-                                  QStringLiteral(" Retrieve Update ..."),
-                                  QStringLiteral("update-retrieve"), 140, 127);
-    btnClose = AddButton("btnClose", QStringLiteral(" &Close Update Wizard"),
-                         QStringLiteral("Close Update Center"), QStringLiteral("close"), 268, 137);
+        AddButton("btnCheckForUpdate", tr("Check for &Update"), tr(" Check for Update ..."),
+                  QStringLiteral("update-check"), 6, 133);
+    btnRetrieveUpdate =
+        AddButton("btnRetrieveUpdate", tr(" &Retrieve Update"), tr(" Retrieve Update ..."),
+                  QStringLiteral("update-retrieve"), 140, 127);
+    btnClose = AddButton("btnClose", tr(" &Close Update Wizard"), tr("Close Update Center"),
+                         QStringLiteral("close"), 268, 137);
     btnCheckForUpdate->hide();
     btnRetrieveUpdate->hide();
     connect(btnCheckForUpdate, &QPushButton::clicked, this,
@@ -168,15 +166,16 @@ void TfrmUpdate::CheckUpdate() {
     }
     if (!fetched) {
         if (WebFileInfo.Cancelled()) return;
-        WebFileInfo.Prompter().Message(QMessageBox::NoIcon, QString::fromUtf8(config::kProgramName),
-                                       "Get Info failed due to:\n" + WebFileInfo.LastError());
+        WebFileInfo.Prompter().Message(
+            QMessageBox::NoIcon, QString::fromUtf8(config::kProgramName),
+            tr("Get Info failed due to:\n%1").arg(WebFileInfo.LastError()));
         return;
     }
     ShowResult();
 }
 
 void TfrmUpdate::ShowResult() {
-    SetLabel(*lblUpdateStatus, QStringLiteral("Update Information"), kRed);
+    SetLabel(*lblUpdateStatus, tr("Update Information"), kRed);
     SetLabel(*lblDate, WebFileInfo.ProductDateStr(), kBlue);
     SetLabel(*lblVersion, WebFileInfo.ProductVersion(), kBlue);
     SetLabel(*lblReadMe, WebFileInfo.ProductReadMe(), kBlue);
@@ -184,7 +183,7 @@ void TfrmUpdate::ShowResult() {
     if (IsUpdateAvailable()) {
         btnRetrieveUpdate->show();
     } else {
-        SetLabel(*lblUpdateStatus, QStringLiteral("No Updated Version Available"), kRed);
+        SetLabel(*lblUpdateStatus, tr("No Updated Version Available"), kRed);
     }
 }
 

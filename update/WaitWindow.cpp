@@ -9,8 +9,8 @@
 TWaitWindow::TWaitWindow(const QString& text, const QFont& font, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       lblText(new QLabel(text, this)),
-      btnCancel(new QPushButton(QStringLiteral("&Cancel"), this)) {
-    setWindowTitle(QStringLiteral("Please Wait"));
+      btnCancel(new QPushButton(tr("&Cancel"), this)) {
+    setWindowTitle(tr("Please Wait"));
     setWindowModality(Qt::ApplicationModal);
     setFont(font);
     setCursor(Qt::WaitCursor);

@@ -12,11 +12,11 @@ using widgets::GroupedNumber;
 
 TWebDlProgress::TWebDlProgress(const QFont& font, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      lblTitle(new QLabel(QStringLiteral("Downloading Update"), this)),
+      lblTitle(new QLabel(tr("Downloading Update"), this)),
       pbProgress(new QProgressBar(this)),
       lblBytes(new QLabel(this)),
-      btnCancel(new QPushButton(QStringLiteral("&Cancel"), this)) {
-    setWindowTitle(QStringLiteral("Download Progress"));
+      btnCancel(new QPushButton(tr("&Cancel"), this)) {
+    setWindowTitle(tr("Download Progress"));
     setWindowModality(Qt::ApplicationModal);
     setFont(font);
     setCursor(Qt::WaitCursor);
@@ -38,10 +38,11 @@ void TWebDlProgress::ShowProgress(qint64 received, qint64 total) {
     if (total < 0) {
         // A bar from 0 to 0 runs as a busy bar: it shows that data arrives, not how much is left.
         pbProgress->setRange(0, 0);
-        lblBytes->setText(GroupedNumber(received) + " bytes received.");
+        lblBytes->setText(tr("%1 bytes received.").arg(GroupedNumber(received)));
         return;
     }
-    lblBytes->setText(GroupedNumber(received) + " of " + GroupedNumber(total) + " bytes received.");
+    lblBytes->setText(
+        tr("%1 of %2 bytes received.").arg(GroupedNumber(received), GroupedNumber(total)));
     if (total > 0) {
         const int percent = int(qMin<qint64>(100, received * 100 / total));
         if (percent > pbProgress->value()) pbProgress->setValue(percent);

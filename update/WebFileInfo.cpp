@@ -37,7 +37,8 @@ bool IsProgramFile(const QString& path) {
 
 // The second line of a failure message.
 QString ErrorLine(const QString& lastError) {
-    return lastError.isEmpty() ? QStringLiteral("Error unknown.") : "Error: \"" + lastError + ".\"";
+    return lastError.isEmpty() ? TWebFileInfo::tr("Error unknown.")
+                               : TWebFileInfo::tr("Error: \"%1.\"").arg(lastError);
 }
 
 }  // namespace
@@ -89,8 +90,8 @@ bool TWebFileInfo::FetchInfo() {
         if (redirects == FLimits.maxRedirects) {
             FPage = {};
             FFileName.clear();
-            FLastError = "more than " + QString::number(FLimits.maxRedirects) +
-                         " redirects between information pages";
+            FLastError =
+                tr("more than %1 redirects between information pages").arg(FLimits.maxRedirects);
             return false;
         }
         address = Text(FPage.redirect);
@@ -101,8 +102,7 @@ bool TWebFileInfo::FetchInfo() {
 bool TWebFileInfo::FetchPage(const QString& address) {
     FLastError.clear();
     QByteArray body;
-    const update::HttpResult result =
-        FetchText(address, QStringLiteral("Checking For Update..."), body);
+    const update::HttpResult result = FetchText(address, tr("Checking For Update..."), body);
     FPage = {};
     FFileName.clear();
     if (!result.Succeeded()) {
@@ -139,27 +139,27 @@ update::HttpResult TWebFileInfo::FetchBody(const QString& address, QByteArray& b
 }
 
 QMessageBox::StandardButton TWebFileInfo::AskAboutVersion(const QString& question) {
-    return FPrompter->Message(QMessageBox::Question, QStringLiteral("Update Available"),
-                              "Current version is " + FCurrentVersion + ".\nVersion " +
-                                  ProductVersion() + " is available.\n" + question,
+    return FPrompter->Message(QMessageBox::Question, tr("Update Available"),
+                              tr("Current version is %1.\nVersion %2 is available.\n%3")
+                                  .arg(FCurrentVersion, ProductVersion(), question),
                               QMessageBox::Yes | QMessageBox::No);
 }
 
 void TWebFileInfo::ExecuteUpdate() {
     if (!FetchInfo()) {
         if (Cancelled()) return;
-        FPrompter->Message(
-            QMessageBox::Warning, QStringLiteral("Connection Error"),
-            "Could not retrieve version information from the Internet.\n" + ErrorLine(FLastError));
+        FPrompter->Message(QMessageBox::Warning, tr("Connection Error"),
+                           tr("Could not retrieve version information from the Internet.\n%1")
+                               .arg(ErrorLine(FLastError)));
         return;
     }
     if (!update::IsNewerVersion(FCurrentVersion.toStdString(), FPage.version)) {
-        FPrompter->Message(QMessageBox::Information, QStringLiteral("No Update Found"),
-                           QStringLiteral("There is no update available."));
+        FPrompter->Message(QMessageBox::Information, tr("No Update Found"),
+                           tr("There is no update available."));
         return;
     }
     if (FOptions.testFlag(wfioDisplayReadMe) && !FPage.readMe.empty()) OfferReadMe();
-    if (AskAboutVersion(QStringLiteral("Download the update?")) != QMessageBox::Yes) return;
+    if (AskAboutVersion(tr("Download the update?")) != QMessageBox::Yes) return;
 
     const auto choice = FPrompter->ChooseSaveFile(Text(update::SafeFileName(FFileName)),
                                                   !FOptions.testFlag(wfioAlwaysOverwrite));
@@ -170,27 +170,24 @@ void TWebFileInfo::ExecuteUpdate() {
     if (!RetrieveVerified(path)) return;
     if (!FOptions.testFlag(wfioRunUpdate)) return;
     if (FPrompter->Message(
-            QMessageBox::Question, QStringLiteral("Install Update"),
-            "Do you want to install the update now?\nThis will close " + kProgramTitle + ".",
+            QMessageBox::Question, tr("Install Update"),
+            tr("Do you want to install the update now?\nThis will close %1.").arg(kProgramTitle),
             QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
         return;
     }
     if (!StartDownloaded(path)) {
-        FPrompter->Message(QMessageBox::Warning, QStringLiteral("Error"),
-                           QStringLiteral("Can not start program."));
+        FPrompter->Message(QMessageBox::Warning, tr("Error"), tr("Can not start program."));
         return;
     }
     if (FOptions.testFlag(wfioExitDuringUpdate)) FTerminate();
 }
 
 void TWebFileInfo::OfferReadMe() {
-    if (AskAboutVersion(QStringLiteral("Would you like to view the ReadMe file?")) !=
-        QMessageBox::Yes) {
+    if (AskAboutVersion(tr("Would you like to view the ReadMe file?")) != QMessageBox::Yes) {
         return;
     }
     QByteArray text;
-    const update::HttpResult result =
-        FetchText(ProductReadMe(), QStringLiteral("Retrieving ReadMe..."), text);
+    const update::HttpResult result = FetchText(ProductReadMe(), tr("Retrieving ReadMe..."), text);
     if (result.Succeeded()) FPrompter->ShowReadMe(QString::fromUtf8(text), FUIFont);
 }
 
@@ -200,14 +197,14 @@ bool TWebFileInfo::RetrieveVerified(const QString& path) {
     QByteArray signature;
     switch (Download(path, signature)) {
         case Downloaded::Unverifiable:
-            FPrompter->Message(QMessageBox::Warning, QStringLiteral("Download Error"),
-                               "The update cannot be verified, so it was not downloaded.\n" +
-                                   ErrorLine(FLastError));
+            FPrompter->Message(QMessageBox::Warning, tr("Download Error"),
+                               tr("The update cannot be verified, so it was not downloaded.\n%1")
+                                   .arg(ErrorLine(FLastError)));
             return false;
         case Downloaded::Failed:
             FPrompter->Message(
-                QMessageBox::Warning, QStringLiteral("Download Error"),
-                "Error occurred while downloading update.\n" + ErrorLine(FLastError));
+                QMessageBox::Warning, tr("Download Error"),
+                tr("Error occurred while downloading update.\n%1").arg(ErrorLine(FLastError)));
             return false;
         case Downloaded::Whole:
             break;
@@ -237,11 +234,11 @@ TWebFileInfo::Downloaded TWebFileInfo::Download(const QString& path, QByteArray&
             FLastError = signatureResult.reason;
             return Downloaded::Failed;
         }
-        FLastError = "the signature could not be retrieved: " + signatureResult.reason;
+        FLastError = tr("the signature could not be retrieved: %1").arg(signatureResult.reason);
         return Downloaded::Unverifiable;
     }
     if (!update::IsSignatureText(signature)) {
-        FLastError = QStringLiteral("the signature is not readable");
+        FLastError = tr("the signature is not readable");
         return Downloaded::Unverifiable;
     }
     if (const QString moduleError = FSignatureModule->LoadError(); !moduleError.isEmpty()) {
@@ -261,7 +258,7 @@ TWebFileInfo::Downloaded TWebFileInfo::Download(const QString& path, QByteArray&
             try {
                 file->Write(data);
             } catch (const exporting::SaveError& error) {
-                return "can't write the file: " + error.Reason();
+                return tr("can't write the file: %1").arg(error.Reason());
             }
             if (progress) progress->ShowProgress(received, total);
             return QString();
@@ -274,7 +271,7 @@ TWebFileInfo::Downloaded TWebFileInfo::Download(const QString& path, QByteArray&
     try {
         file->Commit();
     } catch (const exporting::SaveError& error) {
-        FLastError = "can't write the file: " + error.Reason();
+        FLastError = tr("can't write the file: %1").arg(error.Reason());
         return Downloaded::Failed;
     }
     return Downloaded::Whole;
@@ -283,12 +280,15 @@ TWebFileInfo::Downloaded TWebFileInfo::Download(const QString& path, QByteArray&
 // A file without the maker's signature is not left where it could be started by hand.
 void TWebFileInfo::DiscardUnsigned(const QString& path) {
     QFile file(path);
-    const QString outcome =
+    const QString text =
         file.remove()
-            ? QStringLiteral("; it has been deleted and was not started.")
-            : " and was not started, but it could not be deleted: " + file.errorString() + ".";
-    FPrompter->Message(QMessageBox::Warning, QStringLiteral("Download Error"),
-                       "The downloaded file is not signed by " + kMakerName + outcome);
+            ? tr("The downloaded file is not signed by %1; it has been deleted and was not "
+                 "started.")
+                  .arg(kMakerName)
+            : tr("The downloaded file is not signed by %1 and was not started, but it could "
+                 "not be deleted: %2.")
+                  .arg(kMakerName, file.errorString());
+    FPrompter->Message(QMessageBox::Warning, tr("Download Error"), text);
 }
 
 // A verified file is started: a program directly, with the page's parameters
