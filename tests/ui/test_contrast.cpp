@@ -7,7 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
+#include <QStyle>
 #include <QStyleFactory>
+#include <memory>
 #include <vector>
 
 #include "FindChild.h"
@@ -85,8 +87,9 @@ protected:
 };
 
 TEST_F(FixedColours, ReadInALightAndADarkPalette) {
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
     const std::pair<const char*, QPalette> palettes[] = {
-        {"light", QStyleFactory::create(QStringLiteral("Fusion"))->standardPalette()},
+        {"light", fusion->standardPalette()},
         {"dark", DarkPalette()}};
     for (const auto& [name, palette] : palettes) {
         SCOPED_TRACE(name);
