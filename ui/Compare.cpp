@@ -502,9 +502,8 @@ void TfrmCompare::AddMenuItem(TfrmMain& window, QMenu& fileMenu, QAction& before
     auto open = [&window, &chart, form = QPointer<TfrmCompare>()]() mutable {
         if (form == nullptr) {
             form = new TfrmCompare(chart, window.Regional(), &window);
-            const engine::CalculatorState& state = window.State();
-            form->StartFrom(state.FLoanAmount, state.FInterestRate,
-                            static_cast<int>(state.FTermMonths));
+            const engine::InputValues& read = window.SavedValues();
+            form->StartFrom(read.loan, read.rate, static_cast<int>(read.months));
         }
         form->ShowWindow();
     };
