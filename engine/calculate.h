@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/modes.h"
+#include "engine/numtext.h"
 
 namespace engine {
 

@@ -58,10 +58,6 @@ std::optional<Mode> ModeOfIndex(int index) {
     return kModes[static_cast<std::size_t>(index)];
 }
 
-std::optional<Mode> ChosenMode(const SpreadReader& form) {
-    return ModeOfIndex(form.ItemIndex(Group::Calculate));
-}
-
 double InputValue(const InputValues& values, Edit edit) {
     return ValueOf(values, edit);
 }

@@ -40,8 +40,6 @@ std::optional<Mode> ModeOfIndex(int index);
 constexpr int IndexOf(Mode mode) {
     return static_cast<int>(mode);
 }
-// The mode chosen in the form's Calculate group, if any.
-std::optional<Mode> ChosenMode(const SpreadReader& form);
 
 // The four inputs of a calculation. Their defaults are the program's: what the
 // window starts with, what a math error puts back and what the command line

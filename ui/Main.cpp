@@ -687,7 +687,7 @@ void TfrmMain::InstallApplicationHandlers() {
 // focus goes to the first input of the mode. Leaving a field this way raises its exit event, even
 // though the field lost its focus when the window was deactivated.
 void TfrmMain::FormActivate() {
-    NumericEdit* target = Field(RowField(engine::ChosenMode(*this)));
+    NumericEdit* target = Field(RowField(ChosenMode()));
     auto* previous = qobject_cast<NumericEdit*>(focusWidget());
     target->setFocus(Qt::OtherFocusReason);
     if (previous != nullptr && previous != target) previous->LeaveIfEntered();
@@ -1014,7 +1014,7 @@ void TfrmMain::AppOnException(std::exception_ptr E) {
 }
 
 void TfrmMain::RestoreDefaults() {
-    const std::optional<engine::Mode> mode = engine::ChosenMode(*this);
+    const std::optional<engine::Mode> mode = ChosenMode();
     if (!mode) return;
     const engine::ModeDescription& described = engine::Describe(*mode);
     const engine::InputValues defaults;
@@ -1057,11 +1057,11 @@ bool TfrmMain::CommitEditedField() {
 void TfrmMain::ShowRepaymentSchedule(int column, int row) {
     if (column < 1 || row < 1) return;
     if (frmSchedule == nullptr) frmSchedule = new TfrmSchedule(*QRPaymentChart, FRegional, this);
-    frmSchedule->ShowCell(*this, column, row, grdLS->Cell(column, row));
+    frmSchedule->ShowCell(FSpread, column, row, grdLS->Cell(column, row));
 }
 
 void TfrmMain::grdLSMouseMove() {
-    if (const std::optional<engine::Mode> mode = engine::ChosenMode(*this))
+    if (const std::optional<engine::Mode> mode = ChosenMode())
         SetHint(grdLS, LookOf(*mode).gridHint);
 }
 
@@ -1118,8 +1118,8 @@ int TfrmMain::ItemIndex(engine::Group group) const {
     return GroupOf(group)->ItemIndex();
 }
 
-long double TfrmMain::Value(Edit edit) const {
-    return Field(edit)->Value();
+std::optional<engine::Mode> TfrmMain::ChosenMode() const {
+    return engine::ModeOfIndex(ItemIndex(Group::Calculate));
 }
 
 // ---- What the printed chart reads --------------------------------------------------

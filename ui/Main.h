@@ -39,7 +39,7 @@ class TWebFileInfo;
 // status bar, top to bottom. It reads its fields into the engine's inputs,
 // shows the spread the engine returns and keeps it for the commands that read
 // it, the printed chart among them.
-class TfrmMain : public QMainWindow, public ChartSource, private engine::SpreadReader {
+class TfrmMain : public QMainWindow, public ChartSource {
     Q_OBJECT
 
 public:
@@ -266,9 +266,9 @@ private:
     void ShowSpread(const engine::Spread& spread);
     void ShowSummary(const engine::Spread& spread);
 
-    // The fields and groups as the schedule reads them.
-    int ItemIndex(engine::Group group) const override;
-    long double Value(engine::Edit edit) const override;
+    int ItemIndex(engine::Group group) const;
+    // The mode chosen in the Calculate group, if any.
+    std::optional<engine::Mode> ChosenMode() const;
 
     int FCalcMode = 0;
     engine::InputValues FSaved;

@@ -33,8 +33,6 @@ namespace {
 
 const QString kEmptyCell =
     QStringLiteral("This cell holds no result: the last calculation did not reach it.");
-const QString kNoLoan = QStringLiteral(
-    "This cell holds no loan that can be repaid: valid results cannot be calculated for it.");
 const QColor kSubtotalColor(0xee, 0xee, 0xcc);
 // Amounts an input takes: below the ten trillion a schedule can hold.
 constexpr double kLargestExtra = 999999999999.99;
@@ -274,17 +272,16 @@ QPushButton* TfrmSchedule::AddButton(const QString& caption, void (TfrmSchedule:
     return button;
 }
 
-void TfrmSchedule::ShowCell(const engine::SpreadReader& form, int column, int row,
+void TfrmSchedule::ShowCell(const engine::Spread& spread, int column, int row,
                             const QString& cellText) {
+    if (cellText.trimmed().isEmpty() || !engine::Reached(spread, {column, row})) {
+        ShowInformation(kEmptyCell);
+        return;
+    }
     try {
-        if (cellText.trimmed().isEmpty()) throw engine::NotRepaidError(kEmptyCell.toStdString());
-        ShowLoan(engine::CellLoan(form, column, row));
+        ShowLoan(engine::CellLoan(spread, column, row));
     } catch (const engine::NotRepaidError& error) {
         ShowInformation(QString::fromStdString(error.what()));
-    } catch (const engine::MathError&) {
-        ShowInformation(kNoLoan);
-    } catch (const engine::ConversionError&) {
-        ShowInformation(kNoLoan);
     }
 }
 

@@ -32,10 +32,10 @@ public:
     TfrmSchedule(TQRPaymentChart& chart, const engine::RegionalSettings& rs,
                  QWidget* parent = nullptr);
 
-    // Shows the schedule of body cell (column, row) of the spread whose form is
-    // `form` and whose cell reads `cellText`. A cell without a loan that is
-    // repaid gets a message that says why, and the window stays as it was.
-    void ShowCell(const engine::SpreadReader& form, int column, int row, const QString& cellText);
+    // Shows the schedule of body cell (column, row) of `spread`, whose grid shows
+    // `cellText` there. A cell without a loan that is repaid gets a message that
+    // says why, and the window stays as it was.
+    void ShowCell(const engine::Spread& spread, int column, int row, const QString& cellText);
     // Shows the schedule of `loan`; NotRepaidError when it has none.
     void ShowLoan(const engine::SpreadLoan& loan);
 

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "engine/spread.h"
-#include "recording_form.h"
 
 namespace engine {
 namespace {
@@ -399,24 +398,6 @@ TEST(WholeMonths, AgreesWithReadingTheValueTextAsAnInteger) {
 }
 
 // ---- A cell's loan -------------------------------------------------------------
-
-TEST(CellLoan, OfASpreadIsTheLoanTheFieldsGiveTheCell) {
-    for (const Mode mode : kModes) {
-        const Spread spread = Calculate(Inputs(mode));
-        testing::RecordingForm form(IndexOf(mode));
-        for (int column = 1; column < kColumns; ++column)
-            for (int row = 1; row < kRows; ++row) {
-                SCOPED_TRACE(::testing::Message()
-                             << "mode " << IndexOf(mode) << " cell " << column << ", " << row);
-                const SpreadLoan fromSpread = CellLoan(spread, column, row);
-                const SpreadLoan fromFields = CellLoan(form, column, row);
-                EXPECT_EQ(fromSpread.loan, fromFields.loan);
-                EXPECT_EQ(fromSpread.annualRatePercent, fromFields.annualRatePercent);
-                EXPECT_EQ(fromSpread.months, fromFields.months);
-                EXPECT_EQ(fromSpread.payment, fromFields.payment);
-            }
-    }
-}
 
 TEST(CellLoan, OfASpreadHoldsNoneForAHeaderOrACellNotReached) {
     const Spread spread = Calculate(Inputs(Mode::Payment));

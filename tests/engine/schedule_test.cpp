@@ -5,8 +5,8 @@
 
 #include <numeric>
 
+#include "engine/fpu_guard.h"
 #include "engine/spread.h"
-#include "recording_form.h"
 
 namespace engine {
 namespace {
@@ -227,82 +227,122 @@ std::string ShownValue(int mode, const SpreadLoan& loan, int column, const Regio
     }
 }
 
-class CellLoans : public ::testing::TestWithParam<int> {};
+// The defaults: loan 100000, rate 8.75, term 360, payment 786.7, both step
+// choices at index 3 (steps 1000, 1/2 and 75).
+Spread DefaultSpread(Mode mode) {
+    SpreadInputs inputs;
+    inputs.mode = mode;
+    return Calculate(inputs);
+}
+
+class CellLoans : public ::testing::TestWithParam<Mode> {};
 
 TEST_P(CellLoans, EveryBodyCellIsTheLoanItShows) {
-    testing::RecordingForm form(GetParam());
-    testing::Calculate(form);
+    const Spread spread = DefaultSpread(GetParam());
+    const RegionalSettings rs = RegionalSettings::UnitedStates();
+    const GridTexts texts = FormatSpread(spread, rs);
     for (int column = 1; column < kColumns; ++column)
         for (int row = 1; row < kRows; ++row) {
             SCOPED_TRACE(::testing::Message() << "cell " << column << ", " << row);
-            const SpreadLoan loan = CellLoan(form, column, row);
-            EXPECT_EQ(ShownValue(GetParam(), loan, column, form.regional), form.Cell(column, row));
+            const SpreadLoan loan = CellLoan(spread, column, row);
+            EXPECT_EQ(ShownValue(IndexOf(GetParam()), loan, column, rs), texts[row][column]);
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, CellLoans, ::testing::Values(0, 1, 2, 3));
+// The cell's value is exactly what its formula gives for the cell's other
+// three values, unrounded, and those are the axes' steps from the inputs.
+TEST_P(CellLoans, EveryBodyCellIsItsAxesAndItsFormulaEvaluatedAfresh) {
+    const Mode mode = GetParam();
+    const Spread spread = DefaultSpread(mode);
+    const ModeDescription& described = Describe(mode);
+    const auto value = [](const SpreadLoan& loan, Edit edit) {
+        return edit == Edit::Loan       ? loan.loan
+               : edit == Edit::Interest ? loan.annualRatePercent
+               : edit == Edit::Term     ? loan.months
+                                        : loan.payment;
+    };
+    const auto axis = [&](const Axis& axis, int itemIndex, int offset) {
+        return AxisValue(InputValue(spread.inputs.values, axis.centre),
+                         IncrementOf(axis.step, itemIndex).step, offset);
+    };
+    for (int column = 1; column < kColumns; ++column)
+        for (int row = 1; row < kRows; ++row) {
+            SCOPED_TRACE(::testing::Message() << "cell " << column << ", " << row);
+            const SpreadLoan loan = CellLoan(spread, column, row);
+            EXPECT_EQ(value(loan, described.rows.centre),
+                      axis(described.rows, spread.inputs.rowStep, row - kCentreRow));
+            EXPECT_EQ(value(loan, described.columns.centre),
+                      axis(described.columns, spread.inputs.columnStep, column - kCentreColumn));
+            EXPECT_EQ(value(loan, described.shared),
+                      InputValue(spread.inputs.values, described.shared));
+            fpu::ClearStaleFlags();
+            const auto months = static_cast<int32_t>(loan.months);
+            switch (mode) {
+                case Mode::Payment:
+                    EXPECT_EQ(loan.payment, MonthlyPayment(months, loan.loan,
+                                                           MonthlyRate(loan.annualRatePercent)));
+                    break;
+                case Mode::Loan:
+                    EXPECT_EQ(loan.loan, LoanAmount(months, loan.annualRatePercent, loan.payment));
+                    break;
+                case Mode::Rate:
+                    EXPECT_EQ(loan.annualRatePercent,
+                              InterestRate(months, loan.loan, loan.payment));
+                    break;
+                case Mode::Term:
+                    EXPECT_EQ(loan.months,
+                              TermMonths(loan.loan, loan.payment, loan.annualRatePercent));
+                    break;
+            }
+        }
+}
 
-TEST(CellLoan, TakesTheOtherValuesFromTheHeadersAndTheFields) {
+INSTANTIATE_TEST_SUITE_P(Modes, CellLoans, ::testing::ValuesIn(kModes));
+
+TEST(CellLoan, TakesTheOtherValuesFromTheHeadersAndTheSharedInput) {
     struct Case {
-        int mode, column, row;
+        Mode mode;
+        int column, row;
         SpreadLoan expected;  // all but the calculated value
     };
-    // Defaults: loan 100000, rate 8.75, term 360, payment 786.7; steps 1000, 1/2, 75.
     const Case cases[] = {
-        {0, 1, 1, {95000, 7.25, 360, 0}},
-        {1, 7, 11, {0, 10.25, 360, 1161.7}},
-        {2, 1, 11, {105000, 0, 360, 561.7}},
-        {3, 7, 1, {95000, 8.75, 0, 1011.7}},
+        {Mode::Payment, 1, 1, {95000, 7.25, 360, 0}},
+        {Mode::Loan, 7, 11, {0, 10.25, 360, 1161.7}},
+        {Mode::Rate, 1, 11, {105000, 0, 360, 561.7}},
+        {Mode::Term, 7, 1, {95000, 8.75, 0, 1011.7}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.mode);
-        testing::RecordingForm form(c.mode);
-        testing::Calculate(form);
-        const SpreadLoan loan = CellLoan(form, c.column, c.row);
-        if (c.mode != 1) {
+        SCOPED_TRACE(IndexOf(c.mode));
+        const SpreadLoan loan = CellLoan(DefaultSpread(c.mode), c.column, c.row);
+        if (c.mode != Mode::Loan) {
             EXPECT_DOUBLE_EQ(loan.loan, c.expected.loan);
         }
-        if (c.mode != 2) {
+        if (c.mode != Mode::Rate) {
             EXPECT_DOUBLE_EQ(loan.annualRatePercent, c.expected.annualRatePercent);
         }
-        if (c.mode != 3) {
+        if (c.mode != Mode::Term) {
             EXPECT_DOUBLE_EQ(loan.months, c.expected.months);
         }
-        if (c.mode != 0) {
+        if (c.mode != Mode::Payment) {
             EXPECT_DOUBLE_EQ(loan.payment, c.expected.payment);
         }
     }
 }
 
-TEST(CellLoan, TheCentreOfThePaymentGridIsTheLoanOfTheFields) {
-    testing::RecordingForm form(0);
-    testing::Calculate(form);
-    const SpreadLoan centre = CellLoan(form, kCentreColumn, kCentreRow);
-    EXPECT_EQ(centre.payment, static_cast<double>(form.written.at(Edit::Payment)));
-    EXPECT_EQ(centre.TotalPaid(), form.written.at(Edit::TotalPaid));
-    const SpreadLoan fields = PaymentLoan(100000, 8.75, 360);
-    EXPECT_EQ(fields.payment, centre.payment);
+TEST(CellLoan, TheCentreOfThePaymentGridIsTheLoanOfTheInputs) {
+    const Spread spread = DefaultSpread(Mode::Payment);
+    const SpreadLoan centre = CellLoan(spread, kCentreColumn, kCentreRow);
+    EXPECT_EQ(centre.payment, spread.result);
+    EXPECT_EQ(centre.TotalPaid(), spread.totalPaid);
+    const SpreadLoan inputs = PaymentLoan(100000, 8.75, 360);
+    EXPECT_EQ(inputs.payment, centre.payment);
 }
 
 TEST(CellLoan, ATermCellThatDoesNotRepayHasNoSchedule) {
     // Column 1 of the term grid pays 561.70, below the 729.17 of the first month's interest.
-    testing::RecordingForm form(3);
-    testing::Calculate(form);
-    const SpreadLoan loan = CellLoan(form, 1, kCentreRow);
+    const SpreadLoan loan = CellLoan(DefaultSpread(Mode::Term), 1, kCentreRow);
     EXPECT_EQ(loan.months, 0);
     EXPECT_THROW(MakeSchedule(RoundedLoan(loan)), NotRepaidError);
-}
-
-TEST(CellLoan, HeaderCellsHoldNoLoan) {
-    testing::RecordingForm form(0);
-    EXPECT_THROW(CellLoan(form, 0, 3), std::out_of_range);
-    EXPECT_THROW(CellLoan(form, 3, 0), std::out_of_range);
-}
-
-TEST(CellLoan, AFieldThatIsNoNumberIsAConversionError) {
-    testing::RecordingForm form(0);
-    form.interestText = "";
-    EXPECT_THROW(CellLoan(form, 2, 2), ConversionError);
 }
 
 }  // namespace
