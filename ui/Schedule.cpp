@@ -141,7 +141,7 @@ TfrmSchedule::TfrmSchedule(TQRPaymentChart& chart, const engine::RegionalSetting
     plan->addWidget(oneOffs, 1);
     auto* chartAndWhatIf = new QHBoxLayout;
     chartAndWhatIf->addWidget(chtBalance, 1);
-    chartAndWhatIf->addWidget(grdWhatIf, 1);
+    chartAndWhatIf->addWidget(grdWhatIf);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblLoan);
@@ -253,6 +253,8 @@ void TfrmSchedule::MakeWhatIf() {
         QStringLiteral("What if"), this);
     grdWhatIf->setObjectName(QStringLiteral("grdWhatIf"));
     grdWhatIf->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // As wide as its columns, so every figure shows whole; the chart takes what is left.
+    grdWhatIf->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     grdWhatIf->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdWhatIf->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdWhatIf->setSelectionMode(QAbstractItemView::SingleSelection);
