@@ -77,10 +77,7 @@ QLabel* RowLabel(const QString& text, QWidget* parent) {
 
 TfrmCompare::TfrmCompare(TQRPaymentChart& chart, const engine::RegionalSettings& rs,
                          QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint),
-      FChart(chart),
-      FRegional(rs) {
+    : QDialog(parent, widgets::kResizableDialogFlags), FChart(chart), FRegional(rs) {
     setObjectName(QStringLiteral("frmCompare"));
     setWindowTitle(QStringLiteral("Compare Offers"));
     setFont(ArialFont(12));

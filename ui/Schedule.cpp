@@ -79,10 +79,7 @@ QLabel* InputLabel(const QString& text, QWidget* input, QWidget* parent) {
 
 TfrmSchedule::TfrmSchedule(TQRPaymentChart& chart, const engine::RegionalSettings& rs,
                            QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint),
-      FChart(chart),
-      FRegional(rs) {
+    : QDialog(parent, widgets::kResizableDialogFlags), FChart(chart), FRegional(rs) {
     setObjectName(QStringLiteral("frmSchedule"));
     setWindowTitle(QStringLiteral("Repayment Schedule"));
     setFont(ArialFont(12));

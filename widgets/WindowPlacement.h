@@ -1,9 +1,17 @@
 #pragma once
 
+#include <Qt>
+
 class QScreen;
 class QWidget;
 
 namespace widgets {
+
+// The frame of a window that opens beside the main window and can be resized
+// and maximised, such as the repayment schedule or the offer comparison.
+inline constexpr Qt::WindowFlags kResizableDialogFlags =
+    Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+    Qt::WindowMaximizeButtonHint;
 
 // Puts a top-level window in the middle of the free area of `screen`, or of the
 // primary screen when that is null, shrunk first where it would not fit there
