@@ -9,6 +9,19 @@
     </message>
 </context>
 <context>
+    <name>MathErrorText</name>
+    <message>
+        <source>Valid results cannot be calculated using
+the variables you have entered.
+
+Please try again with reasonable values.</source>
+        <translation>Mit den eingegebenen Werten lassen sich
+keine gültigen Ergebnisse berechnen.
+
+Bitte versuchen Sie es mit sinnvollen Werten erneut.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Print to File</source>
@@ -340,6 +353,369 @@ This will close %1.</source>
     <message>
         <source>Close Disclaimer window.</source>
         <translation>Haftungsausschluss schließen.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source> Grid is displaying Payment Amounts</source>
+        <translation> Das Raster zeigt die Raten</translation>
+    </message>
+    <message>
+        <source> Loan / Rate</source>
+        <translation> Darlehen / Zinssatz</translation>
+    </message>
+    <message>
+        <source> Grid is displaying Loan Amounts</source>
+        <translation> Das Raster zeigt die Darlehensbeträge</translation>
+    </message>
+    <message>
+        <source> Pmt / Rate</source>
+        <translation> Rate / Zinssatz</translation>
+    </message>
+    <message>
+        <source> Grid is displaying Interest Rates</source>
+        <translation> Das Raster zeigt die Zinssätze</translation>
+    </message>
+    <message>
+        <source> Loan / Pmt</source>
+        <translation> Darlehen / Rate</translation>
+    </message>
+    <message>
+        <source> Grid is displaying Term in Months</source>
+        <translation> Das Raster zeigt die Laufzeiten in Monaten</translation>
+    </message>
+    <message>
+        <source>Enter Loan Amount</source>
+        <translation>Darlehensbetrag eingeben</translation>
+    </message>
+    <message>
+        <source>Calculated Loan Amount</source>
+        <translation>Berechneter Darlehensbetrag</translation>
+    </message>
+    <message>
+        <source>Enter Term in Months</source>
+        <translation>Laufzeit in Monaten eingeben</translation>
+    </message>
+    <message>
+        <source>Calculated Term in Months</source>
+        <translation>Berechnete Laufzeit in Monaten</translation>
+    </message>
+    <message>
+        <source>Enter Interest Rate</source>
+        <translation>Zinssatz eingeben</translation>
+    </message>
+    <message>
+        <source>Calculated Interest Rate</source>
+        <translation>Berechneter Zinssatz</translation>
+    </message>
+    <message>
+        <source>Enter Monthly Payment</source>
+        <translation>Monatliche Rate eingeben</translation>
+    </message>
+    <message>
+        <source>Calculated Monthly Payment</source>
+        <translation>Berechnete monatliche Rate</translation>
+    </message>
+    <message>
+        <source>Increment Loan Amounts By</source>
+        <translation>Schrittweite Darlehen</translation>
+    </message>
+    <message>
+        <source>Increment Interest Rates By</source>
+        <translation>Schrittweite Zinssatz</translation>
+    </message>
+    <message>
+        <source>Increment Payments By</source>
+        <translation>Schrittweite Rate</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Prin&amp;t Setup...</source>
+        <translation>Druckerei&amp;nrichtung ...</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Repayment &amp;Schedule...</source>
+        <translation>&amp;Tilgungsplan ...</translation>
+    </message>
+    <message>
+        <source> Show the repayment schedule of the loan at the centre of the grid</source>
+        <translation> Zeigt den Tilgungsplan des Darlehens in der Mitte des Rasters</translation>
+    </message>
+    <message>
+        <source>&amp;Internet</source>
+        <translation>&amp;Internet</translation>
+    </message>
+    <message>
+        <source>&amp;Pellmarrow on the Web</source>
+        <translation>Pellmarrow im &amp;Web</translation>
+    </message>
+    <message>
+        <source>&amp;Tarnquist Page</source>
+        <translation>&amp;Tarnquist-Seite</translation>
+    </message>
+    <message>
+        <source>&amp;Orlavine Page</source>
+        <translation>&amp;Orlavine-Seite</translation>
+    </message>
+    <message>
+        <source>Pellmarrow&apos; &amp;Home Page</source>
+        <translation>&amp;Startseite von Pellmarrow</translation>
+    </message>
+    <message>
+        <source>Library of Financial Calculators</source>
+        <translation>Bibliothek der Finanzrechner</translation>
+    </message>
+    <message>
+        <source>&amp;Suggestion Box</source>
+        <translation>&amp;Ideenbriefkasten</translation>
+    </message>
+    <message>
+        <source>Contact Pellmarrow by &amp;Email</source>
+        <translation>Pellmarrow per &amp;E-Mail kontaktieren</translation>
+    </message>
+    <message>
+        <source>&amp;Send Suggestions</source>
+        <translation>&amp;Vorschläge senden</translation>
+    </message>
+    <message>
+        <source>Contact &amp;Tech Support</source>
+        <translation>&amp;Technischen Support kontaktieren</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Search for Help On...</source>
+        <translation>Hilfe &amp;durchsuchen ...</translation>
+    </message>
+    <message>
+        <source>&amp;How to Use Help</source>
+        <translation>Hilfe &amp;verwenden</translation>
+    </message>
+    <message>
+        <source>Contact Tech Support by &amp;Email</source>
+        <translation>Technischen Support per &amp;E-Mail kontaktieren</translation>
+    </message>
+    <message>
+        <source>Check for &amp;Update ...</source>
+        <translation>Nach &amp;Updates suchen ...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Über ...</translation>
+    </message>
+    <message>
+        <source>&amp;Print Preview</source>
+        <translation>Druck&amp;vorschau</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Print ...</source>
+        <translation>Drucken ...</translation>
+    </message>
+    <message>
+        <source>Printer Setup</source>
+        <translation>Druckereinrichtung</translation>
+    </message>
+    <message>
+        <source> Printer Setup ...</source>
+        <translation> Druckereinrichtung ...</translation>
+    </message>
+    <message>
+        <source>Disclaimer</source>
+        <translation>Haftungsausschluss</translation>
+    </message>
+    <message>
+        <source> Disclaimer ...</source>
+        <translation> Haftungsausschluss ...</translation>
+    </message>
+    <message>
+        <source>Check for Update</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source> Check for Update ...</source>
+        <translation> Nach Updates suchen ...</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source> Help ...</source>
+        <translation> Hilfe ...</translation>
+    </message>
+    <message>
+        <source>Close Tarnquist</source>
+        <translation>Tarnquist beenden</translation>
+    </message>
+    <message>
+        <source>Loan</source>
+        <translation>Darlehen</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>Monate</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Zinssatz</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>1/8&apos;s</source>
+        <translation>1/8</translation>
+    </message>
+    <message>
+        <source>1/4&apos;s</source>
+        <translation>1/4</translation>
+    </message>
+    <message>
+        <source>3/8&apos;s</source>
+        <translation>3/8</translation>
+    </message>
+    <message>
+        <source>1/2&apos;s</source>
+        <translation>1/2</translation>
+    </message>
+    <message>
+        <source>5/8&apos;s</source>
+        <translation>5/8</translation>
+    </message>
+    <message>
+        <source>3/4&apos;s</source>
+        <translation>3/4</translation>
+    </message>
+    <message>
+        <source>7/8&apos;s</source>
+        <translation>7/8</translation>
+    </message>
+    <message>
+        <source>1 %</source>
+        <translation>1 %</translation>
+    </message>
+    <message>
+        <source>PMT (P &amp;&amp; I)</source>
+        <translation>Rate (Zins + Tilgung)</translation>
+    </message>
+    <message>
+        <source>Loans</source>
+        <translation>Darlehen</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Zinssätze</translation>
+    </message>
+    <message>
+        <source>Term (months)</source>
+        <translation>Laufzeit (Monate)</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Berechnen</translation>
+    </message>
+    <message>
+        <source>Total Amount Paid</source>
+        <translation>Gesamtbetrag</translation>
+    </message>
+    <message>
+        <source>Interest Paid</source>
+        <translation>Zinsen gesamt</translation>
+    </message>
+    <message>
+        <source>Loan Variables:</source>
+        <translation>Darlehensdaten:</translation>
+    </message>
+    <message>
+        <source>Calculate:</source>
+        <translation>Berechnen:</translation>
+    </message>
+    <message>
+        <source>Increment Loan Amounts By:</source>
+        <translation>Schrittweite Darlehen:</translation>
+    </message>
+    <message>
+        <source>Increment Interest Rates By:</source>
+        <translation>Schrittweite Zinssatz:</translation>
+    </message>
+    <message>
+        <source> Enter the amount of the loan</source>
+        <translation> Geben Sie den Darlehensbetrag ein</translation>
+    </message>
+    <message>
+        <source>Enter the term of the loan in months</source>
+        <translation>Geben Sie die Laufzeit des Darlehens in Monaten ein</translation>
+    </message>
+    <message>
+        <source> Enter the interest rate</source>
+        <translation> Geben Sie den Zinssatz ein</translation>
+    </message>
+    <message>
+        <source>Calculated payment amount</source>
+        <translation>Berechnete Rate</translation>
+    </message>
+    <message>
+        <source> Click the radio button of the variable to be calculated and displayed in the grid.</source>
+        <translation> Wählen Sie die Größe, die berechnet und im Raster angezeigt werden soll.</translation>
+    </message>
+    <message>
+        <source> Click the radio button of the loan amount increment to use for calculations</source>
+        <translation> Wählen Sie die Schrittweite des Darlehens für die Berechnungen</translation>
+    </message>
+    <message>
+        <source> Click the radio button of the payment increment to use for calculations</source>
+        <translation> Wählen Sie die Schrittweite der Rate für die Berechnungen</translation>
+    </message>
+    <message>
+        <source> Click the radio button of the interest rate increment to use for calculations</source>
+        <translation> Wählen Sie die Schrittweite des Zinssatzes für die Berechnungen</translation>
+    </message>
+    <message>
+        <source>Total Amount Paid (Payment * Term)</source>
+        <translation>Gesamtbetrag (Rate * Laufzeit)</translation>
+    </message>
+    <message>
+        <source>Total Interest Paid (Total Amount Paid - Loan Amount)</source>
+        <translation>Zinsen gesamt (Gesamtbetrag - Darlehen)</translation>
+    </message>
+    <message>
+        <source>Spread</source>
+        <translation>Raster</translation>
+    </message>
+    <message>
+        <source> Welcome to Pellmarrow Software&apos;s Tarnquist!</source>
+        <translation> Willkommen bei Tarnquist von Pellmarrow Software!</translation>
+    </message>
+    <message>
+        <source>The number of months must be between 1 and 999.</source>
+        <translation>Die Anzahl der Monate muss zwischen 1 und 999 liegen.</translation>
+    </message>
+    <message>
+        <source>An unidentified error has occurred.</source>
+        <translation>Ein unbekannter Fehler ist aufgetreten.</translation>
     </message>
 </context>
 <context>

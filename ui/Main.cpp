@@ -78,11 +78,6 @@ const QColor kYellow(255, 255, 0);
 // Red, darkened as far as reading it on the yellow needs.
 const QColor kSelectedText = widgets::Readable(QColor(255, 0, 0), kYellow);
 
-const QString kWelcome = QStringLiteral(" Welcome to Pellmarrow Software's Tarnquist!");
-const QString kMathErrorMessage = QString::fromLatin1(kMathErrorText);
-const QString kOtherErrorMessage = QStringLiteral("An unidentified error has occurred.");
-const QString kTermMessage = QStringLiteral("The number of months must be between 1 and 999.");
-
 // The fonts the window was laid out for, by their pixel height.
 QFont WindowFont() {
     return ArialFont(11);
@@ -144,17 +139,22 @@ const std::array<QString, 7> kPaymentColumns = {
 // mode's show rates down and payments across, as they always have), and the
 // field that takes the focus when the mode is chosen.
 struct ModeLook {
-    QString gridHint;
+    const char* gridHint;
+    const char* corner;
     const std::array<QString, 11>& rows;
     const std::array<QString, 7>& columns;
     Edit focus;
 };
 // In the order of engine::Mode.
 const std::array<ModeLook, engine::kModes.size()> kModeLooks = {{
-    {QStringLiteral(" Grid is displaying Payment Amounts"), kLoanRows, kRateColumns, Edit::Loan},
-    {QStringLiteral(" Grid is displaying Loan Amounts"), kRateRows, kPaymentColumns, Edit::Term},
-    {QStringLiteral(" Grid is displaying Interest Rates"), kLoanRows, kPaymentColumns, Edit::Loan},
-    {QStringLiteral(" Grid is displaying Term in Months"), kLoanRows, kPaymentColumns, Edit::Loan},
+    {QT_TRANSLATE_NOOP("TfrmMain", " Grid is displaying Payment Amounts"),
+     QT_TRANSLATE_NOOP("TfrmMain", " Loan / Rate"), kLoanRows, kRateColumns, Edit::Loan},
+    {QT_TRANSLATE_NOOP("TfrmMain", " Grid is displaying Loan Amounts"),
+     QT_TRANSLATE_NOOP("TfrmMain", " Pmt / Rate"), kRateRows, kPaymentColumns, Edit::Term},
+    {QT_TRANSLATE_NOOP("TfrmMain", " Grid is displaying Interest Rates"),
+     QT_TRANSLATE_NOOP("TfrmMain", " Loan / Pmt"), kLoanRows, kPaymentColumns, Edit::Loan},
+    {QT_TRANSLATE_NOOP("TfrmMain", " Grid is displaying Term in Months"),
+     QT_TRANSLATE_NOOP("TfrmMain", " Loan / Pmt"), kLoanRows, kPaymentColumns, Edit::Loan},
 }};
 
 const ModeLook& LookOf(engine::Mode mode) {
@@ -170,28 +170,29 @@ Edit RowField(std::optional<engine::Mode> mode) {
 // The hints of the four input fields, as an input and as the calculated field.
 struct FieldHints {
     Edit edit;
-    QString input;
-    QString calculated;
+    const char* input;
+    const char* calculated;
 };
 const std::array<FieldHints, 4> kFieldHints = {{
-    {Edit::Loan, QStringLiteral("Enter Loan Amount"), QStringLiteral("Calculated Loan Amount")},
-    {Edit::Term, QStringLiteral("Enter Term in Months"),
-     QStringLiteral("Calculated Term in Months")},
-    {Edit::Interest, QStringLiteral("Enter Interest Rate"),
-     QStringLiteral("Calculated Interest Rate")},
-    {Edit::Payment, QStringLiteral("Enter Monthly Payment"),
-     QStringLiteral("Calculated Monthly Payment")},
+    {Edit::Loan, QT_TRANSLATE_NOOP("TfrmMain", "Enter Loan Amount"),
+     QT_TRANSLATE_NOOP("TfrmMain", "Calculated Loan Amount")},
+    {Edit::Term, QT_TRANSLATE_NOOP("TfrmMain", "Enter Term in Months"),
+     QT_TRANSLATE_NOOP("TfrmMain", "Calculated Term in Months")},
+    {Edit::Interest, QT_TRANSLATE_NOOP("TfrmMain", "Enter Interest Rate"),
+     QT_TRANSLATE_NOOP("TfrmMain", "Calculated Interest Rate")},
+    {Edit::Payment, QT_TRANSLATE_NOOP("TfrmMain", "Enter Monthly Payment"),
+     QT_TRANSLATE_NOOP("TfrmMain", "Calculated Monthly Payment")},
 }};
 
 // The label over an increment group.
 QString StepsLabel(Group group) {
     switch (group) {
         case Group::Loan:
-            return QStringLiteral("Increment Loan Amounts By");
+            return TfrmMain::tr("Increment Loan Amounts By");
         case Group::Interest:
-            return QStringLiteral("Increment Interest Rates By");
+            return TfrmMain::tr("Increment Interest Rates By");
         case Group::Payments:
-            return QStringLiteral("Increment Payments By");
+            return TfrmMain::tr("Increment Payments By");
         case Group::Calculate:
             break;
     }
@@ -282,16 +283,14 @@ void TfrmMain::CreateMenus() {
 }
 
 void TfrmMain::CreateFileMenu() {
-    File1 = Named(MainMenu1->addMenu(QStringLiteral("&File")), "File1");
-    mnuFilePrintSetup =
-        Named(File1->addAction(QStringLiteral("Prin&t Setup...")), "mnuFilePrintSetup");
-    mnuFilePrint = Named(File1->addAction(QStringLiteral("&Print")), "mnuFilePrint");
+    File1 = Named(MainMenu1->addMenu(tr("&File")), "File1");
+    mnuFilePrintSetup = Named(File1->addAction(tr("Prin&t Setup...")), "mnuFilePrintSetup");
+    mnuFilePrint = Named(File1->addAction(tr("&Print")), "mnuFilePrint");
     N3 = Named(File1->addSeparator(), "N3");
-    mnuFileExit = Named(File1->addAction(QStringLiteral("E&xit")), "mnuFileExit");
-    mnuFileSchedule =
-        Named(new QAction(QStringLiteral("Repayment &Schedule..."), File1), "mnuFileSchedule");
+    mnuFileExit = Named(File1->addAction(tr("E&xit")), "mnuFileExit");
+    mnuFileSchedule = Named(new QAction(tr("Repayment &Schedule..."), File1), "mnuFileSchedule");
     mnuFileSchedule->setStatusTip(
-        QStringLiteral(" Show the repayment schedule of the loan at the centre of the grid"));
+        tr(" Show the repayment schedule of the loan at the centre of the grid"));
 
     // Enabled once a calculation completes.
     mnuFilePrint->setEnabled(false);
@@ -305,33 +304,27 @@ void TfrmMain::CreateFileMenu() {
 }
 
 void TfrmMain::CreateInternetMenu() {
-    Internet1 = Named(MainMenu1->addMenu(QStringLiteral("&Internet")), "Internet1");
+    Internet1 = Named(MainMenu1->addMenu(tr("&Internet")), "Internet1");
     PellmarrowontheWeb1 =
-        Named(Internet1->addMenu(QStringLiteral("&Pellmarrow on the Web")), "PellmarrowontheWeb1");
+        Named(Internet1->addMenu(tr("&Pellmarrow on the Web")), "PellmarrowontheWeb1");
     mnuInternetWebApplication =
-        Named(PellmarrowontheWeb1->addAction(QStringLiteral("&Tarnquist Page")),
-              "mnuInternetWebApplication");
-    mnuInternetWebOrlv = Named(PellmarrowontheWeb1->addAction(QStringLiteral("&Orlavine Page")),
-                               "mnuInternetWebOrlv");
+        Named(PellmarrowontheWeb1->addAction(tr("&Tarnquist Page")), "mnuInternetWebApplication");
+    mnuInternetWebOrlv =
+        Named(PellmarrowontheWeb1->addAction(tr("&Orlavine Page")), "mnuInternetWebOrlv");
     N10 = Named(PellmarrowontheWeb1->addSeparator(), "N10");
     mnuInternetWebHome =
-        Named(PellmarrowontheWeb1->addAction(QStringLiteral("Pellmarrow' &Home Page")),
-              "mnuInternetWebHome");
+        Named(PellmarrowontheWeb1->addAction(tr("Pellmarrow' &Home Page")), "mnuInternetWebHome");
     mnuInternetWebFreeware =
-        Named(PellmarrowontheWeb1->addAction(QStringLiteral("Library of Financial Calculators")),
+        Named(PellmarrowontheWeb1->addAction(tr("Library of Financial Calculators")),
               "mnuInternetWebFreeware");
     N5 = Named(PellmarrowontheWeb1->addSeparator(), "N5");
-    SuggestionBox1 =
-        Named(PellmarrowontheWeb1->addAction(QStringLiteral("&Suggestion Box")), "SuggestionBox1");
+    SuggestionBox1 = Named(PellmarrowontheWeb1->addAction(tr("&Suggestion Box")), "SuggestionBox1");
     ContactPellmarrowbyEmail1 =
-        Named(Internet1->addMenu(QStringLiteral("Contact Pellmarrow by &Email")),
-              "ContactPellmarrowbyEmail1");
+        Named(Internet1->addMenu(tr("Contact Pellmarrow by &Email")), "ContactPellmarrowbyEmail1");
     SendSuggestions1 =
-        Named(ContactPellmarrowbyEmail1->addAction(QStringLiteral("&Send Suggestions")),
-              "SendSuggestions1");
-    ContactTechSupport1 =
-        Named(ContactPellmarrowbyEmail1->addAction(QStringLiteral("Contact &Tech Support")),
-              "ContactTechSupport1");
+        Named(ContactPellmarrowbyEmail1->addAction(tr("&Send Suggestions")), "SendSuggestions1");
+    ContactTechSupport1 = Named(ContactPellmarrowbyEmail1->addAction(tr("Contact &Tech Support")),
+                                "ContactTechSupport1");
 
     connect(mnuInternetWebApplication, &QAction::triggered, this,
             Guarded(&TfrmMain::mnuInternetWebApplicationClick));
@@ -350,24 +343,21 @@ void TfrmMain::CreateInternetMenu() {
 }
 
 void TfrmMain::CreateHelpMenu() {
-    Help1 = Named(MainMenu1->addMenu(QStringLiteral("&Help")), "Help1");
-    Contents1 = Named(Help1->addAction(QStringLiteral("&Contents")), "Contents1");
+    Help1 = Named(MainMenu1->addMenu(tr("&Help")), "Help1");
+    Contents1 = Named(Help1->addAction(tr("&Contents")), "Contents1");
     Contents1->setShortcut(QKeySequence(Qt::Key_F1));
     N8 = Named(Help1->addSeparator(), "N8");
-    SearchforHelpOn1 =
-        Named(Help1->addAction(QStringLiteral("&Search for Help On...")), "SearchforHelpOn1");
-    HowtoUseHelp1 = Named(Help1->addAction(QStringLiteral("&How to Use Help")), "HowtoUseHelp1");
+    SearchforHelpOn1 = Named(Help1->addAction(tr("&Search for Help On...")), "SearchforHelpOn1");
+    HowtoUseHelp1 = Named(Help1->addAction(tr("&How to Use Help")), "HowtoUseHelp1");
     N7 = Named(Help1->addSeparator(), "N7");
     ContactTechSupportbyEmail1 =
-        Named(Help1->addMenu(QStringLiteral("Contact Tech Support by &Email")),
-              "ContactTechSupportbyEmail1");
+        Named(Help1->addMenu(tr("Contact Tech Support by &Email")), "ContactTechSupportbyEmail1");
     SupportAddress1 =
         Named(ContactTechSupportbyEmail1->addAction(FWebLinks.UrlEmailSupport), "SupportAddress1");
     N6 = Named(Help1->addSeparator(), "N6");
-    mnuHelpUpdate =
-        Named(Help1->addAction(QStringLiteral("Check for &Update ...")), "mnuHelpUpdate");
+    mnuHelpUpdate = Named(Help1->addAction(tr("Check for &Update ...")), "mnuHelpUpdate");
     N9 = Named(Help1->addSeparator(), "N9");
-    About1 = Named(Help1->addAction(QStringLiteral("&About...")), "About1");
+    About1 = Named(Help1->addAction(tr("&About...")), "About1");
 
     connect(Contents1, &QAction::triggered, this, Guarded(&TfrmMain::mnuHelpContentsClick));
     connect(SearchforHelpOn1, &QAction::triggered, this, Guarded(&TfrmMain::mnuHelpSearchClick));
@@ -381,13 +371,12 @@ void TfrmMain::CreateHelpMenu() {
 void TfrmMain::CreatePopupMenu() {
     mnuPop = new QMenu(this);
     mnuPop->setObjectName(QStringLiteral("mnuPop"));
-    mnuPopPrint = Named(mnuPop->addAction(QStringLiteral("&Print Preview")), "mnuPopPrint");
-    mnuPopAbout = Named(mnuPop->addAction(QStringLiteral("&About...")), "mnuPopAbout");
+    mnuPopPrint = Named(mnuPop->addAction(tr("&Print Preview")), "mnuPopPrint");
+    mnuPopAbout = Named(mnuPop->addAction(tr("&About...")), "mnuPopAbout");
     N1 = Named(mnuPop->addSeparator(), "N1");
-    mnuPopExit = Named(mnuPop->addAction(QStringLiteral("E&xit")), "mnuPopExit");
+    mnuPopExit = Named(mnuPop->addAction(tr("E&xit")), "mnuPopExit");
 
-    mnuPopSchedule =
-        Named(new QAction(QStringLiteral("Repayment &Schedule..."), mnuPop), "mnuPopSchedule");
+    mnuPopSchedule = Named(new QAction(tr("Repayment &Schedule..."), mnuPop), "mnuPopSchedule");
     mnuPop->insertAction(mnuPopAbout, mnuPopSchedule);
     mnuPopPrint->setEnabled(false);
     auto* contextMenuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
@@ -407,23 +396,19 @@ void TfrmMain::CreateToolBar(QWidget* client) {
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel2->setGeometry(0, 0, kClientWidth, kToolBarHeight);
 
-    btnPrint = AddToolButton("btnPrint", 5, QStringLiteral("print"), QStringLiteral("Print"),
-                             QStringLiteral("Print ..."),
+    btnPrint = AddToolButton("btnPrint", 5, QStringLiteral("print"), tr("Print"), tr("Print ..."),
                              SpreadCommand(this, &TfrmMain::mnuFilePrintClick));
-    btnPrinterSetup = AddToolButton(
-        "btnPrinterSetup", 31, QStringLiteral("printer-setup"), QStringLiteral("Printer Setup"),
-        QStringLiteral(" Printer Setup ..."), Guarded(&TfrmMain::mnuFilePrinterSetupClick));
-    btnDisclaim =
-        AddToolButton("btnDisclaim", 57, QStringLiteral("disclaimer"), QStringLiteral("Disclaimer"),
-                      QStringLiteral(" Disclaimer ..."), Guarded(&TfrmMain::ShowDisclaim));
-    btnUpdate =
-        AddToolButton("btnUpdate", 83, QStringLiteral("update"), QStringLiteral("Check for Update"),
-                      QStringLiteral(" Check for Update ..."), Guarded(&TfrmMain::ShowUpdate));
-    btnHelp = AddToolButton("btnHelp", 109, QStringLiteral("help"), QStringLiteral("Help"),
-                            QStringLiteral(" Help ..."), Guarded(&TfrmMain::mnuHelpContentsClick));
-    btnExit =
-        AddToolButton("btnExit", 584, QStringLiteral("exit"), QStringLiteral("Close Tarnquist"),
-                      QStringLiteral("Close Tarnquist"), Guarded(&TfrmMain::mnuFileExitClick));
+    btnPrinterSetup =
+        AddToolButton("btnPrinterSetup", 31, QStringLiteral("printer-setup"), tr("Printer Setup"),
+                      tr(" Printer Setup ..."), Guarded(&TfrmMain::mnuFilePrinterSetupClick));
+    btnDisclaim = AddToolButton("btnDisclaim", 57, QStringLiteral("disclaimer"), tr("Disclaimer"),
+                                tr(" Disclaimer ..."), Guarded(&TfrmMain::ShowDisclaim));
+    btnUpdate = AddToolButton("btnUpdate", 83, QStringLiteral("update"), tr("Check for Update"),
+                              tr(" Check for Update ..."), Guarded(&TfrmMain::ShowUpdate));
+    btnHelp = AddToolButton("btnHelp", 109, QStringLiteral("help"), tr("Help"), tr(" Help ..."),
+                            Guarded(&TfrmMain::mnuHelpContentsClick));
+    btnExit = AddToolButton("btnExit", 584, QStringLiteral("exit"), tr("Close Tarnquist"),
+                            tr("Close Tarnquist"), Guarded(&TfrmMain::mnuFileExitClick));
 }
 
 // A flat picture button of the tool bar; its hint shows in the status bar.
@@ -483,10 +468,10 @@ void TfrmMain::CreatePanel(QWidget* client) {
         field->setAccessibleName(name);
         return field;
     };
-    edtLoan = makeCurrency("edtLoan", QStringLiteral("Loan"), {54, 21, 100, 21});
-    edtTerm = makeFixed("edtTerm", 0, QStringLiteral("Months"), {54, 47, 100, 21});
-    edtInterest = makeFixed("edtInterest", 3, QStringLiteral("Rate"), {54, 73, 100, 21});
-    edtPayment = makeCurrency("edtPayment", QStringLiteral("Payment"), {54, 99, 100, 21});
+    edtLoan = makeCurrency("edtLoan", tr("Loan"), {54, 21, 100, 21});
+    edtTerm = makeFixed("edtTerm", 0, tr("Months"), {54, 47, 100, 21});
+    edtInterest = makeFixed("edtInterest", 3, tr("Rate"), {54, 73, 100, 21});
+    edtPayment = makeCurrency("edtPayment", tr("Payment"), {54, 99, 100, 21});
     edtTerm->SetRange(1, 999);
 
     const auto makeGroup = [this](const char* objectName, const QStringList& items, int columns,
@@ -498,43 +483,38 @@ void TfrmMain::CreatePanel(QWidget* client) {
         group->SetItemIndex(columns == 1 ? 0 : 3);
         return group;
     };
-    rgInterest =
-        makeGroup("rgInterest",
-                  {QStringLiteral("1/8's"), QStringLiteral("1/4's"), QStringLiteral("3/8's"),
-                   QStringLiteral("1/2's"), QStringLiteral("5/8's"), QStringLiteral("3/4's"),
-                   QStringLiteral("7/8's"), QStringLiteral("1 %")},
-                  3, QStringLiteral("Increment Interest Rates By"), {451, 15, 150, 78});
+    rgInterest = makeGroup("rgInterest",
+                           {tr("1/8's"), tr("1/4's"), tr("3/8's"), tr("1/2's"), tr("5/8's"),
+                            tr("3/4's"), tr("7/8's"), tr("1 %")},
+                           3, tr("Increment Interest Rates By"), {451, 15, 150, 78});
     rgLoan = makeGroup("rgLoan",
                        {QStringLiteral("100"), QStringLiteral("250"), QStringLiteral("500"),
                         QStringLiteral("1000"), QStringLiteral("2000"), QStringLiteral("2500"),
                         QStringLiteral("3000"), QStringLiteral("4000"), QStringLiteral("5000")},
-                       3, QStringLiteral("Increment Loan Amounts By"), {284, 15, 150, 78});
+                       3, tr("Increment Loan Amounts By"), {284, 15, 150, 78});
     rgPayments = makeGroup("rgPayments",
                            {QStringLiteral("10"), QStringLiteral("25"), QStringLiteral("50"),
                             QStringLiteral("75"), QStringLiteral("100"), QStringLiteral("125"),
                             QStringLiteral("150"), QStringLiteral("175"), QStringLiteral("200")},
-                           3, QStringLiteral("Increment Payments By"), {276, 15, 150, 78});
+                           3, tr("Increment Payments By"), {276, 15, 150, 78});
     rgPayments->hide();
     rgCalculate = makeGroup("rgCalculate",
-                            {QStringLiteral("PMT (P && I)"), QStringLiteral("Loans"),
-                             QStringLiteral("Rates"), QStringLiteral("Term (months)")},
-                            1, QStringLiteral("Calculate"), {165, 15, 102, 78});
+                            {tr("PMT (P && I)"), tr("Loans"), tr("Rates"), tr("Term (months)")}, 1,
+                            tr("Calculate"), {165, 15, 102, 78});
 
-    edtTotalPaid =
-        makeCurrency("edtTotalPaid", QStringLiteral("Total Amount Paid"), {284, 99, 105, 21});
-    edtInterestPaid =
-        makeCurrency("edtInterestPaid", QStringLiteral("Interest Paid"), {496, 99, 105, 21});
+    edtTotalPaid = makeCurrency("edtTotalPaid", tr("Total Amount Paid"), {284, 99, 105, 21});
+    edtInterestPaid = makeCurrency("edtInterestPaid", tr("Interest Paid"), {496, 99, 105, 21});
 
-    Label1 = AddLabel("Label1", QStringLiteral("Loan Variables:"), 54, 2);
-    lbl1 = AddRightLabel("lbl1", QStringLiteral("Loan"), 51, 24);
-    lbl2 = AddRightLabel("lbl2", QStringLiteral("Months"), 51, 50);
-    lbl3 = AddRightLabel("lbl3", QStringLiteral("Rate"), 51, 76);
-    Label2 = AddRightLabel("Label2", QStringLiteral("Payment"), 51, 102);
-    Label7 = AddLabel("Label7", QStringLiteral("Calculate:"), 165, 2);
-    lblLeft = AddLabel("lblLeft", QStringLiteral("Increment Loan Amounts By:"), kLeftSlot, 2);
-    lblRight = AddLabel("lblRight", QStringLiteral("Increment Interest Rates By:"), kRightSlot, 2);
-    Label3 = AddRightLabel("Label3", QStringLiteral("Total Amount Paid"), 280, 102);
-    Label4 = AddRightLabel("Label4", QStringLiteral("Interest Paid"), 491, 102);
+    Label1 = AddLabel("Label1", tr("Loan Variables:"), 54, 2);
+    lbl1 = AddRightLabel("lbl1", tr("Loan"), 51, 24);
+    lbl2 = AddRightLabel("lbl2", tr("Months"), 51, 50);
+    lbl3 = AddRightLabel("lbl3", tr("Rate"), 51, 76);
+    Label2 = AddRightLabel("Label2", tr("Payment"), 51, 102);
+    Label7 = AddLabel("Label7", tr("Calculate:"), 165, 2);
+    lblLeft = AddLabel("lblLeft", tr("Increment Loan Amounts By:"), kLeftSlot, 2);
+    lblRight = AddLabel("lblRight", tr("Increment Interest Rates By:"), kRightSlot, 2);
+    Label3 = AddRightLabel("Label3", tr("Total Amount Paid"), 280, 102);
+    Label4 = AddRightLabel("Label4", tr("Interest Paid"), 491, 102);
 
     // The design-time state: the payment layout with its first hints, and the
     // payment field yellow and out of the Tab order but still editable.
@@ -551,21 +531,20 @@ void TfrmMain::CreatePanel(QWidget* client) {
     const engine::InputValues defaults;
     for (const Edit edit : {Edit::Loan, Edit::Term, Edit::Interest})
         Field(edit)->SetValue(engine::InputValue(defaults, edit));
-    SetHint(edtLoan, QStringLiteral(" Enter the amount of the loan"));
-    SetHint(edtTerm, QStringLiteral("Enter the term of the loan in months"));
-    SetHint(edtInterest, QStringLiteral(" Enter the interest rate"));
-    SetHint(edtPayment, QStringLiteral("Calculated payment amount"));
-    SetHint(rgCalculate, QStringLiteral(" Click the radio button of the variable to be "
-                                        "calculated and displayed in the grid."));
-    SetHint(rgLoan, QStringLiteral(" Click the radio button of the loan amount increment to use "
-                                   "for calculations"));
-    SetHint(rgPayments, QStringLiteral(" Click the radio button of the payment increment to use "
-                                       "for calculations"));
-    SetHint(rgInterest, QStringLiteral(" Click the radio button of the interest rate increment to "
-                                       "use for calculations"));
-    SetHint(edtTotalPaid, QStringLiteral("Total Amount Paid (Payment * Term)"));
-    SetHint(edtInterestPaid,
-            QStringLiteral("Total Interest Paid (Total Amount Paid - Loan Amount)"));
+    SetHint(edtLoan, tr(" Enter the amount of the loan"));
+    SetHint(edtTerm, tr("Enter the term of the loan in months"));
+    SetHint(edtInterest, tr(" Enter the interest rate"));
+    SetHint(edtPayment, tr("Calculated payment amount"));
+    SetHint(rgCalculate, tr(" Click the radio button of the variable to be "
+                            "calculated and displayed in the grid."));
+    SetHint(rgLoan, tr(" Click the radio button of the loan amount increment to use "
+                       "for calculations"));
+    SetHint(rgPayments, tr(" Click the radio button of the payment increment to use "
+                           "for calculations"));
+    SetHint(rgInterest, tr(" Click the radio button of the interest rate increment to "
+                           "use for calculations"));
+    SetHint(edtTotalPaid, tr("Total Amount Paid (Payment * Term)"));
+    SetHint(edtInterestPaid, tr("Total Interest Paid (Total Amount Paid - Loan Amount)"));
 
     for (NumericEdit* field :
          {static_cast<NumericEdit*>(edtLoan), static_cast<NumericEdit*>(edtTerm),
@@ -586,7 +565,7 @@ void TfrmMain::CreateGrid(QWidget* client) {
     // from cell to cell, as the selection springs back to the centre anyway.
     grdLS->setFocusPolicy(Qt::StrongFocus);
     grdLS->setTabKeyNavigation(false);
-    grdLS->setAccessibleName(QStringLiteral("Spread"));
+    grdLS->setAccessibleName(tr("Spread"));
     grdLS->SetSelectedColor(kYellow);
     grdLS->SetSelectedTextColor(kSelectedText);
     connect(grdLS, &SpreadGrid::Click, this, Guarded(&TfrmMain::grdLSClick));
@@ -608,7 +587,7 @@ void TfrmMain::CreateStatusBar() {
                                                              palette.color(QPalette::Window)));
     StatusBar1->setPalette(palette);
     setStatusBar(StatusBar1);
-    StatusBar1->showMessage(kWelcome);
+    StatusBar1->showMessage(tr(" Welcome to Pellmarrow Software's Tarnquist!"));
 }
 
 // Fixed size, the menu bar inside the window above the client area, centred.
@@ -897,7 +876,10 @@ void TfrmMain::ShowSpread(const engine::Spread& spread) {
     const engine::GridTexts texts = engine::FormatSpread(spread, FRegional);
     for (const engine::GridCell& cell :
          engine::CellOrder(spread.inputs.mode).first(spread.reached)) {
-        grdLS->SetCell(cell.column, cell.row, QString::fromStdString(texts[cell.row][cell.column]));
+        const bool corner = cell.column == 0 && cell.row == 0;
+        grdLS->SetCell(cell.column, cell.row,
+                       corner ? tr(LookOf(spread.inputs.mode).corner)
+                              : QString::fromStdString(texts[cell.row][cell.column]));
         if (cell.column == engine::kCentreColumn && cell.row == engine::kCentreRow)
             ShowSummary(spread);
     }
@@ -937,7 +919,7 @@ void TfrmMain::ApplyLayout(engine::Mode mode) {
         SetBase(field, calculated ? kYellow : kWhite);
         field->setReadOnly(calculated);
         field->setFocusPolicy(calculated ? Qt::ClickFocus : Qt::StrongFocus);
-        SetHint(field, calculated ? hints.calculated : hints.input);
+        SetHint(field, tr(calculated ? hints.calculated : hints.input));
     }
     GroupOf(UnusedGroup(described))->hide();
     GroupOf(described.rows.step)->move(kLeftSlot, kSlotTop);
@@ -961,7 +943,7 @@ void TfrmMain::CleanGrid() {
     const ModeLook& look = LookOf(*mode);
     for (int column = 0; column < engine::kColumns; ++column)
         grdLS->SetColumnWidth(column, SpreadGrid::kDefaultColumnWidth);
-    grdLS->SetCell(0, 0, QString::fromLatin1(engine::Describe(*mode).corner));
+    grdLS->SetCell(0, 0, tr(look.corner));
     for (int row = 1; row < engine::kRows; ++row) grdLS->SetCell(0, row, look.rows[row - 1]);
     for (int column = 1; column < engine::kColumns; ++column)
         grdLS->SetCell(column, 0, look.columns[column - 1]);
@@ -970,7 +952,7 @@ void TfrmMain::CleanGrid() {
 void TfrmMain::edtTermInvalidEntry() {
     if (FReporting) return;
     const QScopedValueRollback reporting(FReporting, true);
-    ShowInformation(kTermMessage);
+    ShowInformation(tr("The number of months must be between 1 and 999."));
     edtTerm->setFocus(Qt::OtherFocusReason);
 }
 
@@ -981,7 +963,7 @@ void TfrmMain::AppOnException(std::exception_ptr E) {
     const QScopedValueRollback reporting(FReporting, true);
     bool mathError = false;
     NumericEdit* unreadable = nullptr;
-    QString message = kOtherErrorMessage;
+    QString message = tr("An unidentified error has occurred.");
     try {
         std::rethrow_exception(E);
     } catch (const engine::MathError&) {
@@ -995,7 +977,7 @@ void TfrmMain::AppOnException(std::exception_ptr E) {
     }
     FLastRead.reset();
     if (mathError) {
-        ShowInformation(kMathErrorMessage);
+        ShowInformation(QCoreApplication::translate("MathErrorText", kMathErrorText));
         // A failure of the recovery itself is reported like any other.
         try {
             RestoreDefaults();
@@ -1062,7 +1044,7 @@ void TfrmMain::ShowRepaymentSchedule(int column, int row) {
 
 void TfrmMain::grdLSMouseMove() {
     if (const std::optional<engine::Mode> mode = ChosenMode())
-        SetHint(grdLS, LookOf(*mode).gridHint);
+        SetHint(grdLS, tr(LookOf(*mode).gridHint));
 }
 
 void TfrmMain::ShowStatusHint(const QString& hint) {
