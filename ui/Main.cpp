@@ -29,6 +29,8 @@
 #include "print/Preview.h"
 #include "print/Qrchart.h"
 #include "resources/Icons.h"
+#include "settings/SettingsFile.h"
+#include "settings/SettingsStore.h"
 #include "tarnquist_config.h"
 #include "ui/About.h"
 #include "ui/Compare.h"
@@ -44,8 +46,6 @@
 #include "ui/RadioGroup.h"
 #include "ui/Regional.h"
 #include "ui/Schedule.h"
-#include "ui/SettingsFile.h"
-#include "ui/SettingsStore.h"
 #include "ui/SpreadExport.h"
 #include "ui/SpreadGrid.h"
 #include "ui/TarnquistApplication.h"
@@ -680,7 +680,7 @@ void TfrmMain::InstallApplicationHandlers() {
     connect(FHints, &HintTracker::HintChanged, this, &TfrmMain::ShowStatusHint);
     // The desktop session may end without closing the window.
     connect(qApp, &QGuiApplication::commitDataRequest, this,
-            [this] { Store(FProgramDir, FRegional).SaveOrTell(Saved(FSaved), false); });
+            [this] { Store(FProgramDir, FRegional).SaveOrTell(Saved(FSaved), {}); });
 }
 
 // Whenever the window becomes active from another window of the program the
@@ -731,7 +731,9 @@ void TfrmMain::FormClose() {
 
 void TfrmMain::SaveValuesAtExit() {
     // Nobody is there to answer a message when the program is ended from outside.
-    Store(FProgramDir, FRegional).SaveOrTell(Saved(FSaved), !ExitSignals::Arrived());
+    const auto tellUser =
+        ExitSignals::Arrived() ? SettingsStore::Tell() : SettingsStore::Tell(ShowInformation);
+    Store(FProgramDir, FRegional).SaveOrTell(Saved(FSaved), tellUser);
 }
 
 bool TfrmMain::event(QEvent* event) {
