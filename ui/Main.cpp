@@ -26,6 +26,8 @@
 
 #include "Fonts.h"
 #include "engine/fpu_guard.h"
+#include "export/MathErrorText.h"
+#include "export/Regional.h"
 #include "print/Preview.h"
 #include "print/Qrchart.h"
 #include "resources/Icons.h"
@@ -42,9 +44,7 @@
 #include "ui/Hint.h"
 #include "ui/HintTracker.h"
 #include "ui/InformationBox.h"
-#include "ui/MathErrorText.h"
 #include "ui/RadioGroup.h"
-#include "ui/Regional.h"
 #include "ui/Schedule.h"
 #include "ui/SpreadExport.h"
 #include "ui/SpreadGrid.h"
