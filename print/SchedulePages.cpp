@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <array>
 
+#include "export/ScheduleTable.h"
 #include "print/BalanceChart.h"
-#include "print/ScheduleTable.h"
 
 namespace {
 

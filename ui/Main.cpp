@@ -26,9 +26,13 @@
 
 #include "Fonts.h"
 #include "engine/fpu_guard.h"
+#include "export/MathErrorText.h"
+#include "export/Regional.h"
 #include "print/Preview.h"
 #include "print/Qrchart.h"
 #include "resources/Icons.h"
+#include "settings/SettingsFile.h"
+#include "settings/SettingsStore.h"
 #include "tarnquist_config.h"
 #include "ui/About.h"
 #include "ui/Compare.h"
@@ -40,12 +44,8 @@
 #include "ui/Hint.h"
 #include "ui/HintTracker.h"
 #include "ui/InformationBox.h"
-#include "ui/MathErrorText.h"
 #include "ui/RadioGroup.h"
-#include "ui/Regional.h"
 #include "ui/Schedule.h"
-#include "ui/SettingsFile.h"
-#include "ui/SettingsStore.h"
 #include "ui/SpreadExport.h"
 #include "ui/SpreadGrid.h"
 #include "ui/TarnquistApplication.h"
@@ -659,7 +659,7 @@ void TfrmMain::InstallApplicationHandlers() {
     connect(FHints, &HintTracker::HintChanged, this, &TfrmMain::ShowStatusHint);
     // The desktop session may end without closing the window.
     connect(qApp, &QGuiApplication::commitDataRequest, this,
-            [this] { Store(FProgramDir, FRegional).SaveOrTell(Saved(FSaved), false); });
+            [this] { Store(FProgramDir, FRegional).SaveOrTell(Saved(FSaved), {}); });
 }
 
 // Whenever the window becomes active from another window of the program the
@@ -710,7 +710,9 @@ void TfrmMain::FormClose() {
 
 void TfrmMain::SaveValuesAtExit() {
     // Nobody is there to answer a message when the program is ended from outside.
-    Store(FProgramDir, FRegional).SaveOrTell(Saved(FSaved), !ExitSignals::Arrived());
+    const auto tellUser =
+        ExitSignals::Arrived() ? SettingsStore::Tell() : SettingsStore::Tell(ShowInformation);
+    Store(FProgramDir, FRegional).SaveOrTell(Saved(FSaved), tellUser);
 }
 
 bool TfrmMain::event(QEvent* event) {

@@ -19,9 +19,9 @@
 
 #include "Fonts.h"
 #include "export/ScheduleCsv.h"
+#include "export/ScheduleTable.h"
 #include "print/Qrchart.h"
 #include "print/SchedulePages.h"
-#include "print/ScheduleTable.h"
 #include "ui/BalanceChartView.h"
 #include "ui/ExportFile.h"
 #include "ui/Hint.h"

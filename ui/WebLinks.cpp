@@ -1,5 +1,6 @@
 #include "WebLinks.h"
 
+#include "export/ProductPage.h"
 #include "tarnquist_config.h"
 
 namespace {
@@ -16,7 +17,7 @@ TWebLinks::TWebLinks()
 
 TWebLinks::TWebLinks(const QString& siteUrl, const QString& suggestEmail,
                      const QString& supportEmail)
-    : UrlApplication(SitePage(siteUrl, "/Vornix/Vornix.htm")),
+    : UrlApplication(SitePage(siteUrl, kProductPagePath)),
       UrlOrlv(SitePage(siteUrl, "/orlv.htm")),
       UrlPellmarrow(SitePage(siteUrl, "/")),
       UrlFreeware(SitePage(siteUrl, "/freeware.htm")),

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "ProgramRun.h"
+#include "cli/CommandLine.h"
+#include "export/MathErrorText.h"
 #include "tarnquist_config.h"
-#include "ui/CommandLine.h"
-#include "ui/MathErrorText.h"
 
 using testing::HasSubstr;
 using testing::StartsWith;

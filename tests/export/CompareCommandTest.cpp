@@ -5,7 +5,7 @@
 
 #include <sstream>
 
-#include "ui/CommandLine.h"
+#include "cli/CommandLine.h"
 
 using testing::HasSubstr;
 

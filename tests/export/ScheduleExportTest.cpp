@@ -6,12 +6,12 @@
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QSpinBox>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTimer>
 #include <algorithm>
@@ -19,9 +19,9 @@
 #include "MainWindowFixture.h"
 #include "ProgramRun.h"
 #include "engine/schedule.h"
+#include "export/Regional.h"
 #include "export/ScheduleCsv.h"
 #include "print/Qrchart.h"
-#include "ui/Regional.h"
 #include "ui/Schedule.h"
 
 using testing::HasSubstr;

@@ -11,12 +11,12 @@
 #include <sstream>
 
 #include "MainWindowFixture.h"
+#include "cli/CommandLine.h"
 #include "export/OfferTable.h"
+#include "export/Regional.h"
 #include "print/Qrchart.h"
-#include "ui/CommandLine.h"
 #include "ui/Compare.h"
 #include "ui/Hint.h"
-#include "ui/Regional.h"
 
 namespace {
 

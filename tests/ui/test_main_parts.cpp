@@ -18,8 +18,8 @@
 
 #include "MainWindowFixture.h"
 #include "engine/numtext.h"
+#include "export/Regional.h"
 #include "ui/InformationBox.h"
-#include "ui/Regional.h"
 #include "ui/TarnquistApplication.h"
 #include "ui/splash.h"
 #include "widgets/ErrorHook.h"

@@ -20,9 +20,9 @@
 #include "ui/CurrencyEdit.h"
 #include "ui/ExitSignals.h"
 #include "ui/FixedPointEdit.h"
-#include "ui/ProfileText.h"
-#include "ui/SettingsFile.h"
-#include "ui/SettingsStore.h"
+#include "settings/ProfileText.h"
+#include "settings/SettingsFile.h"
+#include "settings/SettingsStore.h"
 
 namespace {
 

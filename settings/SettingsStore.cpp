@@ -1,4 +1,4 @@
-#include "ui/SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,8 +7,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
-
-#include "ui/InformationBox.h"
 
 namespace {
 
@@ -90,12 +88,12 @@ bool SettingsStore::SaveBesideProgram(const LastValues& values) const {
     }
 }
 
-void SettingsStore::SaveOrTell(const LastValues& values, bool tellUser) const {
+void SettingsStore::SaveOrTell(const LastValues& values, const Tell& tellUser) const {
     try {
         Save(values);
     } catch (const SettingsError& error) {
         const QString where = QString::fromStdString(error.what());
         Say(tr("the last values were not saved: %1").arg(where));
-        if (tellUser) ShowInformation(tr("The last values could not be saved to %1.").arg(where));
+        if (tellUser) tellUser(tr("The last values could not be saved to %1.").arg(where));
     }
 }

@@ -2,10 +2,11 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "engine/spread.h"
-#include "ui/SettingsFile.h"
+#include "settings/SettingsFile.h"
 
 // Where the last values are kept. An installed program keeps them only in the user's
 // configuration folder, for every user alike, root included. Elsewhere (a portable
@@ -16,6 +17,9 @@ class SettingsStore {
     Q_DECLARE_TR_FUNCTIONS(SettingsStore)
 
 public:
+    // Shows the user a message; the store itself has no windows.
+    using Tell = std::function<void(const QString& text)>;
+
     // The file the install rules put beside the program; its first line names the
     // folder it was installed into.
     static constexpr char kInstalledMarker[] = "installed";
@@ -40,8 +44,8 @@ public:
     // Throws SettingsError for the last place tried when no place could be written.
     void Save(const LastValues& values) const;
     // Saves without failing: when no place could be written, says so on standard
-    // error and, if tellUser, in a message, for closing goes on all the same.
-    void SaveOrTell(const LastValues& values, bool tellUser) const;
+    // error and, if tellUser is set, through it, for closing goes on all the same.
+    void SaveOrTell(const LastValues& values, const Tell& tellUser) const;
 
 private:
     // Throws SettingsError.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/CliCommand.h"
+#include "cli/CliCommand.h"
 
 // --schedule: the repayment schedule of a loan, printed as the schedule window's
 // table shows it (tab-separated, in the locale of the environment) with its

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/CliCommand.h"
+#include "cli/CliCommand.h"
 
 // --spread: the grid of the window for the given mode and inputs, printed as the
 // window shows it (tab-separated, in the locale of the environment) with the

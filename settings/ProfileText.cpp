@@ -1,4 +1,4 @@
-#include "ui/ProfileText.h"
+#include "settings/ProfileText.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ui/Regional.h"
+#include "export/Regional.h"
 
 #include <locale.h>
 

@@ -1,14 +1,14 @@
-#include "ui/SpreadCommand.h"
+#include "cli/SpreadCommand.h"
 
 #include <QLocale>
 #include <optional>
 
+#include "cli/CliOptions.h"
 #include "export/PlainNumbers.h"
+#include "export/Regional.h"
 #include "export/SpreadCsv.h"
 #include "export/SpreadModes.h"
 #include "export/StepChoices.h"
-#include "ui/CliOptions.h"
-#include "ui/Regional.h"
 
 using exporting::SpreadInputs;
 
@@ -77,8 +77,7 @@ std::string SummaryLine(engine::Edit edit, const exporting::SpreadTexts& texts) 
 }
 
 std::string ShownSpread(const SpreadInputs& inputs) {
-    const exporting::SpreadTexts texts =
-        exporting::CalculateSpread(inputs, RegionalFromSystem());
+    const exporting::SpreadTexts texts = exporting::CalculateSpread(inputs, RegionalFromSystem());
     return exporting::TabSeparatedRows(texts.grid) + '\n' +
            SummaryLine(engine::Describe(inputs.mode).calculated, texts) +
            SummaryLine(engine::Edit::TotalPaid, texts) +

@@ -1,16 +1,16 @@
-#include "ui/ScheduleCommand.h"
+#include "cli/ScheduleCommand.h"
 
 #include <QDate>
 #include <QLocale>
 
+#include "cli/CliOptions.h"
 #include "engine/errors.h"
 #include "engine/payoff.h"
 #include "export/PlainNumbers.h"
+#include "export/Regional.h"
 #include "export/ScheduleCsv.h"
+#include "export/ScheduleTable.h"
 #include "export/SpreadModes.h"
-#include "print/ScheduleTable.h"
-#include "ui/CliOptions.h"
-#include "ui/Regional.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/SettingsFile.h"
+#include "settings/SettingsFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -14,7 +14,7 @@
 #include <utility>
 
 #include "export/SaveFile.h"
-#include "ui/ProfileText.h"
+#include "settings/ProfileText.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "print/ScheduleTable.h"
+#include "export/ScheduleTable.h"
 
 #include <QLocale>
 #include <cmath>

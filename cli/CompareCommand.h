@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/CliCommand.h"
+#include "cli/CliCommand.h"
 
 // --compare: loan offers side by side, as the Compare Offers window shows them.
 CliCommand CompareCommand();

@@ -1,4 +1,4 @@
-#include "ui/CommandLine.h"
+#include "cli/CommandLine.h"
 
 #include <array>
 #include <cstdio>
@@ -6,15 +6,15 @@
 #include <streambuf>
 #include <vector>
 
+#include "cli/CliOptions.h"
+#include "cli/CompareCommand.h"
+#include "cli/ScheduleCommand.h"
+#include "cli/SpreadCommand.h"
 #include "engine/errors.h"
 #include "engine/schedule.h"
+#include "export/MathErrorText.h"
+#include "export/ProductPage.h"
 #include "tarnquist_config.h"
-#include "ui/CliOptions.h"
-#include "ui/CompareCommand.h"
-#include "ui/MathErrorText.h"
-#include "ui/ScheduleCommand.h"
-#include "ui/SpreadCommand.h"
-#include "ui/WebLinks.h"
 
 namespace {
 
@@ -31,7 +31,8 @@ constexpr std::size_t kOptionColumn = 26;
 
 // Each command is one entry here.
 const std::vector<CliCommand>& Commands() {
-    static const std::vector<CliCommand> commands = {SpreadCommand(), ScheduleCommand(), CompareCommand()};
+    static const std::vector<CliCommand> commands = {SpreadCommand(), ScheduleCommand(),
+                                                     CompareCommand()};
     return commands;
 }
 
@@ -155,7 +156,7 @@ std::string HelpText() {
         "-geometry, -display, -reverse and the like) go to the window; any other\n"
         "argument is refused with status 64.\n\n"
         "Home page: " +
-        TWebLinks().UrlApplication.toString().toStdString() + '\n';
+        std::string(tarnquist::config::kSiteUrl) + kProductPagePath + '\n';
     return help;
 }
 

@@ -1,13 +1,13 @@
-#include "ui/CompareCommand.h"
+#include "cli/CompareCommand.h"
 
 #include <array>
 
+#include "cli/CliOptions.h"
 #include "engine/numtext.h"
 #include "engine/offers.h"
 #include "export/OfferTable.h"
 #include "export/PlainNumbers.h"
-#include "ui/CliOptions.h"
-#include "ui/Regional.h"
+#include "export/Regional.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "ui/CliOptions.h"
+#include "cli/CliOptions.h"
 
 #include <cmath>
 
+#include "cli/CliCommand.h"
 #include "engine/errors.h"
 #include "engine/numtext.h"
 #include "export/PlainNumbers.h"
-#include "ui/CliCommand.h"
 
 namespace {
 
