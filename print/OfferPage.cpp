@@ -3,28 +3,20 @@
 #include <QPainter>
 
 #include "print/OfferChart.h"
+#include "print/PageElements.h"
 
 namespace {
 
-// Page units: pixels at 96 per inch, as the payment chart uses.
-constexpr double kLeft = 45;
-constexpr double kWidth = 695;
-constexpr double kTop = 80;
 constexpr double kRowHeight = 30;
 constexpr double kChartHeight = 330;
-
-ChartElement Text(const QRectF& rect, const QString& text, const QFont& font,
-                  Qt::Alignment alignment = Qt::AlignLeft) {
-    return {QStringLiteral("text"), ChartElement::Kind::Label, rect, text, font, alignment};
-}
 
 // The table's header and cells wrap onto two lines in a column of a ninth of the page.
 void AddTable(ChartPage& page, double top, const std::vector<std::vector<std::string>>& rows) {
     double y = top;
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        const double width = kWidth / static_cast<double>(rows[r].size());
+        const double width = kPageWidth / static_cast<double>(rows[r].size());
         for (std::size_t c = 0; c < rows[r].size(); ++c) {
-            const QRectF cell(kLeft + width * static_cast<double>(c), y, width - 4, kRowHeight);
+            const QRectF cell(kPageLeft + width * static_cast<double>(c), y, width - 4, kRowHeight);
             const QString text = QString::fromStdString(rows[r][c]);
             ChartElement element{QStringLiteral("cell"),
                                  ChartElement::Kind::Drawing,
@@ -54,29 +46,21 @@ ChartPage OfferPage(const engine::OfferComparison& comparison,
                     const std::vector<std::vector<std::string>>& rows, const QString& horizon,
                     const engine::RegionalSettings& rs, TQRPaymentChart& chart) {
     ChartPage page;
-    page.push_back(Text(QRectF(kLeft, kTop, 520, 32), OfferTitle(), PageFont(27, true)));
-    page.push_back({QStringLiteral("rule"),
-                    ChartElement::Kind::Rule,
-                    QRectF(kLeft, kTop + 44, kWidth, 4),
-                    {},
-                    {},
-                    {}});
-    page.push_back(Text(QRectF(kLeft, kTop + 56, kWidth, 18),
-                        QStringLiteral("Cost over a horizon of %1").arg(horizon), PageFont(13)));
-    AddTable(page, kTop + 84, rows);
-    const double chartTop = kTop + 84 + kRowHeight * (1 + 0.6 * (rows.size() - 1)) + 24;
+    page.push_back(TextElement(QStringLiteral("text"), QRectF(kPageLeft, kPageTop, 520, 32),
+                               OfferTitle(), PageFont(27, true)));
+    page.push_back(RuleElement(kPageTop + 44));
+    page.push_back(
+        TextElement(QStringLiteral("text"), QRectF(kPageLeft, kPageTop + 56, kPageWidth, 18),
+                    QStringLiteral("Cost over a horizon of %1").arg(horizon), PageFont(13)));
+    AddTable(page, kPageTop + 84, rows);
+    const double chartTop = kPageTop + 84 + kRowHeight * (1 + 0.6 * (rows.size() - 1)) + 24;
     std::vector<std::string> names;
     for (std::size_t r = 1; r < rows.size(); ++r) names.push_back(rows[r].front());
-    ChartElement costs{QStringLiteral("offerChart"),
-                       ChartElement::Kind::Drawing,
-                       QRectF(kLeft, chartTop, kWidth, kChartHeight),
-                       {},
-                       {},
-                       {}};
-    costs.draw = [comparison, names, rs](QPainter& painter, const QRectF& rect) {
-        DrawOfferChart(painter, rect, comparison, names, rs);
-    };
-    page.push_back(costs);
+    page.push_back(DrawingElement(QStringLiteral("offerChart"),
+                                  QRectF(kPageLeft, chartTop, kPageWidth, kChartHeight),
+                                  [comparison, names, rs](QPainter& painter, const QRectF& rect) {
+                                      DrawOfferChart(painter, rect, comparison, names, rs);
+                                  }));
     chart.AddPageFooter(page);
     return page;
 }

@@ -6,46 +6,27 @@
 
 #include "export/ScheduleTable.h"
 #include "print/BalanceChart.h"
+#include "print/PageElements.h"
 
 namespace {
 
-// Page units: pixels at 96 per inch, as the payment chart uses.
-constexpr double kLeft = 45;
-constexpr double kWidth = 695;
-constexpr double kTop = 80;
 constexpr double kRowHeight = 16;
 constexpr double kChartHeight = 270;
 // Month, Date, Payment, Extra, Interest, Principal, Balance, Cumulative Interest;
 // without dates, Month takes the Date column's width.
 constexpr std::array<double, 8> kColumnWidths = {45, 75, 85, 80, 85, 95, 110, 120};
 
-ChartElement Text(const QString& name, const QRectF& rect, const QString& text, const QFont& font,
-                  Qt::Alignment alignment = Qt::AlignLeft) {
-    return {name, ChartElement::Kind::Label, rect, text, font, alignment};
-}
-
-ChartElement Rule(double y) {
-    return {
-        QStringLiteral("rule"), ChartElement::Kind::Rule, QRectF(kLeft, y, kWidth, 4), {}, {}, {}};
-}
-
-ChartElement Drawing(const QString& name, const QRectF& rect,
-                     std::function<void(QPainter&, const QRectF&)> draw) {
-    ChartElement element{name, ChartElement::Kind::Drawing, rect, {}, {}, {}};
-    element.draw = std::move(draw);
-    return element;
-}
-
 // One line of the table; returns the height it takes.
 double AddTableLine(ChartPage& page, double y, const QStringList& cells, bool bold) {
     const QFont font = PageFont(11, bold);
     const bool dated = cells.size() == static_cast<qsizetype>(kColumnWidths.size());
-    double x = kLeft;
+    double x = kPageLeft;
     for (int c = 0; c < cells.size(); ++c) {
         const std::size_t at = static_cast<std::size_t>(dated || c == 0 ? c : c + 1);
         const double width = kColumnWidths[at] + (!dated && c == 0 ? kColumnWidths[1] : 0);
-        page.push_back(Text(QStringLiteral("cell"), QRectF(x, y + 1, width - 6, kRowHeight - 2),
-                            cells[c], font, c == 0 ? Qt::AlignLeft : Qt::AlignRight));
+        page.push_back(TextElement(QStringLiteral("cell"),
+                                   QRectF(x, y + 1, width - 6, kRowHeight - 2), cells[c], font,
+                                   c == 0 ? Qt::AlignLeft : Qt::AlignRight));
         x += width;
     }
     return kRowHeight;
@@ -53,7 +34,7 @@ double AddTableLine(ChartPage& page, double y, const QStringList& cells, bool bo
 
 double AddTableHeader(ChartPage& page, double y, bool dated) {
     y += AddTableLine(page, y, ScheduleTableHeader(dated), true);
-    page.push_back(Rule(y - 2));
+    page.push_back(RuleElement(y - 2));
     return y + 4;
 }
 
@@ -72,24 +53,26 @@ std::vector<ChartPage> SchedulePages(const engine::PlannedSchedule& planned,
     const double bottom = chart.FooterTop() - 8;
     std::vector<ChartPage> pages(1);
     ChartPage* page = &pages.back();
-    page->push_back(Text(QStringLiteral("title"), QRectF(kLeft, kTop, 520, 32), ScheduleTitle(),
-                         PageFont(27, true)));
-    page->push_back(Rule(kTop + 44));
-    page->push_back(Text(QStringLiteral("loan"), QRectF(kLeft, kTop + 56, kWidth, 18),
-                         ScheduleLoanText(schedule, rs), PageFont(13)));
-    page->push_back(Text(QStringLiteral("plan"), QRectF(kLeft, kTop + 76, kWidth, 16),
-                         FieldsOnOneLine(PlanFields(plan, rs)), PageFont(11)));
-    page->push_back(Drawing(QStringLiteral("balanceChart"),
-                            QRectF(kLeft, kTop + 96, kWidth, kChartHeight),
-                            [planned, rs](QPainter& painter, const QRectF& rect) {
-                                DrawBalanceChart(painter, rect, planned, rs);
-                            }));
-    double y = AddTableHeader(*page, kTop + 96 + kChartHeight + 16, dated);
+    page->push_back(TextElement(QStringLiteral("title"), QRectF(kPageLeft, kPageTop, 520, 32),
+                                ScheduleTitle(), PageFont(27, true)));
+    page->push_back(RuleElement(kPageTop + 44));
+    page->push_back(TextElement(QStringLiteral("loan"),
+                                QRectF(kPageLeft, kPageTop + 56, kPageWidth, 18),
+                                ScheduleLoanText(schedule, rs), PageFont(13)));
+    page->push_back(TextElement(QStringLiteral("plan"),
+                                QRectF(kPageLeft, kPageTop + 76, kPageWidth, 16),
+                                FieldsOnOneLine(PlanFields(plan, rs)), PageFont(11)));
+    page->push_back(DrawingElement(QStringLiteral("balanceChart"),
+                                   QRectF(kPageLeft, kPageTop + 96, kPageWidth, kChartHeight),
+                                   [planned, rs](QPainter& painter, const QRectF& rect) {
+                                       DrawBalanceChart(painter, rect, planned, rs);
+                                   }));
+    double y = AddTableHeader(*page, kPageTop + 96 + kChartHeight + 16, dated);
     for (const ScheduleTableRow& row : ScheduleTableRows(schedule, yearly, rs)) {
         if (y + kRowHeight > bottom) {
             pages.emplace_back();
             page = &pages.back();
-            y = AddTableHeader(*page, kTop, dated);
+            y = AddTableHeader(*page, kPageTop, dated);
         }
         y += AddTableLine(*page, y, row.cells, row.subtotal);
     }
@@ -101,23 +84,26 @@ std::vector<ChartPage> SchedulePages(const engine::PlannedSchedule& planned,
     if (y + closingHeight > bottom) {
         pages.emplace_back();
         page = &pages.back();
-        y = kTop;
+        y = kPageTop;
     }
-    page->push_back(Rule(y));
+    page->push_back(RuleElement(y));
     y += 8;
-    page->push_back(Text(QStringLiteral("totals"), QRectF(kLeft, y, kWidth, kRowHeight), totals,
-                         PageFont(11, true)));
+    page->push_back(TextElement(QStringLiteral("totals"),
+                                QRectF(kPageLeft, y, kPageWidth, kRowHeight), totals,
+                                PageFont(11, true)));
     y += kRowHeight;
-    page->push_back(Text(QStringLiteral("payoff"), QRectF(kLeft, y, kWidth, kRowHeight), payoff,
-                         PageFont(11, true)));
+    page->push_back(TextElement(QStringLiteral("payoff"),
+                                QRectF(kPageLeft, y, kPageWidth, kRowHeight), payoff,
+                                PageFont(11, true)));
     y += kRowHeight + 4;
     if (!note.isEmpty()) {
-        page->push_back(Drawing(QStringLiteral("note"), QRectF(kLeft, y, kWidth, 2 * kRowHeight),
-                                [note](QPainter& painter, const QRectF& rect) {
-                                    painter.setFont(PageFont(11));
-                                    painter.setPen(Qt::black);
-                                    painter.drawText(rect, Qt::TextWordWrap | Qt::AlignLeft, note);
-                                }));
+        page->push_back(
+            DrawingElement(QStringLiteral("note"), QRectF(kPageLeft, y, kPageWidth, 2 * kRowHeight),
+                           [note](QPainter& painter, const QRectF& rect) {
+                               painter.setFont(PageFont(11));
+                               painter.setPen(Qt::black);
+                               painter.drawText(rect, Qt::TextWordWrap | Qt::AlignLeft, note);
+                           }));
     }
     for (ChartPage& each : pages) chart.AddPageFooter(each);
     return pages;
