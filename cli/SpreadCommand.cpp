@@ -85,8 +85,7 @@ std::string ShownSpread(const SpreadInputs& inputs) {
 }
 
 std::string CsvSpread(const SpreadInputs& inputs) {
-    const engine::RegionalSettings& plain = exporting::PlainNumbers();
-    return exporting::SpreadCsv(inputs, exporting::CalculateSpread(inputs, plain).grid, plain);
+    return exporting::SpreadCsv(exporting::CalculateValues(inputs, exporting::PlainNumbers()));
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "engine/formulas.h"
 #include "engine/fpu_guard.h"
 #include "engine/increments.h"
-#include "engine/numtext.h"
 
 namespace engine {
 namespace {
@@ -48,9 +47,9 @@ void BuildAxes(Spread& spread) {
     const ModeDescription& described = Describe(spread.inputs.mode);
     const InputValues& values = spread.inputs.values;
     const double rowCentre = InputValue(values, described.rows.centre);
-    const double rowStep = IncrementOf(described.rows.step, spread.inputs.rowStep).step;
+    const double rowStep = IncrementStep(described.rows.step, spread.inputs.rowStep);
     const double columnCentre = InputValue(values, described.columns.centre);
-    const double columnStep = IncrementOf(described.columns.step, spread.inputs.columnStep).step;
+    const double columnStep = IncrementStep(described.columns.step, spread.inputs.columnStep);
     for (int r = 1; r < kRows; ++r) spread.rows[r] = AxisValue(rowCentre, rowStep, r - kCentreRow);
     for (int k = 1; k < kColumns; ++k)
         spread.columns[k] = AxisValue(columnCentre, columnStep, k - kCentreColumn);
@@ -130,8 +129,7 @@ std::optional<int32_t> TakeWholeMonths(Spread& spread) {
     if (whole) {
         months = *whole;
     } else {
-        spread.error =
-            SpreadError{ErrorKind::Conversion, NotWholeMonthsMessage(months, RegionalSettings{})};
+        spread.error = SpreadError{ErrorKind::Conversion, {}};
     }
     return whole;
 }
@@ -196,18 +194,6 @@ bool SummaryReached(const Spread& spread) {
     return Reached(spread, {kCentreColumn, kCentreRow});
 }
 
-void ThrowError(const SpreadError& error) {
-    if (error.kind == ErrorKind::Math) throw MathError(error.message);
-    throw ConversionError(error.message);
-}
-
-void ThrowIfStopped(const Spread& spread, const RegionalSettings& rs) {
-    if (!spread.error) return;
-    if (spread.error->kind == ErrorKind::Conversion)
-        throw ConversionError(NotWholeMonthsMessage(spread.inputs.values.months, rs));
-    ThrowError(*spread.error);
-}
-
 std::optional<int32_t> WholeMonths(double months) {
     if (months == 0) return 0;
     if (!std::isfinite(months)) return std::nullopt;
@@ -228,14 +214,6 @@ std::optional<int32_t> WholeMonths(double months) {
     const int64_t whole = form.negative ? -magnitude : magnitude;
     if (whole < INT32_MIN || whole > INT32_MAX) return std::nullopt;
     return static_cast<int32_t>(whole);
-}
-
-std::string NotWholeMonthsMessage(const std::string& termText) {
-    return "'" + termText + "' is not a valid integer value";
-}
-
-std::string NotWholeMonthsMessage(double months, const RegionalSettings& rs) {
-    return NotWholeMonthsMessage(std::isfinite(months) ? ValueText(months, rs) : "not a double");
 }
 
 }  // namespace engine

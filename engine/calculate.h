@@ -11,7 +11,6 @@
 #include <string>
 
 #include "engine/modes.h"
-#include "engine/numtext.h"
 
 namespace engine {
 
@@ -34,13 +33,14 @@ struct GridCell {
 };
 
 enum class ErrorKind {
-    Math,        // MathError: a formula or an axis has no finite value
-    Conversion,  // ConversionError: a term that is no whole 32-bit number
+    Math,        // a formula or an axis has no finite value
+    Conversion,  // the term is no whole 32-bit number of months
 };
 
+// Why a calculation stopped. The layers above word what the user reads.
 struct SpreadError {
     ErrorKind kind;
-    std::string message;  // what the matching exception carries
+    std::string detail;  // the MathError's own text for a math error, empty otherwise
 };
 
 struct Spread {
@@ -65,7 +65,8 @@ struct Spread {
     std::optional<SpreadError> error;
 };
 
-// Never throws MathError or ConversionError: they come back in the spread.
+// Never throws MathError: it comes back in the spread, as does a term that is
+// no whole number of months.
 Spread Calculate(const SpreadInputs& inputs);
 
 // The cells a calculation fills, in the order it fills them: the corner (in
@@ -75,20 +76,9 @@ std::span<const GridCell> CellOrder(Mode mode);
 bool Reached(const Spread& spread, GridCell cell);
 bool SummaryReached(const Spread& spread);
 
-// Throws the MathError or ConversionError an error stands for.
-[[noreturn]] void ThrowError(const SpreadError& error);
-// Throws the error a spread stopped at, if any; a term that is no whole number
-// of months is written as the user reads it, with the regional settings.
-void ThrowIfStopped(const Spread& spread, const RegionalSettings& rs);
-
 // The whole months a term stands for when its 15-significant-digit value reads
 // as a 32-bit integer, nothing otherwise (360.5, 1E20, 2147483648).
 std::optional<int32_t> WholeMonths(double months);
-// "'360.5' is not a valid integer value", given the term's text.
-std::string NotWholeMonthsMessage(const std::string& termText);
-// The same of a term's value, written with the regional settings the user reads
-// it in ("not a double" for one that is not finite).
-std::string NotWholeMonthsMessage(double months, const RegionalSettings& rs);
 
 // The value of an axis `offset` steps from its centre, rounded once from
 // extended precision.

@@ -6,59 +6,35 @@
 namespace engine {
 namespace {
 
-constexpr std::array<Increment, 9> kLoan{{{100, "$100"},
-                                          {250, "$250"},
-                                          {500, "$500"},
-                                          {1000, "$1000"},
-                                          {2000, "$2000"},
-                                          {2500, "$2500"},
-                                          {3000, "$3000"},
-                                          {4000, "$4000"},
-                                          {5000, "$5000"}}};
-constexpr std::array<Increment, 8> kRate{{{0.125, "1/8%"},
-                                          {0.25, "1/4%"},
-                                          {0.375, "3/8%"},
-                                          {0.5, "1/2%"},
-                                          {0.625, "5/8%"},
-                                          {0.75, "3/4%"},
-                                          {0.875, "7/8%"},
-                                          {1.0, "1%"}}};
-constexpr std::array<Increment, 9> kPayment{{{10, "$10"},
-                                             {25, "$25"},
-                                             {50, "$50"},
-                                             {75, "$75"},
-                                             {100, "$100"},
-                                             {125, "$125"},
-                                             {150, "$150"},
-                                             {175, "$175"},
-                                             {200, "$200"}}};
+constexpr std::array<double, 9> kLoan{100, 250, 500, 1000, 2000, 2500, 3000, 4000, 5000};
+// Eighths of a percentage point.
+constexpr std::array<double, 8> kRate{0.125, 0.25, 0.375, 0.5, 0.625, 0.75, 0.875, 1.0};
+constexpr std::array<double, 9> kPayment{10, 25, 50, 75, 100, 125, 150, 175, 200};
 
-Increment Pick(std::span<const Increment> table, int itemIndex) {
-    if (itemIndex < 0 || itemIndex >= static_cast<int>(table.size())) return {0, nullptr};
-    return table[itemIndex];
+std::span<const double> TableOf(Group group) {
+    switch (group) {
+        case Group::Loan:
+            return kLoan;
+        case Group::Interest:
+            return kRate;
+        case Group::Payments:
+            return kPayment;
+        case Group::Calculate:
+            break;
+    }
+    return {};
 }
 
 }  // namespace
 
-Increment LoanIncrement(int itemIndex) {
-    return Pick(kLoan, itemIndex);
-}
-Increment RateIncrement(int itemIndex) {
-    return Pick(kRate, itemIndex);
-}
-Increment PaymentIncrement(int itemIndex) {
-    return Pick(kPayment, itemIndex);
+double IncrementStep(Group group, int itemIndex) {
+    const std::span<const double> table = TableOf(group);
+    if (itemIndex < 0 || itemIndex >= static_cast<int>(table.size())) return 0;
+    return table[static_cast<std::size_t>(itemIndex)];
 }
 
-Increment IncrementOf(Group group, int itemIndex) {
-    switch (group) {
-        case Group::Loan:
-            return LoanIncrement(itemIndex);
-        case Group::Interest:
-            return RateIncrement(itemIndex);
-        default:
-            return PaymentIncrement(itemIndex);
-    }
+int IncrementCount(Group group) {
+    return static_cast<int>(TableOf(group).size());
 }
 
 }  // namespace engine

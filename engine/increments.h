@@ -4,17 +4,11 @@
 
 namespace engine {
 
-// One item of an increment group: the step it adds per row or column and the
-// text that names it on the printed chart.
-struct Increment {
-    double step;           // 0 when the index is outside the table
-    const char* stepText;  // nullptr when the index is outside the table
-};
-
-Increment LoanIncrement(int itemIndex);
-Increment RateIncrement(int itemIndex);
-Increment PaymentIncrement(int itemIndex);
-// The item of an increment group: Loan, Interest or Payments.
-Increment IncrementOf(Group group, int itemIndex);
+// The step an item of an increment group (Loan, Interest or Payments) adds per
+// row or column: a currency amount, or percentage points for the rates. An index
+// outside the group's table steps by 0. The layers that show a step name it.
+double IncrementStep(Group group, int itemIndex);
+// How many items the group has; its indexes run from 0 to one less.
+int IncrementCount(Group group);
 
 }  // namespace engine

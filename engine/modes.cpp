@@ -8,26 +8,10 @@ namespace {
 
 // In the order of Mode.
 constexpr std::array<ModeDescription, kModes.size()> kDescriptions = {{
-    {Edit::Payment,
-     {Edit::Loan, Group::Loan},
-     {Edit::Interest, Group::Interest},
-     Edit::Term,
-     " Loan / Rate"},
-    {Edit::Loan,
-     {Edit::Payment, Group::Payments},
-     {Edit::Interest, Group::Interest},
-     Edit::Term,
-     " Pmt / Rate"},
-    {Edit::Interest,
-     {Edit::Loan, Group::Loan},
-     {Edit::Payment, Group::Payments},
-     Edit::Term,
-     " Loan / Pmt"},
-    {Edit::Term,
-     {Edit::Loan, Group::Loan},
-     {Edit::Payment, Group::Payments},
-     Edit::Interest,
-     " Loan / Pmt"},
+    {Edit::Payment, {Edit::Loan, Group::Loan}, {Edit::Interest, Group::Interest}, Edit::Term},
+    {Edit::Loan, {Edit::Payment, Group::Payments}, {Edit::Interest, Group::Interest}, Edit::Term},
+    {Edit::Interest, {Edit::Loan, Group::Loan}, {Edit::Payment, Group::Payments}, Edit::Term},
+    {Edit::Term, {Edit::Loan, Group::Loan}, {Edit::Payment, Group::Payments}, Edit::Interest},
 }};
 
 // The member of an InputValues, const or not, that holds a field's value.

@@ -1,9 +1,8 @@
 #pragma once
 
 // The four calculation modes and what the engine knows of each: the field it
-// calculates, the two axes of its spread, the input the whole spread shares,
-// and the corner text of its grid. The layers above keep their
-// own texts per mode in tables indexed by Mode.
+// calculates, the two axes of its spread and the input the whole spread shares.
+// The layers above keep their own texts per mode in tables indexed by Mode.
 
 #include <array>
 #include <optional>
@@ -27,9 +26,6 @@ struct ModeDescription {
     Axis rows;        // down column 0
     Axis columns;     // across row 0
     Edit shared;      // the input every cell of the spread uses as it is
-    // The corner text of the mode's grid. Only the payment calculator writes
-    // it; the others keep the one the mode switch put there.
-    const char* corner;
 };
 
 const ModeDescription& Describe(Mode mode);

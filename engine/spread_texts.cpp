@@ -27,23 +27,28 @@ std::string BodyText(Edit calculated, int column, double value, const RegionalSe
     }
 }
 
+// A cell the spread reached; the corner has no number.
+std::string ReachedCellText(const ModeDescription& described, const Spread& spread, GridCell cell,
+                            const RegionalSettings& rs) {
+    if (cell.row == 0 && cell.column == 0) return {};
+    if (cell.row == 0)
+        return ColumnHeader(described.columns.centre, spread.columns[cell.column], rs);
+    if (cell.column == 0) return RowHeader(described.rows.centre, spread.rows[cell.row], rs);
+    return BodyText(described.calculated, cell.column, spread.body[cell.row][cell.column], rs);
+}
+
 }  // namespace
+
+std::string CellText(const Spread& spread, GridCell cell, const RegionalSettings& rs) {
+    if (!Reached(spread, cell)) return {};
+    return ReachedCellText(Describe(spread.inputs.mode), spread, cell, rs);
+}
 
 GridTexts FormatSpread(const Spread& spread, const RegionalSettings& rs) {
     const ModeDescription& described = Describe(spread.inputs.mode);
     GridTexts texts;
-    texts[0][0] = described.corner;
-    for (const GridCell& cell : CellOrder(spread.inputs.mode).first(spread.reached)) {
-        std::string& text = texts[cell.row][cell.column];
-        if (cell.row == 0 && cell.column > 0) {
-            text = ColumnHeader(described.columns.centre, spread.columns[cell.column], rs);
-        } else if (cell.column == 0 && cell.row > 0) {
-            text = RowHeader(described.rows.centre, spread.rows[cell.row], rs);
-        } else if (cell.row > 0) {
-            text =
-                BodyText(described.calculated, cell.column, spread.body[cell.row][cell.column], rs);
-        }
-    }
+    for (const GridCell& cell : CellOrder(spread.inputs.mode).first(spread.reached))
+        texts[cell.row][cell.column] = ReachedCellText(described, spread, cell, rs);
     return texts;
 }
 

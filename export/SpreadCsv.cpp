@@ -1,5 +1,6 @@
 #include "export/SpreadCsv.h"
 
+#include <utility>
 #include <vector>
 
 #include "export/Csv.h"
@@ -17,17 +18,17 @@ std::string PlainValue(double value, int decimals) {
     return engine::FixedText(value, kPlainPrecision, decimals, PlainNumbers());
 }
 
-std::vector<std::string> InputsLine(const SpreadInputs& inputs) {
+std::vector<std::string> InputsLine(const engine::SpreadInputs& inputs) {
     const engine::ModeDescription& mode = engine::Describe(inputs.mode);
     std::vector<std::string> fields{std::string("mode=") + FormatOf(inputs.mode).name};
     for (const engine::Edit edit : {mode.rows.centre, mode.columns.centre, mode.shared}) {
         fields.push_back(std::string(InputName(edit)) + "=" +
                          PlainValue(engine::InputValue(inputs.values, edit), FieldDecimals(edit)));
     }
-    for (const engine::Group group : {mode.rows.step, mode.columns.step}) {
-        fields.push_back(std::string(StepOptionName(group)) + "=" +
-                         StepName(group, StepOf(inputs, group)));
-    }
+    const std::pair<engine::Group, int> steps[] = {{mode.rows.step, inputs.rowStep},
+                                                   {mode.columns.step, inputs.columnStep}};
+    for (const auto& [group, index] : steps)
+        fields.push_back(std::string(StepOptionName(group)) + "=" + StepName(group, index));
     // Every line of the file has as many fields as a grid row.
     fields.resize(engine::kColumns);
     return fields;
@@ -69,17 +70,19 @@ std::string PlainNumber(const std::string& shown, int decimals,
     return PlainValue(negative ? -value : value, decimals);
 }
 
-std::string SpreadCsv(const SpreadInputs& inputs, const GridTexts& grid,
-                      const engine::RegionalSettings& shownWith) {
-    const ModeFormat& mode = FormatOf(inputs.mode);
-    std::string csv = CsvLine(InputsLine(inputs));
+// The numbers keep the digits the grid shows them with, whatever the regional
+// settings it shows them in.
+std::string SpreadCsv(const engine::Spread& spread) {
+    const ModeFormat& mode = FormatOf(spread.inputs.mode);
+    const GridTexts grid = ShownGrid(spread, PlainNumbers());
+    std::string csv = CsvLine(InputsLine(spread.inputs));
     for (int row = 0; row < engine::kRows; ++row) {
         std::vector<std::string> fields;
         for (int column = 0; column < engine::kColumns; ++column) {
             const std::string& text = grid[row][column];
             fields.push_back(column == 0 && row == 0
                                  ? Trimmed(text)
-                                 : PlainNumber(text, Decimals(mode, column, row), shownWith));
+                                 : PlainNumber(text, Decimals(mode, column, row), PlainNumbers()));
         }
         csv += CsvLine(fields);
     }

@@ -12,9 +12,8 @@
 
 namespace exporting {
 
-// `grid` holds the texts calculated from `inputs` with the settings `shownWith`.
-std::string SpreadCsv(const SpreadInputs& inputs, const GridTexts& grid,
-                      const engine::RegionalSettings& shownWith);
+// The file of a spread that reached every cell.
+std::string SpreadCsv(const engine::Spread& spread);
 
 // A number as the grid shows it ("($1,234.50)", " 8.750%", "1,2346E5"), written
 // plainly with `decimals` decimals ("-1234.50"). Throws engine::ConversionError

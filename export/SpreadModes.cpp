@@ -1,5 +1,6 @@
 #include "export/SpreadModes.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -22,10 +23,23 @@ constexpr std::array<ModeFormat, engine::kModes.size()> kFormats = {{
     {"term", kMoney, kMoney, kTerm},
 }};
 
+// In the order of engine::Mode. Only the payment calculation writes its corner;
+// the other modes keep the one the grid's reset put there.
+constexpr std::array<const char*, engine::kModes.size()> kCorners = {
+    QT_TRANSLATE_NOOP("SpreadModes", " Loan / Rate"),
+    QT_TRANSLATE_NOOP("SpreadModes", " Pmt / Rate"),
+    QT_TRANSLATE_NOOP("SpreadModes", " Loan / Pmt"),
+    QT_TRANSLATE_NOOP("SpreadModes", " Loan / Pmt"),
+};
+
 }  // namespace
 
 const ModeFormat& FormatOf(engine::Mode mode) {
     return kFormats[static_cast<std::size_t>(mode)];
+}
+
+QString CornerText(engine::Mode mode) {
+    return QCoreApplication::translate("SpreadModes", kCorners[static_cast<std::size_t>(mode)]);
 }
 
 std::optional<engine::Mode> ModeByName(const char* name) {

@@ -1,9 +1,10 @@
 #pragma once
 
 // What each calculation mode is called on the command line and in the exported
-// file, and how many decimals its numbers are written with there. What a mode
-// takes and gives is the engine's (engine::Describe).
+// file, how many decimals its numbers are written with there, and the corner
+// text of its grid. What a mode takes and gives is the engine's (engine::Describe).
 
+#include <QString>
 #include <optional>
 
 #include "engine/spread.h"
@@ -19,6 +20,9 @@ struct ModeFormat {
 };
 
 const ModeFormat& FormatOf(engine::Mode mode);
+// The corner text of the mode's grid (" Loan / Rate"), in the user's language:
+// the window's grid, the copied and exported spread and the printed chart show it.
+QString CornerText(engine::Mode mode);
 // The mode a name gives, or nothing.
 std::optional<engine::Mode> ModeByName(const char* name);
 

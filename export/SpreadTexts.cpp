@@ -1,5 +1,9 @@
 #include "export/SpreadTexts.h"
 
+#include <cmath>
+
+#include "export/SpreadModes.h"
+
 namespace exporting {
 namespace {
 
@@ -52,8 +56,7 @@ std::map<engine::Edit, std::string> FieldTexts(const engine::Spread& spread,
 
 }  // namespace
 
-template <typename Inputs>
-auto& StepIn(Inputs& inputs, engine::Group group) {
+int StepOf(const SpreadInputs& inputs, engine::Group group) {
     switch (group) {
         case engine::Group::Loan:
             return inputs.loanStep;
@@ -62,14 +65,6 @@ auto& StepIn(Inputs& inputs, engine::Group group) {
         default:
             return inputs.paymentStep;
     }
-}
-
-int StepOf(const SpreadInputs& inputs, engine::Group group) {
-    return StepIn(inputs, group);
-}
-
-int& StepOf(SpreadInputs& inputs, engine::Group group) {
-    return StepIn(inputs, group);
 }
 
 int FieldDecimals(engine::Edit edit) {
@@ -91,10 +86,43 @@ std::string FieldText(engine::Edit edit, long double value,
     return engine::FixedText(stored, kFieldPrecision, FieldDecimals(edit), regional);
 }
 
+engine::Spread CalculateValues(const SpreadInputs& inputs,
+                               const engine::RegionalSettings& regional) {
+    engine::Spread spread = engine::Calculate(EngineInputs(inputs, regional));
+    ThrowIfStopped(spread, regional);
+    return spread;
+}
+
 SpreadTexts CalculateSpread(const SpreadInputs& inputs, const engine::RegionalSettings& regional) {
-    const engine::Spread spread = engine::Calculate(EngineInputs(inputs, regional));
-    engine::ThrowIfStopped(spread, regional);
-    return {engine::FormatSpread(spread, regional), FieldTexts(spread, regional)};
+    const engine::Spread spread = CalculateValues(inputs, regional);
+    return {ShownGrid(spread, regional), FieldTexts(spread, regional)};
+}
+
+// Every mode's grid shows its corner: the payment calculation writes it, the
+// grid's reset put it there for the others.
+GridTexts ShownGrid(const engine::Spread& spread, const engine::RegionalSettings& regional) {
+    GridTexts texts = engine::FormatSpread(spread, regional);
+    texts[0][0] = CornerText(spread.inputs.mode).toStdString();
+    return texts;
+}
+
+std::string ShownCell(const engine::Spread& spread, engine::GridCell cell,
+                      const engine::RegionalSettings& regional) {
+    if (cell.column == 0 && cell.row == 0) return CornerText(spread.inputs.mode).toStdString();
+    return engine::CellText(spread, cell, regional);
+}
+
+void ThrowIfStopped(const engine::Spread& spread, const engine::RegionalSettings& regional) {
+    if (!spread.error) return;
+    if (spread.error->kind == engine::ErrorKind::Conversion)
+        throw engine::ConversionError(NotWholeMonthsMessage(spread.inputs.values.months, regional));
+    throw engine::MathError(spread.error->detail);
+}
+
+std::string NotWholeMonthsMessage(double months, const engine::RegionalSettings& regional) {
+    const std::string term =
+        std::isfinite(months) ? engine::ValueText(months, regional) : "not a double";
+    return "'" + term + "' is not a valid integer value";
 }
 
 std::string Trimmed(const std::string& text) {

@@ -26,7 +26,6 @@ struct SpreadInputs {
 
 // The item index of an increment group: Loan, Interest or Payments.
 int StepOf(const SpreadInputs& inputs, engine::Group group);
-int& StepOf(SpreadInputs& inputs, engine::Group group);
 
 // The grid and the texts the six fields show afterwards.
 struct SpreadTexts {
@@ -34,8 +33,26 @@ struct SpreadTexts {
     std::map<engine::Edit, std::string> fields;
 };
 
-// Throws engine::MathError or engine::ConversionError where the window would report one.
+// The spread of the inputs as the window's fields would hold them. Throws
+// engine::MathError or engine::ConversionError where the window would report one.
+engine::Spread CalculateValues(const SpreadInputs& inputs,
+                               const engine::RegionalSettings& regional);
+// The same spread with its texts.
 SpreadTexts CalculateSpread(const SpreadInputs& inputs, const engine::RegionalSettings& regional);
+
+// The grid of a spread as the window shows it: the engine's number texts of the
+// cells it reached and the mode's corner text.
+GridTexts ShownGrid(const engine::Spread& spread, const engine::RegionalSettings& regional);
+// The text of one cell of that grid.
+std::string ShownCell(const engine::Spread& spread, engine::GridCell cell,
+                      const engine::RegionalSettings& regional);
+
+// Throws the error a spread stopped at, if any: engine::MathError, or
+// engine::ConversionError for a term that is no whole number of months.
+void ThrowIfStopped(const engine::Spread& spread, const engine::RegionalSettings& regional);
+// "'360.5' is not a valid integer value": the term written with the regional
+// settings the user reads it in ("not a double" for one that is not finite).
+std::string NotWholeMonthsMessage(double months, const engine::RegionalSettings& regional);
 
 // The decimals a field shows: 2 for money, 3 for the rate, none for the term.
 int FieldDecimals(engine::Edit edit);

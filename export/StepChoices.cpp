@@ -1,25 +1,12 @@
 #include "export/StepChoices.h"
 
-#include <algorithm>
+#include <cmath>
+#include <numeric>
 
 #include "export/PlainNumbers.h"
 
 namespace exporting {
 namespace {
-
-engine::Increment ItemOf(engine::Group group, int index) {
-    switch (group) {
-        case engine::Group::Loan:
-            return engine::LoanIncrement(index);
-        case engine::Group::Interest:
-            return engine::RateIncrement(index);
-        case engine::Group::Payments:
-            return engine::PaymentIncrement(index);
-        case engine::Group::Calculate:
-            break;
-    }
-    return {0, nullptr};
-}
 
 // A plain decimal number or a fraction "a/b"; false when the text is neither.
 bool ReadStep(std::string_view text, double& step) {
@@ -42,28 +29,38 @@ bool ReadStep(std::string_view text, double& step) {
     return true;
 }
 
+// The rate steps are eighths of a percentage point, named as the lowest
+// fraction ("3/8", "1/2") or as a whole number ("1").
+std::string EighthsName(double step) {
+    constexpr long kEighths = 8;
+    const long eighths = std::lround(step * kEighths);
+    const long common = std::gcd(eighths, kEighths);
+    const std::string numerator = std::to_string(eighths / common);
+    if (common == kEighths) return numerator;
+    return numerator + "/" + std::to_string(kEighths / common);
+}
+
 }  // namespace
 
 int StepIndex(engine::Group group, std::string_view text) {
     double step = 0;
     if (!ReadStep(text, step)) return -1;
-    for (int index = 0; ItemOf(group, index).stepText != nullptr; ++index)
-        if (ItemOf(group, index).step == step) return index;
+    for (int index = 0; index < engine::IncrementCount(group); ++index)
+        if (engine::IncrementStep(group, index) == step) return index;
     return -1;
 }
 
-// The chart's step text without its currency sign or percent sign.
 std::string StepName(engine::Group group, int index) {
-    const char* stepText = ItemOf(group, index).stepText;
-    if (stepText == nullptr) return {};
-    std::string name = stepText;
-    std::erase_if(name, [](char c) { return c == '$' || c == '%'; });
-    return name;
+    if (index < 0 || index >= engine::IncrementCount(group)) return {};
+    const double step = engine::IncrementStep(group, index);
+    if (group == engine::Group::Interest) return EighthsName(step);
+    // Amounts are whole and written without a thousands separator ("1000").
+    return std::to_string(std::lround(step));
 }
 
 std::string StepNames(engine::Group group) {
     std::string names;
-    for (int index = 0; ItemOf(group, index).stepText != nullptr; ++index) {
+    for (int index = 0; index < engine::IncrementCount(group); ++index) {
         if (index > 0) names += ", ";
         names += StepName(group, index);
     }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-
 #include "engine/spread.h"
 
 // What the payment chart reads from the main window when it is prepared.
@@ -10,7 +8,6 @@ public:
     virtual ~ChartSource() = default;
     // The spread the window shows: its mode, inputs, steps and summary.
     virtual const engine::Spread& LastSpread() const = 0;
+    // The settings the window writes its numbers with.
     virtual const engine::RegionalSettings& Regional() const = 0;
-    virtual QString CellText(int column, int row) const = 0;
-    virtual int RowCount() const = 0;
 };

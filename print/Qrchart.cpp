@@ -15,6 +15,8 @@
 #include <stdexcept>
 
 #include "Fonts.h"
+#include "export/SpreadTexts.h"
+#include "export/StepChoices.h"
 #include "tarnquist_config.h"
 
 namespace {
@@ -119,11 +121,19 @@ const ModeTexts& TextsOf(engine::Mode mode) {
     return kModeTexts[static_cast<std::size_t>(mode)];
 }
 
+// The step the spread was calculated with, as the chart names it ("$1000",
+// "1/8%"); a blank for a step outside the group's items.
+QString StepText(engine::Group group, int itemIndex) {
+    const QString name = QString::fromStdString(exporting::StepName(group, itemIndex));
+    if (name.isEmpty()) return QStringLiteral(" ");
+    if (group == engine::Group::Interest) return name + QLatin1Char('%');
+    return QLatin1Char('$') + name;
+}
+
 // What an axis's caption says of its increment group, and the text of the
 // step the spread was calculated with.
 QString StepCaption(engine::Group group, int itemIndex) {
-    const char* stepText = engine::IncrementOf(group, itemIndex).stepText;
-    const QString step = stepText != nullptr ? QString::fromUtf8(stepText) : QStringLiteral(" ");
+    const QString step = StepText(group, itemIndex);
     switch (group) {
         case engine::Group::Loan:
             return QStringLiteral("Loan Amounts incremented by ") + step;
@@ -315,7 +325,7 @@ bool TQRPaymentChart::Prepare(const ChartSource& source) {
 
     QProgressDialog& progress = Progress();
     progress.setLabelText(QStringLiteral("Preparing report ") + ReportTitle());
-    progress.setRange(0, source.RowCount());
+    progress.setRange(0, engine::kRows);
     progress.show();
 
     ChartPage page;
@@ -366,13 +376,16 @@ void TQRPaymentChart::PageHeaderBeforePrint() {
         FormatValue(HeaderNumber(spread, engine::Edit::TotalPaid), ValueFormat::Money, rs);
 }
 
+// Row r of the grid of the window's last spread, as the grid shows it.
 bool TQRPaymentChart::RepNeedData() {
     const int r = FRowCounter;
     // Only rows the grid has are read; the answer is what tells the report to stop.
-    const bool moreData = FSource->RowCount() >= r + 1;
+    const bool moreData = r < engine::kRows;
     if (moreData) {
+        const engine::Spread& spread = FSource->LastSpread();
         for (int c = 0; c < static_cast<int>(lblColumn.size()); ++c) {
-            lblColumn[static_cast<std::size_t>(c)] = FSource->CellText(c, r);
+            lblColumn[static_cast<std::size_t>(c)] =
+                QString::fromStdString(exporting::ShownCell(spread, {c, r}, FSource->Regional()));
         }
     }
     FRowCounter = r + 1;

@@ -92,6 +92,21 @@ geschrieben werden:
     </message>
 </context>
 <context>
+    <name>SpreadModes</name>
+    <message>
+        <source> Loan / Rate</source>
+        <translation> Darlehen / Zinssatz</translation>
+    </message>
+    <message>
+        <source> Pmt / Rate</source>
+        <translation> Rate / Zinssatz</translation>
+    </message>
+    <message>
+        <source> Loan / Pmt</source>
+        <translation> Darlehen / Rate</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>About %1</source>
@@ -362,24 +377,12 @@ This will close %1.</source>
         <translation> Das Raster zeigt die Raten</translation>
     </message>
     <message>
-        <source> Loan / Rate</source>
-        <translation> Darlehen / Zinssatz</translation>
-    </message>
-    <message>
         <source> Grid is displaying Loan Amounts</source>
         <translation> Das Raster zeigt die Darlehensbeträge</translation>
     </message>
     <message>
-        <source> Pmt / Rate</source>
-        <translation> Rate / Zinssatz</translation>
-    </message>
-    <message>
         <source> Grid is displaying Interest Rates</source>
         <translation> Das Raster zeigt die Zinssätze</translation>
-    </message>
-    <message>
-        <source> Loan / Pmt</source>
-        <translation> Darlehen / Rate</translation>
     </message>
     <message>
         <source> Grid is displaying Term in Months</source>

@@ -28,6 +28,8 @@
 #include "engine/fpu_guard.h"
 #include "export/MathErrorText.h"
 #include "export/Regional.h"
+#include "export/SpreadModes.h"
+#include "export/SpreadTexts.h"
 #include "print/Preview.h"
 #include "print/Qrchart.h"
 #include "resources/Icons.h"
@@ -140,21 +142,20 @@ const std::array<QString, 7> kPaymentColumns = {
 // field that takes the focus when the mode is chosen.
 struct ModeLook {
     const char* gridHint;
-    const char* corner;
     const std::array<QString, 11>& rows;
     const std::array<QString, 7>& columns;
     Edit focus;
 };
 // In the order of engine::Mode.
 const std::array<ModeLook, engine::kModes.size()> kModeLooks = {{
-    {QT_TRANSLATE_NOOP("TfrmMain", " Grid is displaying Payment Amounts"),
-     QT_TRANSLATE_NOOP("TfrmMain", " Loan / Rate"), kLoanRows, kRateColumns, Edit::Loan},
-    {QT_TRANSLATE_NOOP("TfrmMain", " Grid is displaying Loan Amounts"),
-     QT_TRANSLATE_NOOP("TfrmMain", " Pmt / Rate"), kRateRows, kPaymentColumns, Edit::Term},
-    {QT_TRANSLATE_NOOP("TfrmMain", " Grid is displaying Interest Rates"),
-     QT_TRANSLATE_NOOP("TfrmMain", " Loan / Pmt"), kLoanRows, kPaymentColumns, Edit::Loan},
-    {QT_TRANSLATE_NOOP("TfrmMain", " Grid is displaying Term in Months"),
-     QT_TRANSLATE_NOOP("TfrmMain", " Loan / Pmt"), kLoanRows, kPaymentColumns, Edit::Loan},
+    {QT_TRANSLATE_NOOP("TfrmMain", " Grid is displaying Payment Amounts"), kLoanRows, kRateColumns,
+     Edit::Loan},
+    {QT_TRANSLATE_NOOP("TfrmMain", " Grid is displaying Loan Amounts"), kRateRows, kPaymentColumns,
+     Edit::Term},
+    {QT_TRANSLATE_NOOP("TfrmMain", " Grid is displaying Interest Rates"), kLoanRows,
+     kPaymentColumns, Edit::Loan},
+    {QT_TRANSLATE_NOOP("TfrmMain", " Grid is displaying Term in Months"), kLoanRows,
+     kPaymentColumns, Edit::Loan},
 }};
 
 const ModeLook& LookOf(engine::Mode mode) {
@@ -875,18 +876,15 @@ engine::SpreadInputs TfrmMain::ReadInputs(engine::Mode mode) {
 // centre, then the closing steps, or the error once the cells reached show.
 // A term that is no whole number of months is the term field's to mend.
 void TfrmMain::ShowSpread(const engine::Spread& spread) {
-    const engine::GridTexts texts = engine::FormatSpread(spread, FRegional);
+    const exporting::GridTexts texts = exporting::ShownGrid(spread, FRegional);
     for (const engine::GridCell& cell :
          engine::CellOrder(spread.inputs.mode).first(spread.reached)) {
-        const bool corner = cell.column == 0 && cell.row == 0;
-        grdLS->SetCell(cell.column, cell.row,
-                       corner ? tr(LookOf(spread.inputs.mode).corner)
-                              : QString::fromStdString(texts[cell.row][cell.column]));
+        grdLS->SetCell(cell.column, cell.row, QString::fromStdString(texts[cell.row][cell.column]));
         if (cell.column == engine::kCentreColumn && cell.row == engine::kCentreRow)
             ShowSummary(spread);
     }
     if (spread.error && spread.error->kind == engine::ErrorKind::Conversion) FLastRead = Edit::Term;
-    engine::ThrowIfStopped(spread, FRegional);
+    exporting::ThrowIfStopped(spread, FRegional);
     HighlightCentre();
     AllowPrinting();
 }
@@ -945,7 +943,7 @@ void TfrmMain::CleanGrid() {
     const ModeLook& look = LookOf(*mode);
     for (int column = 0; column < engine::kColumns; ++column)
         grdLS->SetColumnWidth(column, SpreadGrid::kDefaultColumnWidth);
-    grdLS->SetCell(0, 0, tr(look.corner));
+    grdLS->SetCell(0, 0, exporting::CornerText(*mode));
     for (int row = 1; row < engine::kRows; ++row) grdLS->SetCell(0, row, look.rows[row - 1]);
     for (int column = 1; column < engine::kColumns; ++column)
         grdLS->SetCell(column, 0, look.columns[column - 1]);
@@ -1104,14 +1102,4 @@ int TfrmMain::ItemIndex(engine::Group group) const {
 
 std::optional<engine::Mode> TfrmMain::ChosenMode() const {
     return engine::ModeOfIndex(ItemIndex(Group::Calculate));
-}
-
-// ---- What the printed chart reads --------------------------------------------------
-
-QString TfrmMain::CellText(int column, int row) const {
-    return grdLS->Cell(column, row);
-}
-
-int TfrmMain::RowCount() const {
-    return grdLS->rowCount();
 }

@@ -107,10 +107,8 @@ public:
     int CalcMode() const { return FCalcMode; }
 
     // What the printed chart and the spread's commands read: the spread the
-    // grid shows, and the grid.
+    // grid shows.
     const engine::Spread& LastSpread() const override { return FSpread; }
-    QString CellText(int column, int row) const override;
-    int RowCount() const override;
 
     // The web pages and e-mail addresses.
     TWebLinks FWebLinks;

@@ -82,25 +82,10 @@ bool SpreadExport::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
+// The grid of the window's last spread: what the grid shows while the
+// commands are offered.
 exporting::GridTexts SpreadExport::Grid() const {
-    exporting::GridTexts grid;
-    for (int row = 0; row < engine::kRows; ++row)
-        for (int column = 0; column < engine::kColumns; ++column)
-            grid[row][column] = window_.CellText(column, row).toStdString();
-    return grid;
-}
-
-// What the grid was calculated from: the inputs and the two steps of the
-// window's last spread.
-exporting::SpreadInputs SpreadExport::Inputs() const {
-    const engine::Spread& spread = window_.LastSpread();
-    const engine::ModeDescription& described = engine::Describe(spread.inputs.mode);
-    exporting::SpreadInputs inputs;
-    inputs.mode = spread.inputs.mode;
-    inputs.values = spread.inputs.values;
-    StepOf(inputs, described.rows.step) = spread.inputs.rowStep;
-    StepOf(inputs, described.columns.step) = spread.inputs.columnStep;
-    return inputs;
+    return exporting::ShownGrid(window_.LastSpread(), window_.Regional());
 }
 
 void SpreadExport::CopySpread() {
@@ -119,7 +104,7 @@ void SpreadExport::ExportSpread() {
 }
 
 bool SpreadExport::ExportSpreadTo(const QString& path) {
-    return ExportCsv(path, exporting::SpreadCsv(Inputs(), Grid(), window_.Regional()),
+    return ExportCsv(path, exporting::SpreadCsv(window_.LastSpread()),
                      QStringLiteral("The spread"));
 }
 

@@ -45,7 +45,6 @@ protected:
 
 private:
     exporting::GridTexts Grid() const;
-    exporting::SpreadInputs Inputs() const;
     void ShowGridMenu(const QPoint& position);
     void AddGridItems(QMenu& menu);
 

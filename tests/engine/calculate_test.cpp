@@ -30,8 +30,9 @@ GridTexts Texts(const Spread& spread) {
 
 // Full grids for the defaults: loan 100000, rate 8.75, term 360, payment 786.7,
 // every increment at index 3 (steps 1000, 1/2 and 75), United States settings.
+// The corner holds words, which the layers that show the grid write.
 const GridTexts kPaymentGrid{{
-    {" Loan / Rate", "  7.25%", "  7.75%", "  8.25%", "  8.75%", "  9.25%", "  9.75%", "  10.25%"},
+    {"", "  7.25%", "  7.75%", "  8.25%", "  8.75%", "  9.25%", "  9.75%", "  10.25%"},
     {" $95,000", " $648.07", " $680.59", " $713.70", " $747.37", " $781.54", " $816.20",
      " $851.30"},
     {" $96,000", " $654.89", " $687.76", " $721.22", " $755.23", " $789.77", " $824.79",
@@ -57,7 +58,7 @@ const GridTexts kPaymentGrid{{
 }};
 
 const GridTexts kLoanGrid{{
-    {" Pmt / Rate", "  7.25%", "  7.75%", "  8.25%", "  8.75%", "  9.25%", "  9.75%", "  10.25%"},
+    {"", "  7.25%", "  7.75%", "  8.25%", "  8.75%", "  9.25%", "  9.75%", "  10.25%"},
     {" $411.70", " $60,351", " $57,467", " $54,801", " $52,333", " $50,044", " $47,919",
      " $45,943"},
     {" $486.70", " $71,345", " $67,936", " $64,784", " $61,866", " $59,161", " $56,649",
@@ -83,7 +84,7 @@ const GridTexts kLoanGrid{{
 }};
 
 const GridTexts kRateGrid{{
-    {" Loan / Pmt", "  $561.70", "  $636.70", "  $711.70", "  $786.70", "  $861.70", "  $936.70",
+    {"", "  $561.70", "  $636.70", "  $711.70", "  $786.70", "  $861.70", "  $936.70",
      "  $1,011.70"},
     {" $95,000", " 5.871%", " 7.073%", " 8.220%", " 9.325%", " 10.397%", " 11.444%", " 12.470%"},
     {" $96,000", " 5.774%", " 6.969%", " 8.109%", " 9.206%", " 10.270%", " 11.309%", " 12.327%"},
@@ -99,7 +100,7 @@ const GridTexts kRateGrid{{
 }};
 
 const GridTexts kTermGrid{{
-    {" Loan / Pmt", "  $561.70", "  $636.70", "  $711.70", "  $786.70", "  $861.70", "  $936.70",
+    {"", "  $561.70", "  $636.70", "  $711.70", "  $786.70", "  $861.70", "  $936.70",
      "  $1,011.70"},
     {" $95,000", "0.00", " 0.00", " 498.77", " 292.44", " 224.23", " 185.16", " 158.87"},
     {" $96,000", "0.00", " 0.00", " 565.44", " 303.56", " 230.30", " 189.34", " 162.05"},
@@ -218,14 +219,14 @@ TEST(SpreadModes, EachAxisStepsByTheItemOfItsGroup) {
         rowsStepped.rowStep = 0;
         const Spread byRows = Calculate(rowsStepped);
         EXPECT_EQ(byRows.rows[kCentreRow + 1] - byRows.rows[kCentreRow],
-                  IncrementOf(described.rows.step, 0).step);
+                  IncrementStep(described.rows.step, 0));
         EXPECT_NE(Texts(byRows)[1][0], texts[1][0]);
         EXPECT_EQ(Texts(byRows)[0][1], texts[0][1]);
         SpreadInputs columnsStepped = Inputs(mode);
         columnsStepped.columnStep = 0;
         const Spread byColumns = Calculate(columnsStepped);
         EXPECT_EQ(byColumns.columns[kCentreColumn + 1] - byColumns.columns[kCentreColumn],
-                  IncrementOf(described.columns.step, 0).step);
+                  IncrementStep(described.columns.step, 0));
         EXPECT_EQ(Texts(byColumns)[1][0], texts[1][0]);
         EXPECT_NE(Texts(byColumns)[0][1], texts[0][1]);
     }
@@ -237,7 +238,8 @@ bool NoMathFlags() {
     return std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW) == 0;
 }
 
-// Every cell the spread reached has a text, every other is empty but the corner.
+// Every cell the spread reached has a text and every other is empty; the
+// corner is not the engine's to write.
 void ExpectTextsOfReachedCellsOnly(const Spread& spread) {
     const GridTexts texts = Texts(spread);
     for (int row = 0; row < kRows; ++row) {
@@ -267,7 +269,6 @@ TEST(SpreadFailure, MathErrorInTheFirstCellReachesOnlyTheHeaders) {
     ExpectTextsOfReachedCellsOnly(spread);
     EXPECT_FALSE(SummaryReached(spread));
     EXPECT_TRUE(NoMathFlags());
-    EXPECT_THROW(ThrowError(*spread.error), MathError);
 }
 
 TEST(SpreadFailure, MathErrorPastTheCentreKeepsTheSummary) {
@@ -316,23 +317,15 @@ TEST(SpreadFailure, ColumnRateOfMinus1200PercentIsAMathError) {
 }
 
 TEST(SpreadFailure, TermThatIsNoWholeInt32ReachesNothing) {
-    const std::pair<double, const char*> terms[] = {
-        {360.5, "'360.5' is not a valid integer value"},
-        {2147483648.0, "'2147483648' is not a valid integer value"},
-        {-2147483649.0, "'-2147483649' is not a valid integer value"},
-        {1e20, "'1E20' is not a valid integer value"},
-        {INFINITY, "'not a double' is not a valid integer value"},
-    };
-    for (const auto& [term, message] : terms) {
+    for (const double term : {360.5, 2147483648.0, -2147483649.0, 1e20, double(INFINITY)}) {
         for (const Mode mode : {Mode::Payment, Mode::Loan, Mode::Rate}) {
             SpreadInputs inputs = Inputs(mode);
             inputs.values.months = term;
             const Spread spread = Calculate(inputs);
-            ASSERT_TRUE(spread.error.has_value()) << message;
+            ASSERT_TRUE(spread.error.has_value()) << term;
             EXPECT_EQ(spread.error->kind, ErrorKind::Conversion);
-            EXPECT_EQ(spread.error->message, message);
+            EXPECT_EQ(spread.error->detail, "");
             EXPECT_EQ(spread.reached, 0);
-            EXPECT_THROW(ThrowError(*spread.error), ConversionError);
         }
     }
 }

@@ -263,7 +263,7 @@ TEST_P(CellLoans, EveryBodyCellIsItsAxesAndItsFormulaEvaluatedAfresh) {
     };
     const auto axis = [&](const Axis& axis, int itemIndex, int offset) {
         return AxisValue(InputValue(spread.inputs.values, axis.centre),
-                         IncrementOf(axis.step, itemIndex).step, offset);
+                         IncrementStep(axis.step, itemIndex), offset);
     };
     for (int column = 1; column < kColumns; ++column)
         for (int row = 1; row < kRows; ++row) {

@@ -131,7 +131,7 @@ TEST_P(ChartPdfTest, PrintedPageReadsBackWithTheModesTexts) {
     ASSERT_EQ(rowLines.size(), 12);
     for (int row = 0; row < 12; ++row) {
         QStringList cells;
-        for (int column = 0; column < 8; ++column) cells << source.CellText(column, row);
+        for (int column = 0; column < 8; ++column) cells << source.ShownCell(column, row);
         EXPECT_EQ(rowLines[row], Words(cells.join(QLatin1Char(' '))).join(QLatin1Char(' ')))
             << "row " << row;
     }

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <utility>
 
 #include "ErrorRecorder.h"
 #include "FakeChartSource.h"
@@ -245,10 +246,16 @@ TEST_F(PreviewTest, EscapeClosesThroughTheSameReset) {
 }
 
 TEST_F(PreviewTest, CancelWhilePreparingOpensNoPreview) {
+    // The chart reads the spread for its header and for each of the grid's rows.
+    ASSERT_TRUE(chart.Prepare(source));
+    chart.DiscardPages();
+    const int readsOfAWholeChart = std::exchange(source.spreadReads, 0);
+    ASSERT_GT(readsOfAWholeChart, 12);
+
     QString caption;
     QString label;
-    source.onCellRead = [&](int column, int row) {
-        if (column != 0 || row != 3) return;
+    source.onSpreadRead = [&] {
+        if (source.spreadReads != readsOfAWholeChart - 8) return;
         // The user presses Cancel; the click is handled while the chart is prepared.
         QTimer::singleShot(0, [&] {
             for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -265,10 +272,10 @@ TEST_F(PreviewTest, CancelWhilePreparingOpensNoPreview) {
     EXPECT_EQ(label, QStringLiteral("Preparing report of Results"));
     EXPECT_EQ(previews, 0);
     EXPECT_EQ(chart.PageCount(), 0);
-    EXPECT_LT(source.highestRowRead, 11);
+    EXPECT_LT(source.spreadReads, readsOfAWholeChart);
 
     // The next print command prepares afresh and shows the preview.
-    source.onCellRead = nullptr;
+    source.onSpreadRead = nullptr;
     PrintCommand([] {});
     EXPECT_EQ(previews, 1);
 }

@@ -1,17 +1,19 @@
 #include "FakeChartSource.h"
 
-#include <algorithm>
+#include "export/SpreadTexts.h"
 
 FakeChartSource::FakeChartSource(int mode) {
     engine::SpreadInputs inputs;
     inputs.mode = engine::ModeOfIndex(mode).value();
     spread = engine::Calculate(inputs);
-    FGrid = engine::FormatSpread(spread, FRegional);
 }
 
-QString FakeChartSource::CellText(int column, int row) const {
-    highestRowRead = std::max(highestRowRead, row);
-    if (onCellRead) onCellRead(column, row);
-    return QString::fromStdString(
-        FGrid.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(column)));
+QString FakeChartSource::ShownCell(int column, int row) const {
+    return QString::fromStdString(exporting::ShownCell(spread, {column, row}, FRegional));
+}
+
+const engine::Spread& FakeChartSource::LastSpread() const {
+    ++spreadReads;
+    if (onSpreadRead) onSpreadRead();
+    return spread;
 }

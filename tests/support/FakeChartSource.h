@@ -6,29 +6,28 @@
 #include "engine/spread.h"
 #include "print/ChartSource.h"
 
-// A stand-in for the main window: it keeps a spread the engine calculated and
-// its grid texts as the window shows them.
+// A stand-in for the main window: it keeps a spread the engine calculated.
 class FakeChartSource : public ChartSource {
 public:
     // Calculates the spread of the mode from loan 100000, rate 8.75, term 360
     // and payment 786.7, with every increment at its start-up choice.
     explicit FakeChartSource(int mode);
 
-    // The spread the chart reads; a test may change it after the grid is made.
+    // The spread the chart reads; a test may change it after it is made.
     engine::Spread spread;
 
-    // Called whenever the chart reads a grid cell; lets a test act mid-preparation.
-    std::function<void(int column, int row)> onCellRead;
-    // Counts the grid rows read, to show the report never reads past the grid.
-    mutable int highestRowRead = -1;
+    // Called whenever the chart reads the spread; lets a test act mid-preparation.
+    std::function<void()> onSpreadRead;
+    // How often the chart has read the spread.
+    mutable int spreadReads = 0;
+
+    // The text of a cell of the grid as the window shows the spread.
+    QString ShownCell(int column, int row) const;
 
     // ChartSource
-    const engine::Spread& LastSpread() const override { return spread; }
+    const engine::Spread& LastSpread() const override;
     const engine::RegionalSettings& Regional() const override { return FRegional; }
-    QString CellText(int column, int row) const override;
-    int RowCount() const override { return engine::kRows; }
 
 private:
     engine::RegionalSettings FRegional = engine::RegionalSettings::UnitedStates();
-    engine::GridTexts FGrid;
 };

@@ -141,7 +141,8 @@ TEST_F(CommandsTest, TheMainMenuHoldsEveryItemWithItsCaptionAndAccessKey) {
         Describe(Find<QMenu>(frm, "File1")),
         QStringList({"mnuFilePrintSetup Prin&t Setup...", "mnuFileExportSpread &Export Spread...",
                      "mnuFileCopySpread &Copy Spread", "mnuFileSchedule Repayment &Schedule...",
-                     "mnuFileCompare Compare &Offers...", "mnuFilePrint &Print", "N3 -", "mnuFileExit E&xit"}));
+                     "mnuFileCompare Compare &Offers...", "mnuFilePrint &Print", "N3 -",
+                     "mnuFileExit E&xit"}));
     EXPECT_EQ(Describe(Find<QMenu>(frm, "Internet1")),
               QStringList({
                   "PellmarrowontheWeb1 &Pellmarrow on the Web",
@@ -436,15 +437,17 @@ TEST_F(CommandsTest, ThePreviewShowsTheChartOfTheGridAndIsReused) {
     EXPECT_EQ(frm.QRPaymentChart->PageCount(), 0) << "the prepared page goes with the preview";
 }
 
-// The chart is made of what the window shows now: the fields' values, the
-// increments of the last calculation and the grid's texts as they stand.
-// The header and the step captions come from the spread the grid shows, its
-// rows from the grid's texts as they are.
-TEST_F(CommandsTest, TheChartReadsTheLastSpreadTheIncrementsAndTheGridAsShown) {
+// The chart is made of the last calculation, not of the window's texts: the
+// header, the step captions and the rows come from the spread the grid shows,
+// written as the grid writes them.
+TEST_F(CommandsTest, TheChartReadsTheLastSpreadNotTheTextsOnScreen) {
     TfrmMain& frm = Open();
     QTest::mouseClick(Find<RadioGroup>(frm, "rgLoan")->Button(4), Qt::LeftButton);
     Type(Find<CurrencyEdit>(frm, "edtLoan"), "250000");
     Tab(Find<CurrencyEdit>(frm, "edtLoan"));
+    QStringList shown[8];
+    for (int column = 0; column < 8; ++column)
+        for (int row = 0; row < 12; ++row) shown[column] << Cell(column, row);
     // Set without leaving the field, so no calculation takes it.
     Find<CurrencyEdit>(frm, "edtLoan")->SetValue(150000);
     Find<SpreadGrid>(frm, "grdLS")->SetCell(3, 2, QStringLiteral("typed over"));
@@ -461,15 +464,13 @@ TEST_F(CommandsTest, TheChartReadsTheLastSpreadTheIncrementsAndTheGridAsShown) {
     EXPECT_EQ(lblOne[0]->text, "$250,000.00");
     EXPECT_TRUE(texts.contains("Loan Amounts incremented by $2000"));
     for (int column = 0; column < 8; ++column) {
-        QStringList expected;
         QStringList printed;
-        for (int row = 0; row < 12; ++row) expected << Cell(column, row);
         for (const ChartElement& element : page)
             if (element.name == QStringLiteral("lblColumn%1").arg(column + 1))
                 printed << element.text;
-        EXPECT_EQ(printed, expected) << "column " << column;
+        EXPECT_EQ(printed, shown[column]) << "column " << column;
     }
-    EXPECT_EQ(frm.CellText(3, 2), "typed over");
+    EXPECT_EQ(Cell(3, 2), "typed over");
     frm.QRPaymentChart->DiscardPages();
 }
 

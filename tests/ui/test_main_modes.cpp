@@ -147,12 +147,9 @@ TEST_F(ModeTest, LoansModeCalculatesTheLoanAroundThePayment) {
     Type(Find<CurrencyEdit>(frm, "edtPayment"), "786.70");
     Tab(Find<CurrencyEdit>(frm, "edtPayment"));
     EXPECT_EQ(Find<CurrencyEdit>(frm, "edtLoan")->text(), "$99,999.95");
-    EXPECT_STREQ(
-        engine::IncrementOf(engine::Group::Payments, frm.LastSpread().inputs.rowStep).stepText,
-        "$75");
-    EXPECT_STREQ(
-        engine::IncrementOf(engine::Group::Interest, frm.LastSpread().inputs.columnStep).stepText,
-        "1/2%");
+    EXPECT_EQ(engine::IncrementStep(engine::Group::Payments, frm.LastSpread().inputs.rowStep), 75);
+    EXPECT_EQ(engine::IncrementStep(engine::Group::Interest, frm.LastSpread().inputs.columnStep),
+              0.5);
 }
 
 TEST_F(ModeTest, IncrementChoicesSurviveModeSwitches) {

@@ -156,7 +156,9 @@ TEST_F(SpreadCommandsTest, AFieldNotEditedIsNotReadAgain) {
     MarkGrid();
     Find<QAction>(frm, "mnuFileCopySpread")->trigger();
     EXPECT_FALSE(Recalculated());
-    EXPECT_TRUE(Clipboard().contains("marked"));
+    // The copy ran, of the spread the grid showed before the mark.
+    EXPECT_TRUE(Clipboard().startsWith("Loan / Rate\t7.25%\t"));
+    EXPECT_FALSE(Clipboard().contains("marked"));
     EXPECT_EQ(QApplication::focusWidget(), term);
 }
 
