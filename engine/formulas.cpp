@@ -14,19 +14,19 @@ double MonthlyRate(double annualRatePercent) {
 }
 
 MonthlyPaymentAtRate::MonthlyPaymentAtRate(int32_t months, double monthlyRate)
-    : months_(months), monthlyRate_(monthlyRate) {
+    : FMonths(months), FMonthlyRate(monthlyRate) {
     fpu::ClearStaleFlags();
     if (months == 0 || monthlyRate == 0) return;
     const long double growthLog = std::log(1.0L + monthlyRate);
     // The discount factor is stored before the subtraction; that fixes the last bits.
-    discount_ = Stored(std::exp(-static_cast<long double>(months) * growthLog));
+    FDiscount = Stored(std::exp(-static_cast<long double>(months) * growthLog));
 }
 
 double MonthlyPaymentAtRate::operator()(double principal) const {
     fpu::ClearStaleFlags();
-    if (months_ == 0) return 0;
-    if (monthlyRate_ == 0) return Stored(principal / static_cast<long double>(months_));
-    return Stored(principal * static_cast<long double>(monthlyRate_) / (1.0L - discount_));
+    if (FMonths == 0) return 0;
+    if (FMonthlyRate == 0) return Stored(principal / static_cast<long double>(FMonths));
+    return Stored(principal * static_cast<long double>(FMonthlyRate) / (1.0L - FDiscount));
 }
 
 double MonthlyPayment(int32_t months, double principal, double monthlyRate) {
@@ -34,22 +34,22 @@ double MonthlyPayment(int32_t months, double principal, double monthlyRate) {
 }
 
 LoanAmountAtRate::LoanAmountAtRate(int32_t months, double annualRatePercent)
-    : months_(months), annualRatePercent_(annualRatePercent) {
+    : FMonths(months), FAnnualRatePercent(annualRatePercent) {
     fpu::ClearStaleFlags();
     if (annualRatePercent == 0) return;
     const long double n = months;
-    monthlyRate_ = static_cast<double>(annualRatePercent / 1200.0L);
-    const double growth = static_cast<double>(1.0L + monthlyRate_);
+    FMonthlyRate = static_cast<double>(annualRatePercent / 1200.0L);
+    const double growth = static_cast<double>(1.0L + FMonthlyRate);
     const long double growthLog = std::log(static_cast<long double>(growth));
-    discount_ = static_cast<double>(std::exp(-n * growthLog));
-    growthFactor_ = fpu::Checked(std::exp(n * growthLog));
+    FDiscount = static_cast<double>(std::exp(-n * growthLog));
+    FGrowthFactor = fpu::Checked(std::exp(n * growthLog));
 }
 
 double LoanAmountAtRate::operator()(double payment) const {
     fpu::ClearStaleFlags();
-    if (annualRatePercent_ == 0) return Stored(static_cast<long double>(months_) * payment);
-    const double unpaid = static_cast<double>(-payment * growthFactor_ + payment);
-    return Stored(-((static_cast<long double>(discount_) * unpaid) / monthlyRate_));
+    if (FAnnualRatePercent == 0) return Stored(static_cast<long double>(FMonths) * payment);
+    const double unpaid = static_cast<double>(-payment * FGrowthFactor + payment);
+    return Stored(-((static_cast<long double>(FDiscount) * unpaid) / FMonthlyRate));
 }
 
 double LoanAmount(int32_t months, double annualRatePercent, double payment) {

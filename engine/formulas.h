@@ -20,9 +20,9 @@ public:
     double operator()(double principal) const;
 
 private:
-    int32_t months_;
-    double monthlyRate_;
-    double discount_ = 0;  // (1 + i)^-n, stored as a double
+    int32_t FMonths;
+    double FMonthlyRate;
+    double FDiscount = 0;  // (1 + i)^-n, stored as a double
 };
 
 // Loan amount (present value) that `months` payments of `payment` repay at the
@@ -36,11 +36,11 @@ public:
     double operator()(double payment) const;
 
 private:
-    int32_t months_;
-    double annualRatePercent_;
-    double monthlyRate_ = 0;
-    double discount_ = 0;           // (1 + i)^-n, stored as a double
-    long double growthFactor_ = 0;  // (1 + i)^n, held in extended precision
+    int32_t FMonths;
+    double FAnnualRatePercent;
+    double FMonthlyRate = 0;
+    double FDiscount = 0;           // (1 + i)^-n, stored as a double
+    long double FGrowthFactor = 0;  // (1 + i)^n, held in extended precision
 };
 
 // Nominal annual rate in percent at which `months` level monthly payments of

@@ -122,7 +122,7 @@ std::optional<int32_t> BreakEven(const std::vector<Cents>& offer,
 
 OfferError::OfferError(OfferField field, std::optional<std::size_t> offer,
                        const std::string& message)
-    : std::invalid_argument(message), field_(field), offer_(offer) {}
+    : std::invalid_argument(message), FField(field), FOffer(offer) {}
 
 long double ActuarialMonthlyRate(Cents amountFinanced, const std::vector<Cents>& payments) {
     if (amountFinanced <= 0 ||

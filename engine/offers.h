@@ -51,13 +51,13 @@ enum class OfferField {
 class OfferError : public std::invalid_argument {
 public:
     OfferError(OfferField field, std::optional<std::size_t> offer, const std::string& message);
-    OfferField field() const { return field_; }
+    OfferField field() const { return FField; }
     // The offer's index in the comparison; none for the count and the horizon.
-    std::optional<std::size_t> offer() const { return offer_; }
+    std::optional<std::size_t> offer() const { return FOffer; }
 
 private:
-    OfferField field_;
-    std::optional<std::size_t> offer_;
+    OfferField FField;
+    std::optional<std::size_t> FOffer;
 };
 
 // What one offer comes to. Money in cents.
