@@ -138,8 +138,8 @@ CliCommand CompareCommand() {
             const std::vector<engine::Offer> offers = ReadOffers(parser);
             const engine::OfferComparison comparison = Compare(parser, offers);
             if (parser.isSet(QStringLiteral("csv"))) return exporting::OfferCsv(comparison, offers);
-            return exporting::TabSeparated(
-                exporting::OfferRows(comparison, offers, RegionalFromSystem()));
+            return exporting::TabSeparated(exporting::OfferRows(
+                comparison, offers, RegionalFromSystem(), exporting::Wording::Original));
         },
     };
 }

@@ -115,11 +115,14 @@ engine::PlannedSchedule Planned(const QCommandLineParser& parser, const engine::
     }
 }
 
+// Read by scripts as well as people, so in the English originals whatever the language.
+constexpr exporting::Wording kWording = exporting::Wording::Original;
+
 std::string ShownSchedule(const engine::PlannedSchedule& planned) {
     const engine::RegionalSettings rs = RegionalFromSystem();
-    QString text = ScheduleTabText(planned.schedule, false, rs) + QLatin1Char('\n');
-    std::vector<ScheduleTotalField> fields = ScheduleTotalFields(planned.schedule, rs);
-    for (ScheduleTotalField& field : PayoffFields(planned, rs)) fields.push_back(field);
+    QString text = ScheduleTabText(planned.schedule, false, rs, kWording) + QLatin1Char('\n');
+    std::vector<ScheduleTotalField> fields = ScheduleTotalFields(planned.schedule, rs, kWording);
+    for (ScheduleTotalField& field : PayoffFields(planned, rs, kWording)) fields.push_back(field);
     for (const ScheduleTotalField& field : fields)
         text += field.label + QLatin1Char('\t') + field.value + QLatin1Char('\n');
     return text.toStdString();
