@@ -110,29 +110,36 @@ engine::OfferComparison Compare(const QCommandLineParser& parser,
 
 }  // namespace
 
-CliCommand CompareCommand() {
+CliCommand CompareCommand(const HelpTranslator& tr) {
     return {
         QStringLiteral("compare"),
         QStringLiteral("--offer loan=L,rate=R,months=N[,points=P][,fees=F][,financed-fees=G]"
                        "[,name=TEXT] --offer ... [--horizon MONTHS] [--csv]"),
-        QStringLiteral("Compares two to four loan offers as File > Compare Offers does, without "
-                       "opening a window: a line of column names, then a line per offer, "
-                       "tab-separated."),
+        tr(QT_TRANSLATE_NOOP(
+            "CommandLine",
+            "Compares two to four loan offers as File > Compare Offers does, without "
+            "opening a window: a line of column names, then a line per offer, "
+            "tab-separated.")),
         {
             QCommandLineOption(
                 kOffer,
-                QStringLiteral("An offer: loan amount, annual rate in percent, term in months, "
-                               "points in percent of the loan and fees paid at closing (default "
-                               "0), fees added to the loan (default 0) and a name (default A, B, "
-                               "C, D). Give it two to four times."),
+                tr(QT_TRANSLATE_NOOP(
+                    "CommandLine",
+                    "An offer: loan amount, annual rate in percent, term in months, "
+                    "points in percent of the loan and fees paid at closing (default "
+                    "0), fees added to the loan (default 0) and a name (default A, B, "
+                    "C, D). Give it two to four times.")),
                 QStringLiteral("KEY=VALUE,...")),
-            QCommandLineOption(kHorizon,
-                               QStringLiteral("Months the loan is kept before it is repaid or "
-                                              "refinanced (default the longest term)."),
-                               QStringLiteral("MONTHS")),
+            QCommandLineOption(
+                kHorizon,
+                tr(QT_TRANSLATE_NOOP("CommandLine",
+                                     "Months the loan is kept before it is repaid or "
+                                     "refinanced (default the longest term).")),
+                QStringLiteral("MONTHS")),
             QCommandLineOption(QStringLiteral("csv"),
-                               QStringLiteral("Prints the CSV file that the Compare Offers "
-                                              "window's Export CSV writes.")),
+                               tr(QT_TRANSLATE_NOOP("CommandLine",
+                                                    "Prints the CSV file that the Compare Offers "
+                                                    "window's Export CSV writes."))),
         },
         [](const QCommandLineParser& parser) {
             const std::vector<engine::Offer> offers = ReadOffers(parser);
