@@ -30,8 +30,8 @@ constexpr qsizetype kHelpWidth = 79;
 constexpr qsizetype kOptionColumn = 26;
 
 // Each command is one entry here.
-std::vector<CliCommand> MakeCommands(const HelpTranslator& tr) {
-    return {SpreadCommand(tr), ScheduleCommand(tr), CompareCommand(tr)};
+std::vector<CliCommand> MakeCommands(const HelpTranslator& say) {
+    return {SpreadCommand(say), ScheduleCommand(say), CompareCommand(say)};
 }
 
 const std::vector<CliCommand>& Commands() {
@@ -143,15 +143,16 @@ QString OptionLine(const QCommandLineOption& option) {
     return TableRow(names, option.description());
 }
 
-std::string HelpText(const HelpTranslator& tr) {
+std::string HelpText(const HelpTranslator& say) {
     QString help =
-        tr(QT_TRANSLATE_NOOP("CommandLine", "Usage: %1 [OPTION]...")).arg(QLatin1String(kProgram)) +
+        say(QT_TRANSLATE_NOOP("CommandLine", "Usage: %1 [OPTION]..."))
+            .arg(QLatin1String(kProgram)) +
         QLatin1Char('\n') +
-        Wrapped(tr(QT_TRANSLATE_NOOP(
+        Wrapped(say(QT_TRANSLATE_NOOP(
                     "CommandLine", "Without options, opens the Tarnquist loan calculator window.")),
                 0) +
         QLatin1Char('\n');
-    for (const CliCommand& command : MakeCommands(tr)) {
+    for (const CliCommand& command : MakeCommands(say)) {
         help +=
             Wrapped(QStringLiteral("--") + command.name + QLatin1Char(' ') + command.synopsis, 2) +
             Wrapped(command.description, 4);
@@ -159,27 +160,27 @@ std::string HelpText(const HelpTranslator& tr) {
         help += QLatin1Char('\n');
     }
     help += TableRow(QStringLiteral("  -h, --help"),
-                     tr(QT_TRANSLATE_NOOP("CommandLine", "Shows this help and exits."))) +
+                     say(QT_TRANSLATE_NOOP("CommandLine", "Shows this help and exits."))) +
             TableRow(QStringLiteral("      --version"),
-                     tr(QT_TRANSLATE_NOOP("CommandLine", "Shows the version and exits."))) +
+                     say(QT_TRANSLATE_NOOP("CommandLine", "Shows the version and exits."))) +
             QLatin1Char('\n');
     //: Lines of at most 79 characters, as a terminal shows them.
-    help += tr(QT_TRANSLATE_NOOP("CommandLine",
-                                 "Numbers are written with a full stop as the decimal mark. "
-                                 "Options that the mode\n"
-                                 "does not use are ignored.\n\n"
-                                 "Exit status: 0 when the output is written, 3 when the inputs "
-                                 "give no valid\n"
-                                 "result, 64 for a bad option, 65 when the loan of --schedule is "
-                                 "never repaid,\n"
-                                 "74 when the output cannot be written.\n\n"
-                                 "Without a command, the options of Qt's application (-platform, "
-                                 "-style,\n"
-                                 "-geometry, -display, -reverse and the like) go to the window; "
-                                 "any other\n"
-                                 "argument is refused with status 64.\n\n"));
+    help += say(QT_TRANSLATE_NOOP("CommandLine",
+                                  "Numbers are written with a full stop as the decimal mark. "
+                                  "Options that the mode\n"
+                                  "does not use are ignored.\n\n"
+                                  "Exit status: 0 when the output is written, 3 when the inputs "
+                                  "give no valid\n"
+                                  "result, 64 for a bad option, 65 when the loan of --schedule is "
+                                  "never repaid,\n"
+                                  "74 when the output cannot be written.\n\n"
+                                  "Without a command, the options of Qt's application (-platform, "
+                                  "-style,\n"
+                                  "-geometry, -display, -reverse and the like) go to the window; "
+                                  "any other\n"
+                                  "argument is refused with status 64.\n\n"));
     help +=
-        tr(QT_TRANSLATE_NOOP("CommandLine", "Home page: %1"))
+        say(QT_TRANSLATE_NOOP("CommandLine", "Home page: %1"))
             .arg(QString::fromUtf8(tarnquist::config::kSiteUrl) + QLatin1String(kProductPagePath)) +
         QLatin1Char('\n');
     return help.toStdString();

@@ -110,12 +110,12 @@ engine::OfferComparison Compare(const QCommandLineParser& parser,
 
 }  // namespace
 
-CliCommand CompareCommand(const HelpTranslator& tr) {
+CliCommand CompareCommand(const HelpTranslator& say) {
     return {
         QStringLiteral("compare"),
         QStringLiteral("--offer loan=L,rate=R,months=N[,points=P][,fees=F][,financed-fees=G]"
                        "[,name=TEXT] --offer ... [--horizon MONTHS] [--csv]"),
-        tr(QT_TRANSLATE_NOOP(
+        say(QT_TRANSLATE_NOOP(
             "CommandLine",
             "Compares two to four loan offers as File > Compare Offers does, without "
             "opening a window: a line of column names, then a line per offer, "
@@ -123,7 +123,7 @@ CliCommand CompareCommand(const HelpTranslator& tr) {
         {
             QCommandLineOption(
                 kOffer,
-                tr(QT_TRANSLATE_NOOP(
+                say(QT_TRANSLATE_NOOP(
                     "CommandLine",
                     "An offer: loan amount, annual rate in percent, term in months, "
                     "points in percent of the loan and fees paid at closing (default "
@@ -132,14 +132,14 @@ CliCommand CompareCommand(const HelpTranslator& tr) {
                 QStringLiteral("KEY=VALUE,...")),
             QCommandLineOption(
                 kHorizon,
-                tr(QT_TRANSLATE_NOOP("CommandLine",
-                                     "Months the loan is kept before it is repaid or "
-                                     "refinanced (default the longest term).")),
+                say(QT_TRANSLATE_NOOP("CommandLine",
+                                      "Months the loan is kept before it is repaid or "
+                                      "refinanced (default the longest term).")),
                 QStringLiteral("MONTHS")),
             QCommandLineOption(QStringLiteral("csv"),
-                               tr(QT_TRANSLATE_NOOP("CommandLine",
-                                                    "Prints the CSV file that the Compare Offers "
-                                                    "window's Export CSV writes."))),
+                               say(QT_TRANSLATE_NOOP("CommandLine",
+                                                     "Prints the CSV file that the Compare Offers "
+                                                     "window's Export CSV writes."))),
         },
         [](const QCommandLineParser& parser) {
             const std::vector<engine::Offer> offers = ReadOffers(parser);

@@ -130,7 +130,7 @@ std::string ShownSchedule(const engine::PlannedSchedule& planned) {
 
 }  // namespace
 
-CliCommand ScheduleCommand(const HelpTranslator& tr) {
+CliCommand ScheduleCommand(const HelpTranslator& say) {
     const auto valued = [](Edit edit, const QString& description, const QString& valueName) {
         return QCommandLineOption(Option(edit), description, valueName);
     };
@@ -139,57 +139,57 @@ CliCommand ScheduleCommand(const HelpTranslator& tr) {
         QStringLiteral("--loan X --rate R --months N [--payment P] [--first-payment YYYY-MM-DD] "
                        "[--extra AMOUNT [--extra-from MONTH]] [--lump MONTH:AMOUNT]... "
                        "[--recast] [--csv]"),
-        tr(QT_TRANSLATE_NOOP("CommandLine",
-                             "Prints the repayment schedule of a loan without opening a window: a "
-                             "line of column names and one line per month, tab-separated as the "
-                             "schedule window shows them, a blank line, then the totals, the "
-                             "payoff and what the extra payments save.")),
+        say(QT_TRANSLATE_NOOP("CommandLine",
+                              "Prints the repayment schedule of a loan without opening a window: a "
+                              "line of column names and one line per month, tab-separated as the "
+                              "schedule window shows them, a blank line, then the totals, the "
+                              "payoff and what the extra payments save.")),
         {
-            valued(Edit::Loan, tr(QT_TRANSLATE_NOOP("CommandLine", "Loan amount.")),
+            valued(Edit::Loan, say(QT_TRANSLATE_NOOP("CommandLine", "Loan amount.")),
                    QStringLiteral("X")),
             valued(Edit::Interest,
-                   tr(QT_TRANSLATE_NOOP("CommandLine", "Annual interest rate in percent.")),
+                   say(QT_TRANSLATE_NOOP("CommandLine", "Annual interest rate in percent.")),
                    QStringLiteral("R")),
             valued(Edit::Term,
-                   tr(QT_TRANSLATE_NOOP("CommandLine", "Term in months, 1 to %1."))
+                   say(QT_TRANSLATE_NOOP("CommandLine", "Term in months, 1 to %1."))
                        .arg(engine::kMaxScheduleMonths),
                    QStringLiteral("N")),
             valued(Edit::Payment,
-                   tr(QT_TRANSLATE_NOOP("CommandLine",
-                                        "Monthly payment (default: the payment the window "
-                                        "calculates for the loan, rate and term).")),
+                   say(QT_TRANSLATE_NOOP("CommandLine",
+                                         "Monthly payment (default: the payment the window "
+                                         "calculates for the loan, rate and term).")),
                    QStringLiteral("P")),
             QCommandLineOption(
                 kFirstPayment,
-                tr(QT_TRANSLATE_NOOP("CommandLine",
-                                     "Date of the first payment, YYYY-MM-DD; later payments fall "
-                                     "on the same day of each month (the last day of a shorter "
-                                     "month). Adds the Date column.")),
+                say(QT_TRANSLATE_NOOP("CommandLine",
+                                      "Date of the first payment, YYYY-MM-DD; later payments fall "
+                                      "on the same day of each month (the last day of a shorter "
+                                      "month). Adds the Date column.")),
                 QStringLiteral("DATE")),
             QCommandLineOption(
                 kExtra,
-                tr(QT_TRANSLATE_NOOP("CommandLine", "Extra paid to the balance each month.")),
+                say(QT_TRANSLATE_NOOP("CommandLine", "Extra paid to the balance each month.")),
                 QStringLiteral("AMOUNT")),
             QCommandLineOption(kExtraFrom,
-                               tr(QT_TRANSLATE_NOOP("CommandLine",
-                                                    "The month the extra each month starts from "
-                                                    "(default 1).")),
+                               say(QT_TRANSLATE_NOOP("CommandLine",
+                                                     "The month the extra each month starts from "
+                                                     "(default 1).")),
                                QStringLiteral("MONTH")),
             QCommandLineOption(kLump,
-                               tr(QT_TRANSLATE_NOOP("CommandLine",
-                                                    "A one-off extra payment with the payment of "
-                                                    "MONTH; may be given more than once.")),
+                               say(QT_TRANSLATE_NOOP("CommandLine",
+                                                     "A one-off extra payment with the payment of "
+                                                     "MONTH; may be given more than once.")),
                                QStringLiteral("MONTH:AMOUNT")),
             QCommandLineOption(
-                kRecast, tr(QT_TRANSLATE_NOOP("CommandLine",
-                                              "After a one-off payment, keeps the term and lowers "
-                                              "the payment (default: keeps the payment and "
-                                              "finishes sooner)."))),
+                kRecast, say(QT_TRANSLATE_NOOP("CommandLine",
+                                               "After a one-off payment, keeps the term and lowers "
+                                               "the payment (default: keeps the payment and "
+                                               "finishes sooner)."))),
             QCommandLineOption(
                 QStringLiteral("csv"),
-                tr(QT_TRANSLATE_NOOP("CommandLine",
-                                     "Prints the CSV file that the schedule window's "
-                                     "Export CSV writes."))),
+                say(QT_TRANSLATE_NOOP("CommandLine",
+                                      "Prints the CSV file that the schedule window's "
+                                      "Export CSV writes."))),
         },
         [](const QCommandLineParser& parser) {
             const engine::ExtraPlan plan = ReadPlan(parser);

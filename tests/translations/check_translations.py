@@ -12,7 +12,7 @@ import tempfile
 import unittest
 import xml.etree.ElementTree as ElementTree
 
-LUPDATE, SOURCES_LIST, TRANSLATIONS_DIR, PROGRAM = sys.argv[1:5]
+LUPDATE, SOURCES_LIST, TRANSLATIONS_DIR, PROGRAM, INCLUDE_DIR = sys.argv[1:6]
 
 
 def untranslated(ts_file):
@@ -50,7 +50,10 @@ class Translations(unittest.TestCase):
                 with self.subTest(ts=os.path.basename(ts_file)):
                     copy = os.path.join(scratch, os.path.basename(ts_file))
                     shutil.copyfile(ts_file, copy)
-                    subprocess.run([LUPDATE, "-locations", "none", "@" + SOURCES_LIST, "-ts", copy],
+                    # With the build's include folder, as the build runs it: a class in a
+                    # namespace takes its translation context from its header.
+                    subprocess.run([LUPDATE, "-locations", "none", "-I", INCLUDE_DIR,
+                                    "@" + SOURCES_LIST, "-ts", copy],
                                    check=True, capture_output=True)
                     self.assertEqual(untranslated(copy), [])
 
