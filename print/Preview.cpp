@@ -1,5 +1,7 @@
 #include "print/Preview.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
@@ -87,7 +89,9 @@ QToolButton* TfrmPreview::MakeButton(int left, int width, const QString& icon,
     // Like the picture buttons they stand for, they never take the keyboard
     // focus away from the page.
     button->setFocusPolicy(Qt::NoFocus);
-    button->setGeometry(left, kButtonTop, width, kButtonHeight);
+    // A caption longer than the English one widens its button rather than being cut.
+    const int wanted = caption.isEmpty() ? width : std::max(width, button->sizeHint().width());
+    button->setGeometry(left, kButtonTop, wanted, kButtonHeight);
     connect(button, &QToolButton::clicked, this, widgets::Guarded(this, handler));
     return button;
 }
@@ -142,8 +146,8 @@ void TfrmPreview::resizeEvent(QResizeEvent* event) {
 }
 
 void TfrmPreview::KeepRightButtonsAtEnd() {
-    bbClose->move(width() - 76, kButtonTop);
-    bbPrint->move(width() - 144, kButtonTop);
+    bbClose->move(width() - 10 - bbClose->width(), kButtonTop);
+    bbPrint->move(bbClose->x() - 2 - bbPrint->width(), kButtonTop);
 }
 
 void TfrmPreview::UpdatePageIndicator() {
