@@ -548,6 +548,17 @@ geschrieben werden:
     </message>
 </context>
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>sie ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>it is larger than 1 MiB</source>
+        <translation>sie ist größer als 1 MiB</translation>
+    </message>
+</context>
+<context>
     <name>SettingsStore</name>
     <message>
         <source>no configuration folder is known</source>

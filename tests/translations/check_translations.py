@@ -57,6 +57,18 @@ class Translations(unittest.TestCase):
                                    check=True, capture_output=True)
                     self.assertEqual(untranslated(copy), [])
 
+    def test_help_follows_the_interface_language_before_any_window(self):
+        def help_text(environment):
+            env = {"PATH": os.environ["PATH"], **environment}
+            return subprocess.run([PROGRAM, "--help"], env=env, capture_output=True, check=True,
+                                  encoding="utf-8").stdout
+        german = help_text({"LANGUAGE": "de", "LANG": "de_DE.UTF-8"})
+        self.assertTrue(german.startswith("Aufruf: tarnquist [OPTION]...\n"), german)
+        self.assertTrue(all(len(line) <= 79 for line in german.splitlines()), german)
+        for environment in ({"LANG": "en_US.UTF-8"}, {"LANGUAGE": "en", "LC_ALL": "de_DE.UTF-8"}):
+            with self.subTest(environment=environment):
+                self.assertTrue(help_text(environment).startswith("Usage: tarnquist [OPTION]...\n"))
+
     @unittest.skipIf(shutil.which("strace") is None, "strace is not installed")
     def test_english_opens_no_translation_file_and_german_opens_both(self):
         cases = (({"LANG": "en_US.UTF-8"}, []),
