@@ -412,7 +412,7 @@ void TfrmCompare::Recalculate() {
     } catch (const engine::OfferError& error) {
         const QString who =
             error.offer() ? tr("Offer %1: ").arg(kNames.at(*error.offer())) : QString();
-        ClearResults(who + QString::fromStdString(error.what()));
+        ClearResults(who + QCoreApplication::translate("engine", error.what()));
         return;
     }
     ShowResults();

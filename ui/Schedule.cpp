@@ -279,7 +279,7 @@ void TfrmSchedule::ShowCell(const engine::Spread& spread, int column, int row,
     try {
         ShowLoan(engine::CellLoan(spread, column, row));
     } catch (const engine::NotRepaidError& error) {
-        ShowInformation(QString::fromStdString(error.what()));
+        ShowInformation(QCoreApplication::translate("engine", error.what()));
     }
 }
 
@@ -314,7 +314,7 @@ void TfrmSchedule::Recalculate() {
         lblPlanError->hide();
     } catch (const engine::PlanError& error) {
         lblPlanError->setText(PlanErrorLabel(error.input) + QStringLiteral(": ") +
-                              QString::fromStdString(error.what()));
+                              QCoreApplication::translate("engine", error.what()));
         lblPlanError->show();
     }
     ShowPlanned();

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -122,6 +123,15 @@ TEST_F(Translation, GermanShowsTheScheduleAndComparisonInGermanAndTheCommandLine
     EXPECT_EQ(compare.windowTitle(), "Angebote vergleichen");
     EXPECT_TRUE(compare.CopyText().startsWith("Angebot\tRate\tJahreszins (APR)\tEffektivzins\t"))
         << compare.CopyText().toStdString();
+
+    // The engine's reasons, marked for the translation, read in German too.
+    QDoubleSpinBox* loan = nullptr;
+    for (QDoubleSpinBox* input : compare.findChildren<QDoubleSpinBox*>())
+        if (input->accessibleName() == "Angebot A Darlehensbetrag") loan = input;
+    ASSERT_NE(loan, nullptr);
+    loan->setValue(0);
+    EXPECT_EQ(Find<QLabel>(compare, "lblMessage")->text(),
+              "Angebot A: Der Darlehensbetrag ist nicht größer als 0,00.");
 
     const std::string shown =
         RunLine({"--schedule", "--loan", "1000", "--rate", "12", "--months", "2"});
