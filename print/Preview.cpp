@@ -61,6 +61,10 @@ TfrmPreview::TfrmPreview(QWidget* parent)
     bbClose = MakeButton(0, 66, QStringLiteral("close"), tr(" &Close"), tr("Close Print Preview"),
                          &TfrmPreview::bbCloseClick);
     bbPrev->setEnabled(false);
+    // A translated caption longer than the English one widens its button, which the
+    // right edge keeps in place, rather than being cut.
+    for (QToolButton* button : {bbPrint, bbClose})
+        button->resize(std::max(button->width(), button->sizeHint().width()), kButtonHeight);
 
     QRPreview1 = new PageView(this);
     QRPreview1->setObjectName(QStringLiteral("QRPreview1"));
@@ -89,9 +93,7 @@ QToolButton* TfrmPreview::MakeButton(int left, int width, const QString& icon,
     // Like the picture buttons they stand for, they never take the keyboard
     // focus away from the page.
     button->setFocusPolicy(Qt::NoFocus);
-    // A caption longer than the English one widens its button rather than being cut.
-    const int wanted = caption.isEmpty() ? width : std::max(width, button->sizeHint().width());
-    button->setGeometry(left, kButtonTop, wanted, kButtonHeight);
+    button->setGeometry(left, kButtonTop, width, kButtonHeight);
     connect(button, &QToolButton::clicked, this, widgets::Guarded(this, handler));
     return button;
 }

@@ -607,6 +607,10 @@ geschrieben werden:
         <source>The spread</source>
         <translation>Das Raster</translation>
     </message>
+    <message>
+        <source>spread.csv</source>
+        <translation>raster.csv</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -1145,6 +1149,10 @@ This will close %1.</source>
     <message>
         <source> Compare two to four loan offers with their points and fees: APR, costs and break-even</source>
         <translation> Vergleicht zwei bis vier Darlehensangebote mit Disagio und Gebühren: Jahreszins, Kosten und Break-even</translation>
+    </message>
+    <message>
+        <source>offers.csv</source>
+        <translation>angebote.csv</translation>
     </message>
 </context>
 <context>
@@ -1769,6 +1777,10 @@ This will close %1.</source>
     <message>
         <source>The schedule</source>
         <translation>Der Tilgungsplan</translation>
+    </message>
+    <message>
+        <source>schedule.csv</source>
+        <translation>tilgungsplan.csv</translation>
     </message>
 </context>
 <context>

@@ -477,7 +477,7 @@ void TfrmCompare::btnCopyClick() {
 }
 
 void TfrmCompare::btnExportClick() {
-    const QString path = AskExportPath(this, tr("Export Offers"), QStringLiteral("offers.csv"));
+    const QString path = AskExportPath(this, tr("Export Offers"), tr("offers.csv"));
     if (!path.isEmpty()) ExportCsvTo(path);
 }
 

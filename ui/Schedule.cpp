@@ -462,7 +462,7 @@ void TfrmSchedule::btnCopyClick() {
 }
 
 void TfrmSchedule::btnExportClick() {
-    const QString path = AskExportPath(this, tr("Export Schedule"), QStringLiteral("schedule.csv"));
+    const QString path = AskExportPath(this, tr("Export Schedule"), tr("schedule.csv"));
     if (!path.isEmpty()) ExportCsvTo(path);
 }
 

@@ -113,7 +113,7 @@ void SpreadExport::CopySpread() {
 }
 
 void SpreadExport::ExportSpread() {
-    const QString path = AskExportPath(&window_, tr("Export Spread"), QStringLiteral("spread.csv"));
+    const QString path = AskExportPath(&window_, tr("Export Spread"), tr("spread.csv"));
     if (!path.isEmpty()) ExportSpreadTo(path);
 }
 
