@@ -19,6 +19,7 @@
 #include <QStatusBar>
 #include <QToolButton>
 #include <QWindow>
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -54,6 +55,7 @@
 #include "widgets/Contrast.h"
 #include "widgets/ErrorHook.h"
 #include "widgets/FitToText.h"
+#include "widgets/GrowingColumns.h"
 #include "widgets/WindowPlacement.h"
 
 using engine::Edit;
@@ -71,6 +73,16 @@ constexpr int kStatusBarHeight = 19;
 constexpr int kLeftSlot = 284;
 constexpr int kRightSlot = 451;
 constexpr int kSlotTop = 14;
+constexpr int kSlotWidth = 150;
+// The labels of the input fields end a little left of the fields.
+constexpr int kFieldLabelsLeft = 2;
+constexpr int kFieldLabelsRight = 51;
+constexpr int kFieldsLeft = 54;
+constexpr int kFieldWidth = 100;
+constexpr int kCalculateLeft = 165;
+constexpr int kCalculateWidth = 102;
+// The room the grid's headers leave around their centred texts.
+constexpr int kCornerPadding = 4;
 constexpr int kHintPauseMs = 500;
 
 const QColor kWhite(255, 255, 255);
@@ -239,6 +251,7 @@ TfrmMain::TfrmMain(const QString& programDir, const engine::RegionalSettings& re
     CreateToolBar(client);
     CreatePanel(client);
     CreateGrid(client);
+    FitToTexts(client);
     CreateStatusBar();
     PlaceWindow();
     FormCreate(programDir);
@@ -468,10 +481,10 @@ void TfrmMain::CreatePanel(QWidget* client) {
         field->setAccessibleName(name);
         return field;
     };
-    edtLoan = makeCurrency("edtLoan", tr("Loan"), {54, 21, 100, 21});
-    edtTerm = makeFixed("edtTerm", 0, tr("Months"), {54, 47, 100, 21});
-    edtInterest = makeFixed("edtInterest", 3, tr("Rate"), {54, 73, 100, 21});
-    edtPayment = makeCurrency("edtPayment", tr("Payment"), {54, 99, 100, 21});
+    edtLoan = makeCurrency("edtLoan", tr("Loan"), {kFieldsLeft, 21, kFieldWidth, 21});
+    edtTerm = makeFixed("edtTerm", 0, tr("Months"), {kFieldsLeft, 47, kFieldWidth, 21});
+    edtInterest = makeFixed("edtInterest", 3, tr("Rate"), {kFieldsLeft, 73, kFieldWidth, 21});
+    edtPayment = makeCurrency("edtPayment", tr("Payment"), {kFieldsLeft, 99, kFieldWidth, 21});
     edtTerm->SetRange(1, 999);
 
     const auto makeGroup = [this](const char* objectName, const QStringList& items, int columns,
@@ -486,31 +499,31 @@ void TfrmMain::CreatePanel(QWidget* client) {
     rgInterest = makeGroup("rgInterest",
                            {tr("1/8's"), tr("1/4's"), tr("3/8's"), tr("1/2's"), tr("5/8's"),
                             tr("3/4's"), tr("7/8's"), tr("1 %")},
-                           3, tr("Increment Interest Rates By"), {451, 15, 150, 78});
+                           3, tr("Increment Interest Rates By"), {kRightSlot, 15, kSlotWidth, 78});
     rgLoan = makeGroup("rgLoan",
                        {QStringLiteral("100"), QStringLiteral("250"), QStringLiteral("500"),
                         QStringLiteral("1000"), QStringLiteral("2000"), QStringLiteral("2500"),
                         QStringLiteral("3000"), QStringLiteral("4000"), QStringLiteral("5000")},
-                       3, tr("Increment Loan Amounts By"), {284, 15, 150, 78});
+                       3, tr("Increment Loan Amounts By"), {kLeftSlot, 15, kSlotWidth, 78});
     rgPayments = makeGroup("rgPayments",
                            {QStringLiteral("10"), QStringLiteral("25"), QStringLiteral("50"),
                             QStringLiteral("75"), QStringLiteral("100"), QStringLiteral("125"),
                             QStringLiteral("150"), QStringLiteral("175"), QStringLiteral("200")},
-                           3, tr("Increment Payments By"), {276, 15, 150, 78});
+                           3, tr("Increment Payments By"), {276, 15, kSlotWidth, 78});
     rgPayments->hide();
     rgCalculate = makeGroup("rgCalculate",
                             {tr("PMT (P && I)"), tr("Loans"), tr("Rates"), tr("Term (months)")}, 1,
-                            tr("Calculate"), {165, 15, 102, 78});
+                            tr("Calculate"), {kCalculateLeft, 15, kCalculateWidth, 78});
 
     edtTotalPaid = makeCurrency("edtTotalPaid", tr("Total Amount Paid"), {284, 99, 105, 21});
     edtInterestPaid = makeCurrency("edtInterestPaid", tr("Interest Paid"), {496, 99, 105, 21});
 
-    Label1 = AddLabel("Label1", tr("Loan Variables:"), 54, 2);
-    lbl1 = AddRightLabel("lbl1", tr("Loan"), 51, 24);
-    lbl2 = AddRightLabel("lbl2", tr("Months"), 51, 50);
-    lbl3 = AddRightLabel("lbl3", tr("Rate"), 51, 76);
-    Label2 = AddRightLabel("Label2", tr("Payment"), 51, 102);
-    Label7 = AddLabel("Label7", tr("Calculate:"), 165, 2);
+    Label1 = AddLabel("Label1", tr("Loan Variables:"), kFieldsLeft, 2);
+    lbl1 = AddRightLabel("lbl1", tr("Loan"), kFieldLabelsRight, 24);
+    lbl2 = AddRightLabel("lbl2", tr("Months"), kFieldLabelsRight, 50);
+    lbl3 = AddRightLabel("lbl3", tr("Rate"), kFieldLabelsRight, 76);
+    Label2 = AddRightLabel("Label2", tr("Payment"), kFieldLabelsRight, 102);
+    Label7 = AddLabel("Label7", tr("Calculate:"), kCalculateLeft, 2);
     lblLeft = AddLabel("lblLeft", tr("Increment Loan Amounts By:"), kLeftSlot, 2);
     lblRight = AddLabel("lblRight", tr("Increment Interest Rates By:"), kRightSlot, 2);
     Label3 = AddRightLabel("Label3", tr("Total Amount Paid"), 280, 102);
@@ -590,9 +603,62 @@ void TfrmMain::CreateStatusBar() {
     StatusBar1->showMessage(tr(" Welcome to Pellmarrow Software's Tarnquist!"));
 }
 
+namespace {
+
+int WidestText(QWidget& widget, const QStringList& texts) {
+    int widest = 0;
+    for (const QString& text : texts) widest = std::max(widest, widgets::TextWidth(widget, text));
+    return widest;
+}
+
+}  // namespace
+
+// The panel's columns widen as far as their texts need, and the window with
+// them, so that a language with longer words than English shows them whole
+// (English keeps its design). The grid's corner column fits the corner texts of
+// every mode and takes whatever room the window gained.
+void TfrmMain::FitToTexts(QWidget* client) {
+    widgets::GrowingColumns columns;
+    columns.Add(kFieldLabelsLeft, kFieldLabelsRight - kFieldLabelsLeft,
+                std::max({lbl1->width(), lbl2->width(), lbl3->width(), Label2->width()}));
+    columns.Add(kFieldsLeft, kFieldWidth, Label1->width());
+    columns.Add(kCalculateLeft, kCalculateWidth,
+                std::max(Label7->width(), rgCalculate->NeededWidth()));
+    // Every increment group and label may take either slot. The loan and payment
+    // increments are numbers, the same in every language.
+    QStringList stepLabels{lblLeft->text(), lblRight->text()};
+    for (const Group group : {Group::Loan, Group::Interest, Group::Payments})
+        stepLabels << StepsLabel(group);
+    const int slotNeeded = std::max(WidestText(*lblLeft, stepLabels), rgInterest->NeededWidth());
+    columns.Add(kLeftSlot, kSlotWidth, slotNeeded);
+    columns.Add(kRightSlot, kSlotWidth, slotNeeded);
+
+    QStringList corners;
+    for (const ModeLook& look : kModeLooks) corners << tr(look.corner);
+    const int cornerGrowth =
+        WidestText(*grdLS, corners) + kCornerPadding - SpreadGrid::kDefaultColumnWidth;
+    const int growth = std::max({columns.Growth(), cornerGrowth, 0});
+    if (growth == 0) return;
+
+    for (QLabel* label : {lbl1, lbl2, lbl3, Label2, Label3, Label4})
+        label->move(columns.X(label->x() + label->width()) - label->width(), label->y());
+    for (QLabel* label : {Label1, Label7, lblLeft, lblRight})
+        label->move(columns.X(label->x()), label->y());
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             edtLoan, edtTerm, edtInterest, edtPayment, rgCalculate, rgLoan, rgInterest, rgPayments,
+             edtTotalPaid, edtInterestPaid})
+        control->setGeometry(columns.Place(control->geometry()));
+
+    client->setFixedWidth(kClientWidth + growth);
+    for (QWidget* band : std::initializer_list<QWidget*>{Panel2, Panel1, grdLS})
+        band->resize(kClientWidth + growth, band->height());
+    btnExit->move(btnExit->x() + growth, btnExit->y());
+    grdLS->SetColumnWidth(0, SpreadGrid::kDefaultColumnWidth + growth);
+}
+
 // Fixed size, the menu bar inside the window above the client area, centred.
 void TfrmMain::PlaceWindow() {
-    setFixedSize(kClientWidth, MainMenu1->sizeHint().height() + kClientHeight);
+    setFixedSize(centralWidget()->width(), MainMenu1->sizeHint().height() + kClientHeight);
     widgets::CentreOnScreen(*this, QGuiApplication::primaryScreen());
 }
 
@@ -924,9 +990,10 @@ void TfrmMain::ApplyLayout(engine::Mode mode) {
         SetHint(field, tr(calculated ? hints.calculated : hints.input));
     }
     GroupOf(UnusedGroup(described))->hide();
-    GroupOf(described.rows.step)->move(kLeftSlot, kSlotTop);
+    // The slots lie under their labels, wherever longer texts moved them.
+    GroupOf(described.rows.step)->move(lblLeft->x(), kSlotTop);
     GroupOf(described.rows.step)->show();
-    GroupOf(described.columns.step)->move(kRightSlot, kSlotTop);
+    GroupOf(described.columns.step)->move(lblRight->x(), kSlotTop);
     GroupOf(described.columns.step)->show();
     lblLeft->setText(StepsLabel(described.rows.step));
     widgets::FitToText(*lblLeft);
@@ -943,7 +1010,8 @@ void TfrmMain::CleanGrid() {
     const std::optional<engine::Mode> mode = engine::ModeOfIndex(FCalcMode);
     if (!mode) return;
     const ModeLook& look = LookOf(*mode);
-    for (int column = 0; column < engine::kColumns; ++column)
+    // The corner column keeps the width its texts gave it.
+    for (int column = 1; column < engine::kColumns; ++column)
         grdLS->SetColumnWidth(column, SpreadGrid::kDefaultColumnWidth);
     grdLS->SetCell(0, 0, tr(look.corner));
     for (int row = 1; row < engine::kRows; ++row) grdLS->SetCell(0, row, look.rows[row - 1]);

@@ -229,6 +229,7 @@ private:
     void CreatePanel(QWidget* client);
     void CreateGrid(QWidget* client);
     void CreateStatusBar();
+    void FitToTexts(QWidget* client);
     QLabel* AddLabel(const char* name, const QString& text, int left, int top);
     QLabel* AddRightLabel(const char* name, const QString& text, int right, int top);
     void PlaceWindow();

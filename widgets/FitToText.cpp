@@ -5,14 +5,28 @@
 
 namespace widgets {
 
+namespace {
+
+// The room and flags QLabel measures its size hint in.
+constexpr int kRoom = 2000;
+
+QSize TextSize(const QWidget& widget, const QString& text, int flags) {
+    return widget.fontMetrics().boundingRect(0, 0, kRoom, kRoom, flags, text).size();
+}
+
+}  // namespace
+
 void FitToText(QLabel& label) {
-    // The room and flags QLabel measures its size hint in.
-    constexpr int kRoom = 2000;
     // The style may still change the font.
     label.ensurePolished();
     const int flags = QStyle::visualAlignment(label.layoutDirection(), label.alignment()) &
                       ~(Qt::AlignVCenter | Qt::AlignHCenter);
-    label.resize(label.fontMetrics().boundingRect(0, 0, kRoom, kRoom, flags, label.text()).size());
+    label.resize(TextSize(label, label.text(), flags));
+}
+
+int TextWidth(QWidget& widget, const QString& text) {
+    widget.ensurePolished();
+    return TextSize(widget, text, Qt::AlignLeft | Qt::AlignTop).width();
 }
 
 }  // namespace widgets

@@ -1,6 +1,8 @@
 #pragma once
 
 class QLabel;
+class QString;
+class QWidget;
 
 namespace widgets {
 
@@ -9,5 +11,9 @@ namespace widgets {
 // QLabel's size hint lays it out three times, and the main window sizes ten
 // labels as it starts.
 void FitToText(QLabel& label);
+
+// The width one line of text takes in a widget's font, as FitToText measures it
+// (once the style has had its say on the font).
+int TextWidth(QWidget& widget, const QString& text);
 
 }  // namespace widgets
