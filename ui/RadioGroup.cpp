@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "ui/RadioLabelStyle.h"
+#include "widgets/FitToText.h"
 
 RadioGroup::RadioGroup(const QStringList& items, int columns, QWidget* parent)
     : QGroupBox(parent), columns_(columns), group_(new QButtonGroup(this)) {
@@ -56,8 +57,8 @@ constexpr int kLeftMargin = 8;
 
 int RadioGroup::NeededWidth() const {
     int widest = 0;
-    for (const QRadioButton* button : buttons_)
-        widest = std::max(widest, button->sizeHint().width());
+    for (QRadioButton* button : buttons_)
+        widest = std::max(widest, widgets::NeededWidth(*button));
     return widest * columns_ + kSideRoom;
 }
 

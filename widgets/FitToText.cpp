@@ -1,7 +1,9 @@
 #include "widgets/FitToText.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QStyle>
+#include <QStyleOptionButton>
 
 namespace widgets {
 
@@ -27,6 +29,21 @@ void FitToText(QLabel& label) {
 int TextWidth(QWidget& widget, const QString& text) {
     widget.ensurePolished();
     return TextSize(widget, text, Qt::AlignLeft | Qt::AlignTop).width();
+}
+
+int NeededWidth(QAbstractButton& button) {
+    button.ensurePolished();
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    const bool checkBox = qobject_cast<QCheckBox*>(&button) != nullptr;
+    const QRect contents = button.style()->subElementRect(
+        checkBox ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option, &button);
+    const int textWidth =
+        button.fontMetrics()
+            .boundingRect(0, 0, kRoom, kRoom, Qt::AlignLeft | Qt::TextShowMnemonic, button.text())
+            .width();
+    return button.width() - contents.width() + textWidth;
 }
 
 }  // namespace widgets

@@ -1,5 +1,6 @@
 #pragma once
 
+class QAbstractButton;
 class QLabel;
 class QString;
 class QWidget;
@@ -15,5 +16,9 @@ void FitToText(QLabel& label);
 // The width one line of text takes in a widget's font, as FitToText measures it
 // (once the style has had its say on the font).
 int TextWidth(QWidget& widget, const QString& text);
+
+// The width a radio button or check box needs to show its whole text beside
+// its indicator.
+int NeededWidth(QAbstractButton& button);
 
 }  // namespace widgets
