@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 
@@ -32,18 +33,40 @@ int TextWidth(QWidget& widget, const QString& text) {
 }
 
 int NeededWidth(QAbstractButton& button) {
+    // The room between a push button's icon and its text, as the styles draw them.
+    constexpr int kIconSpacing = 4;
     button.ensurePolished();
     QStyleOptionButton option;
     option.initFrom(&button);
     option.text = button.text();
-    const bool checkBox = qobject_cast<QCheckBox*>(&button) != nullptr;
-    const QRect contents = button.style()->subElementRect(
-        checkBox ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option, &button);
+    QStyle::SubElement contentsElement = QStyle::SE_RadioButtonContents;
+    int iconWidth = 0;
+    if (qobject_cast<QCheckBox*>(&button) != nullptr) {
+        contentsElement = QStyle::SE_CheckBoxContents;
+    } else if (qobject_cast<QPushButton*>(&button) != nullptr) {
+        contentsElement = QStyle::SE_PushButtonContents;
+        if (!button.icon().isNull()) iconWidth = button.iconSize().width() + kIconSpacing;
+    }
+    const QRect contents = button.style()->subElementRect(contentsElement, &option, &button);
     const int textWidth =
+        iconWidth +
         button.fontMetrics()
             .boundingRect(0, 0, kRoom, kRoom, Qt::AlignLeft | Qt::TextShowMnemonic, button.text())
             .width();
     return button.width() - contents.width() + textWidth;
+}
+
+int FitStackToTexts(std::initializer_list<QLabel*> labels) {
+    int growth = 0;
+    for (QLabel* label : labels) {
+        label->move(label->x(), label->y() + growth);
+        const int needed = label->heightForWidth(label->width());
+        if (needed > label->height()) {
+            growth += needed - label->height();
+            label->resize(label->width(), needed);
+        }
+    }
+    return growth;
 }
 
 }  // namespace widgets

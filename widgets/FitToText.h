@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 class QAbstractButton;
 class QLabel;
 class QString;
@@ -17,8 +19,13 @@ void FitToText(QLabel& label);
 // (once the style has had its say on the font).
 int TextWidth(QWidget& widget, const QString& text);
 
-// The width a radio button or check box needs to show its whole text beside
-// its indicator.
+// The width a button, radio button or check box needs to show its whole text
+// beside its icon or indicator.
 int NeededWidth(QAbstractButton& button);
+
+// Heightens word-wrapped labels stacked top to bottom to the lines their texts
+// take, moving each down by as much as the ones above it grew, and returns how
+// much the stack grew: 0 while every text fits.
+int FitStackToTexts(std::initializer_list<QLabel*> labels);
 
 }  // namespace widgets
