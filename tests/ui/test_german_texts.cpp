@@ -100,6 +100,7 @@ struct TextAudit {
     };
     std::vector<Seen> texts;
     QStringList tooNarrow;
+    QStringList overlapping;
 
     void Text(const QString& where, const QString& text) {
         const QString readable = Readable(text);
@@ -182,8 +183,26 @@ struct TextAudit {
     void Window(QWidget& window) {
         Text(Where(window) + QStringLiteral(" title"), window.windowTitle());
         Widget(window);
-        for (QWidget* widget : window.findChildren<QWidget*>()) Widget(*widget);
+        Overlaps(window);
+        for (QWidget* widget : window.findChildren<QWidget*>()) {
+            Widget(*widget);
+            Overlaps(*widget);
+        }
         Actions(window);
+    }
+
+    // Texts side by side in one parent must not run into each other.
+    void Overlaps(const QWidget& parent) {
+        QList<QWidget*> texts;
+        for (QWidget* child : parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child->isVisible() && !Readable(TextOf(*child)).isEmpty()) texts << child;
+        for (qsizetype i = 0; i < texts.size(); ++i)
+            for (qsizetype j = i + 1; j < texts.size(); ++j)
+                if (texts[i]->geometry().intersects(texts[j]->geometry()))
+                    overlapping << QStringLiteral("%1 \"%2\" and \"%3\" in a window %4 px wide")
+                                       .arg(Where(*texts[i]), Readable(TextOf(*texts[i])),
+                                            Readable(TextOf(*texts[j])))
+                                       .arg(parent.window()->width());
     }
 
     void Messages(const QString& where, const std::vector<QString>& messages) {
@@ -202,7 +221,9 @@ protected:
     // Everything the program shows, in the language installed.
     TextAudit Walk(const engine::RegionalSettings& regional) {
         TextAudit audit;
+        // A window is seen as it shows once active: some place themselves then.
         modals.SetAnswer([&audit](QDialog& window) {
+            if (!window.isActiveWindow()) return false;
             audit.Window(window);
             return true;
         });
@@ -242,6 +263,8 @@ protected:
     // that fails.
     void WalkMessages(TextAudit& audit) {
         TfrmMain& frm = *window;
+        QApplication::setActiveWindow(&frm);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&frm));
         QTest::mouseClick(Find<RadioGroup>(frm, "rgCalculate")->Button(0), Qt::LeftButton);
         Type(Find<FixedPointEdit>(frm, "edtTerm"), QStringLiteral("0"));
         Tab(Find<FixedPointEdit>(frm, "edtTerm"));
@@ -340,9 +363,10 @@ TEST_F(GermanTexts, EveryTextIsTranslatedAndFitsItsControl) {
                                         << stillEnglish.join('\n').toStdString();
     EXPECT_GT(german.texts.size(), 300u) << "the walk missed windows";
 
-    QStringList tooNarrow = german.tooNarrow;
-    tooNarrow.removeDuplicates();
-    EXPECT_TRUE(tooNarrow.isEmpty()) << tooNarrow.join('\n').toStdString();
+    for (QStringList faults : {german.tooNarrow, german.overlapping}) {
+        faults.removeDuplicates();
+        EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+    }
 }
 
 }  // namespace
