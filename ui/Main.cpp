@@ -1,27 +1,22 @@
 #include "ui/Main.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QFontDatabase>
-#include <QFrame>
 #include <QGuiApplication>
-#include <QLabel>
-#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
-#include <QRadioButton>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QShortcut>
 #include <QStatusBar>
-#include <QToolButton>
 #include <QWindow>
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <utility>
 
@@ -36,8 +31,8 @@
 #include "settings/SettingsStore.h"
 #include "tarnquist_config.h"
 #include "ui/About.h"
+#include "ui/CalculatorPanel.h"
 #include "ui/Compare.h"
-#include "ui/CurrencyEdit.h"
 #include "ui/Disclaim.h"
 #include "ui/ExitSignals.h"
 #include "ui/FixedPointEdit.h"
@@ -45,6 +40,9 @@
 #include "ui/Hint.h"
 #include "ui/HintTracker.h"
 #include "ui/InformationBox.h"
+#include "ui/MainLayout.h"
+#include "ui/MainMenus.h"
+#include "ui/MainToolBar.h"
 #include "ui/RadioGroup.h"
 #include "ui/Schedule.h"
 #include "ui/SpreadExport.h"
@@ -55,7 +53,6 @@
 #include "widgets/Contrast.h"
 #include "widgets/ErrorHook.h"
 #include "widgets/FitToText.h"
-#include "widgets/GrowingColumns.h"
 #include "widgets/WindowPlacement.h"
 
 using engine::Edit;
@@ -63,39 +60,14 @@ using engine::Group;
 
 namespace {
 
-constexpr int kClientWidth = 612;
-constexpr int kClientHeight = 434;
-constexpr int kToolBarHeight = 32;
-constexpr int kPanelHeight = 129;
-constexpr int kGridTop = kToolBarHeight + kPanelHeight;
-constexpr int kGridHeight = 257;
-constexpr int kStatusBarHeight = 19;
-constexpr int kLeftSlot = 284;
-constexpr int kRightSlot = 451;
-constexpr int kSlotTop = 14;
-constexpr int kSlotWidth = 150;
-// The labels of the input fields end a little left of the fields.
-constexpr int kFieldLabelsLeft = 2;
-constexpr int kFieldLabelsRight = 51;
-constexpr int kFieldsLeft = 54;
-constexpr int kFieldWidth = 100;
-constexpr int kCalculateLeft = 165;
-constexpr int kCalculateWidth = 102;
-// The room the grid's headers leave around their centred texts.
-constexpr int kCornerPadding = 4;
 constexpr int kHintPauseMs = 500;
 
-const QColor kWhite(255, 255, 255);
-const QColor kYellow(255, 255, 0);
 // Red, darkened as far as reading it on the yellow needs.
-const QColor kSelectedText = widgets::Readable(QColor(255, 0, 0), kYellow);
+const QColor kSelectedText = widgets::Readable(QColor(255, 0, 0), kCalculatedColor);
 
-// The fonts the window was laid out for, by their pixel height.
+// The font the window was laid out for, by its pixel height.
 QFont WindowFont() {
     return ArialFont(11);
-}
-QFont FieldFont() {
-    return SansSerifFont(11);
 }
 
 // Qt lays each new line edit's text out once in the application font before the
@@ -107,7 +79,7 @@ QFont FieldFont() {
 class FieldFontWhileMaking {
 public:
     FieldFontWhileMaking() : previous_(QGuiApplication::font()) {
-        QGuiApplication::setFont(FieldFont());
+        QGuiApplication::setFont(CalculatorPanel::FieldFont());
     }
     ~FieldFontWhileMaking() { QGuiApplication::setFont(previous_); }
     FieldFontWhileMaking(const FieldFontWhileMaking&) = delete;
@@ -116,15 +88,6 @@ public:
 private:
     QFont previous_;
 };
-
-// A fixed background takes fixed black text with it: a dark desktop palette
-// would give light text on the white or yellow.
-void SetBase(QWidget* widget, const QColor& color) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Base, color);
-    palette.setColor(QPalette::Text, Qt::black);
-    widget->setPalette(palette);
-}
 
 // The placeholder headers of the clean grid.
 const std::array<QString, 11> kLoanRows = {
@@ -179,46 +142,12 @@ Edit RowField(std::optional<engine::Mode> mode) {
     return mode ? engine::Describe(*mode).rows.centre : Edit::Loan;
 }
 
-// The hints of the four input fields, as an input and as the calculated field.
-struct FieldHints {
-    Edit edit;
-    const char* input;
-    const char* calculated;
-};
-const std::array<FieldHints, 4> kFieldHints = {{
-    {Edit::Loan, QT_TRANSLATE_NOOP("TfrmMain", "Enter Loan Amount"),
-     QT_TRANSLATE_NOOP("TfrmMain", "Calculated Loan Amount")},
-    {Edit::Term, QT_TRANSLATE_NOOP("TfrmMain", "Enter Term in Months"),
-     QT_TRANSLATE_NOOP("TfrmMain", "Calculated Term in Months")},
-    {Edit::Interest, QT_TRANSLATE_NOOP("TfrmMain", "Enter Interest Rate"),
-     QT_TRANSLATE_NOOP("TfrmMain", "Calculated Interest Rate")},
-    {Edit::Payment, QT_TRANSLATE_NOOP("TfrmMain", "Enter Monthly Payment"),
-     QT_TRANSLATE_NOOP("TfrmMain", "Calculated Monthly Payment")},
-}};
-
-// The label over an increment group.
-QString StepsLabel(Group group) {
-    switch (group) {
-        case Group::Loan:
-            return TfrmMain::tr("Increment Loan Amounts By");
-        case Group::Interest:
-            return TfrmMain::tr("Increment Interest Rates By");
-        case Group::Payments:
-            return TfrmMain::tr("Increment Payments By");
-        case Group::Calculate:
-            break;
-    }
-    return {};
-}
-
-// The increment group a mode does not use.
-Group UnusedGroup(const engine::ModeDescription& mode) {
-    for (const Group group : {Group::Loan, Group::Interest, Group::Payments})
-        if (group != mode.rows.step && group != mode.columns.step) return group;
-    return Group::Calculate;
-}
-
 }  // namespace
+
+template <class... Args>
+auto TfrmMain::Guarded(void (TfrmMain::*command)(Args...)) {
+    return widgets::Guarded(this, command);
+}
 
 TfrmMain::TfrmMain(QWidget* parent)
     : TfrmMain(QCoreApplication::applicationDirPath() + QLatin1Char('/'), RegionalFromSystem(),
@@ -247,326 +176,40 @@ TfrmMain::TfrmMain(const QString& programDir, const engine::RegionalSettings& re
     auto* client = new QWidget(this);
     client->setFixedSize(kClientWidth, kClientHeight - kStatusBarHeight);
     setCentralWidget(client);
-    CreateMenus();
-    CreateToolBar(client);
-    CreatePanel(client);
+    FMenus = std::make_unique<MainMenus>(*this);
+    // Shift+F10 asks for a context menu, as the Menu key does.
+    auto* contextMenuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
+    connect(contextMenuKey, &QShortcut::activated, this,
+            Guarded(&TfrmMain::ShowKeyboardContextMenu));
+    Panel2 = new MainToolBar(*this, client);
+    Panel1 = new CalculatorPanel(FRegional, client);
+    ConnectPanel();
     CreateGrid(client);
     FitToTexts(client);
     CreateStatusBar();
     PlaceWindow();
     FormCreate(programDir);
     CreatePaymentChart();
-    spreadExport = new SpreadExport(*this, *grdLS, *File1, *mnuFilePrint, *mnuPop);
+    MainMenus& menus = *FMenus;
+    spreadExport =
+        new SpreadExport(*this, *grdLS, *menus.File1, *menus.mnuFilePrint, *menus.mnuPop);
     // Beside the spread's other items, which the exporter puts above Print.
-    File1->insertAction(mnuFilePrint, mnuFileSchedule);
-    TfrmCompare::AddMenuItem(*this, *File1, *mnuFilePrint, *QRPaymentChart);
-}
-
-template <class... Args>
-auto TfrmMain::Guarded(void (TfrmMain::*command)(Args...)) {
-    return widgets::Guarded(this, command);
+    menus.File1->insertAction(menus.mnuFilePrint, menus.mnuFileSchedule);
+    TfrmCompare::AddMenuItem(*this, *menus.File1, *menus.mnuFilePrint, *QRPaymentChart);
 }
 
 // ---- Building the window -----------------------------------------------------
 
-namespace {
-
-// Names a menu item after its design, so that it can be found by name.
-QAction* Named(QAction* action, const char* name) {
-    action->setObjectName(QLatin1String(name));
-    return action;
-}
-
-QMenu* Named(QMenu* menu, const char* name) {
-    menu->setObjectName(QLatin1String(name));
-    menu->menuAction()->setObjectName(QLatin1String(name));
-    return menu;
-}
-
-}  // namespace
-
-void TfrmMain::CreateMenus() {
-    MainMenu1 = new QMenuBar(this);
-    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    setMenuBar(MainMenu1);
-    CreateFileMenu();
-    CreateInternetMenu();
-    CreateHelpMenu();
-    CreatePopupMenu();
-}
-
-void TfrmMain::CreateFileMenu() {
-    File1 = Named(MainMenu1->addMenu(tr("&File")), "File1");
-    mnuFilePrintSetup = Named(File1->addAction(tr("Prin&t Setup...")), "mnuFilePrintSetup");
-    mnuFilePrint = Named(File1->addAction(tr("&Print")), "mnuFilePrint");
-    N3 = Named(File1->addSeparator(), "N3");
-    mnuFileExit = Named(File1->addAction(tr("E&xit")), "mnuFileExit");
-    mnuFileSchedule = Named(new QAction(tr("Repayment &Schedule..."), File1), "mnuFileSchedule");
-    mnuFileSchedule->setStatusTip(
-        tr(" Show the repayment schedule of the loan at the centre of the grid"));
-
-    // Enabled once a calculation completes.
-    mnuFilePrint->setEnabled(false);
-    connect(mnuFilePrintSetup, &QAction::triggered, this,
-            Guarded(&TfrmMain::mnuFilePrinterSetupClick));
-    connect(mnuFilePrint, &QAction::triggered, this,
-            SpreadCommand(this, &TfrmMain::mnuFilePrintClick));
-    connect(mnuFileSchedule, &QAction::triggered, this,
-            SpreadCommand(this, &TfrmMain::mnuFileScheduleClick));
-    connect(mnuFileExit, &QAction::triggered, this, Guarded(&TfrmMain::mnuFileExitClick));
-}
-
-void TfrmMain::CreateInternetMenu() {
-    Internet1 = Named(MainMenu1->addMenu(tr("&Internet")), "Internet1");
-    PellmarrowontheWeb1 =
-        Named(Internet1->addMenu(tr("&Pellmarrow on the Web")), "PellmarrowontheWeb1");
-    mnuInternetWebApplication =
-        Named(PellmarrowontheWeb1->addAction(tr("&Tarnquist Page")), "mnuInternetWebApplication");
-    mnuInternetWebOrlv =
-        Named(PellmarrowontheWeb1->addAction(tr("&Orlavine Page")), "mnuInternetWebOrlv");
-    N10 = Named(PellmarrowontheWeb1->addSeparator(), "N10");
-    mnuInternetWebHome =
-        Named(PellmarrowontheWeb1->addAction(tr("Pellmarrow' &Home Page")), "mnuInternetWebHome");
-    mnuInternetWebFreeware =
-        Named(PellmarrowontheWeb1->addAction(tr("Library of Financial Calculators")),
-              "mnuInternetWebFreeware");
-    N5 = Named(PellmarrowontheWeb1->addSeparator(), "N5");
-    SuggestionBox1 = Named(PellmarrowontheWeb1->addAction(tr("&Suggestion Box")), "SuggestionBox1");
-    ContactPellmarrowbyEmail1 =
-        Named(Internet1->addMenu(tr("Contact Pellmarrow by &Email")), "ContactPellmarrowbyEmail1");
-    SendSuggestions1 =
-        Named(ContactPellmarrowbyEmail1->addAction(tr("&Send Suggestions")), "SendSuggestions1");
-    ContactTechSupport1 = Named(ContactPellmarrowbyEmail1->addAction(tr("Contact &Tech Support")),
-                                "ContactTechSupport1");
-
-    connect(mnuInternetWebApplication, &QAction::triggered, this,
-            Guarded(&TfrmMain::mnuInternetWebApplicationClick));
-    connect(mnuInternetWebOrlv, &QAction::triggered, this,
-            Guarded(&TfrmMain::mnuInternetWebOrlvClick));
-    connect(mnuInternetWebHome, &QAction::triggered, this,
-            Guarded(&TfrmMain::mnuInternetWebHomeClick));
-    connect(mnuInternetWebFreeware, &QAction::triggered, this,
-            Guarded(&TfrmMain::mnuInternetWebFreewareClick));
-    connect(SuggestionBox1, &QAction::triggered, this,
-            Guarded(&TfrmMain::mnuInternetWebSuggestClick));
-    connect(SendSuggestions1, &QAction::triggered, this,
-            Guarded(&TfrmMain::mnuInternetEmailSuggestClick));
-    connect(ContactTechSupport1, &QAction::triggered, this,
-            Guarded(&TfrmMain::mnuInternetEmailSupportClick));
-}
-
-void TfrmMain::CreateHelpMenu() {
-    Help1 = Named(MainMenu1->addMenu(tr("&Help")), "Help1");
-    Contents1 = Named(Help1->addAction(tr("&Contents")), "Contents1");
-    Contents1->setShortcut(QKeySequence(Qt::Key_F1));
-    N8 = Named(Help1->addSeparator(), "N8");
-    SearchforHelpOn1 = Named(Help1->addAction(tr("&Search for Help On...")), "SearchforHelpOn1");
-    HowtoUseHelp1 = Named(Help1->addAction(tr("&How to Use Help")), "HowtoUseHelp1");
-    N7 = Named(Help1->addSeparator(), "N7");
-    ContactTechSupportbyEmail1 =
-        Named(Help1->addMenu(tr("Contact Tech Support by &Email")), "ContactTechSupportbyEmail1");
-    SupportAddress1 =
-        Named(ContactTechSupportbyEmail1->addAction(FWebLinks.UrlEmailSupport), "SupportAddress1");
-    N6 = Named(Help1->addSeparator(), "N6");
-    mnuHelpUpdate = Named(Help1->addAction(tr("Check for &Update ...")), "mnuHelpUpdate");
-    N9 = Named(Help1->addSeparator(), "N9");
-    About1 = Named(Help1->addAction(tr("&About...")), "About1");
-
-    connect(Contents1, &QAction::triggered, this, Guarded(&TfrmMain::mnuHelpContentsClick));
-    connect(SearchforHelpOn1, &QAction::triggered, this, Guarded(&TfrmMain::mnuHelpSearchClick));
-    connect(HowtoUseHelp1, &QAction::triggered, this, Guarded(&TfrmMain::mnuHelpHowClick));
-    connect(SupportAddress1, &QAction::triggered, this,
-            Guarded(&TfrmMain::mnuInternetEmailSupportClick));
-    connect(mnuHelpUpdate, &QAction::triggered, this, Guarded(&TfrmMain::ShowUpdate));
-    connect(About1, &QAction::triggered, this, Guarded(&TfrmMain::ShowAbout));
-}
-
-void TfrmMain::CreatePopupMenu() {
-    mnuPop = new QMenu(this);
-    mnuPop->setObjectName(QStringLiteral("mnuPop"));
-    mnuPopPrint = Named(mnuPop->addAction(tr("&Print Preview")), "mnuPopPrint");
-    mnuPopAbout = Named(mnuPop->addAction(tr("&About...")), "mnuPopAbout");
-    N1 = Named(mnuPop->addSeparator(), "N1");
-    mnuPopExit = Named(mnuPop->addAction(tr("E&xit")), "mnuPopExit");
-
-    mnuPopSchedule = Named(new QAction(tr("Repayment &Schedule..."), mnuPop), "mnuPopSchedule");
-    mnuPop->insertAction(mnuPopAbout, mnuPopSchedule);
-    mnuPopPrint->setEnabled(false);
-    auto* contextMenuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
-    connect(contextMenuKey, &QShortcut::activated, this,
-            Guarded(&TfrmMain::ShowKeyboardContextMenu));
-    connect(mnuPopSchedule, &QAction::triggered, this,
-            SpreadCommand(this, &TfrmMain::mnuPopScheduleClick));
-    connect(mnuPopPrint, &QAction::triggered, this,
-            SpreadCommand(this, &TfrmMain::mnuFilePrintClick));
-    connect(mnuPopAbout, &QAction::triggered, this, Guarded(&TfrmMain::ShowAbout));
-    connect(mnuPopExit, &QAction::triggered, this, Guarded(&TfrmMain::mnuFileExitClick));
-}
-
-void TfrmMain::CreateToolBar(QWidget* client) {
-    Panel2 = new QFrame(client);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel2->setGeometry(0, 0, kClientWidth, kToolBarHeight);
-
-    btnPrint = AddToolButton("btnPrint", 5, QStringLiteral("print"), tr("Print"), tr("Print ..."),
-                             SpreadCommand(this, &TfrmMain::mnuFilePrintClick));
-    btnPrinterSetup =
-        AddToolButton("btnPrinterSetup", 31, QStringLiteral("printer-setup"), tr("Printer Setup"),
-                      tr(" Printer Setup ..."), Guarded(&TfrmMain::mnuFilePrinterSetupClick));
-    btnDisclaim = AddToolButton("btnDisclaim", 57, QStringLiteral("disclaimer"), tr("Disclaimer"),
-                                tr(" Disclaimer ..."), Guarded(&TfrmMain::ShowDisclaim));
-    btnUpdate = AddToolButton("btnUpdate", 83, QStringLiteral("update"), tr("Check for Update"),
-                              tr(" Check for Update ..."), Guarded(&TfrmMain::ShowUpdate));
-    btnHelp = AddToolButton("btnHelp", 109, QStringLiteral("help"), tr("Help"), tr(" Help ..."),
-                            Guarded(&TfrmMain::mnuHelpContentsClick));
-    btnExit = AddToolButton("btnExit", 584, QStringLiteral("exit"), tr("Close Tarnquist"),
-                            tr("Close Tarnquist"), Guarded(&TfrmMain::mnuFileExitClick));
-}
-
-// A flat picture button of the tool bar; its hint shows in the status bar.
-QToolButton* TfrmMain::AddToolButton(const char* name, int left, const QString& picture,
-                                     const QString& accessibleName, const QString& hint,
-                                     const std::function<void()>& command) {
-    auto* button = new QToolButton(Panel2);
-    button->setObjectName(QLatin1String(name));
-    button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setIcon(ProgramIcon(picture));
-    button->setIconSize(QSize(20, 20));
-    button->setGeometry(left, 3, 26, 26);
-    button->setAccessibleName(accessibleName);
-    SetHint(button, hint);
-    connect(button, &QToolButton::clicked, this, command);
-    return button;
-}
-
-QLabel* TfrmMain::AddLabel(const char* name, const QString& text, int left, int top) {
-    auto* label = new QLabel(text, Panel1);
-    label->setObjectName(QLatin1String(name));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    widgets::FitToText(*label);
-    label->move(left, top);
-    return label;
-}
-
-QLabel* TfrmMain::AddRightLabel(const char* name, const QString& text, int right, int top) {
-    auto* label = AddLabel(name, text, 0, top);
-    label->move(right - label->width(), top);
-    return label;
-}
-
-// The controls are created in their Tab order.
-void TfrmMain::CreatePanel(QWidget* client) {
-    Panel1 = new QFrame(client);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel1->setGeometry(0, kToolBarHeight, kClientWidth, kPanelHeight);
-
-    const auto makeCurrency = [this](const char* objectName, const QString& name, QRect place) {
-        auto* field = new CurrencyEdit(FRegional, Panel1);
-        field->setObjectName(QLatin1String(objectName));
-        field->setGeometry(place);
-        field->setFont(FieldFont());
-        field->setAccessibleName(name);
-        return field;
-    };
-    const auto makeFixed = [this](const char* objectName, int decimals, const QString& name,
-                                  QRect place) {
-        auto* field = new FixedPointEdit(decimals, FRegional, Panel1);
-        field->setObjectName(QLatin1String(objectName));
-        field->setGeometry(place);
-        field->setFont(FieldFont());
-        field->setAlignment(Qt::AlignCenter);
-        field->setAccessibleName(name);
-        return field;
-    };
-    edtLoan = makeCurrency("edtLoan", tr("Loan"), {kFieldsLeft, 21, kFieldWidth, 21});
-    edtTerm = makeFixed("edtTerm", 0, tr("Months"), {kFieldsLeft, 47, kFieldWidth, 21});
-    edtInterest = makeFixed("edtInterest", 3, tr("Rate"), {kFieldsLeft, 73, kFieldWidth, 21});
-    edtPayment = makeCurrency("edtPayment", tr("Payment"), {kFieldsLeft, 99, kFieldWidth, 21});
-    edtTerm->SetRange(1, 999);
-
-    const auto makeGroup = [this](const char* objectName, const QStringList& items, int columns,
-                                  const QString& name, QRect place) {
-        auto* group = new RadioGroup(items, columns, Panel1);
-        group->setObjectName(QLatin1String(objectName));
-        group->setGeometry(place);
-        group->setAccessibleName(name);
-        group->SetItemIndex(columns == 1 ? 0 : 3);
-        return group;
-    };
-    rgInterest = makeGroup("rgInterest",
-                           {tr("1/8's"), tr("1/4's"), tr("3/8's"), tr("1/2's"), tr("5/8's"),
-                            tr("3/4's"), tr("7/8's"), tr("1 %")},
-                           3, tr("Increment Interest Rates By"), {kRightSlot, 15, kSlotWidth, 78});
-    rgLoan = makeGroup("rgLoan",
-                       {QStringLiteral("100"), QStringLiteral("250"), QStringLiteral("500"),
-                        QStringLiteral("1000"), QStringLiteral("2000"), QStringLiteral("2500"),
-                        QStringLiteral("3000"), QStringLiteral("4000"), QStringLiteral("5000")},
-                       3, tr("Increment Loan Amounts By"), {kLeftSlot, 15, kSlotWidth, 78});
-    rgPayments = makeGroup("rgPayments",
-                           {QStringLiteral("10"), QStringLiteral("25"), QStringLiteral("50"),
-                            QStringLiteral("75"), QStringLiteral("100"), QStringLiteral("125"),
-                            QStringLiteral("150"), QStringLiteral("175"), QStringLiteral("200")},
-                           3, tr("Increment Payments By"), {276, 15, kSlotWidth, 78});
-    rgPayments->hide();
-    rgCalculate = makeGroup("rgCalculate",
-                            {tr("PMT (P && I)"), tr("Loans"), tr("Rates"), tr("Term (months)")}, 1,
-                            tr("Calculate"), {kCalculateLeft, 15, kCalculateWidth, 78});
-
-    edtTotalPaid = makeCurrency("edtTotalPaid", tr("Total Amount Paid"), {284, 99, 105, 21});
-    edtInterestPaid = makeCurrency("edtInterestPaid", tr("Interest Paid"), {496, 99, 105, 21});
-
-    Label1 = AddLabel("Label1", tr("Loan Variables:"), kFieldsLeft, 2);
-    lbl1 = AddRightLabel("lbl1", tr("Loan"), kFieldLabelsRight, 24);
-    lbl2 = AddRightLabel("lbl2", tr("Months"), kFieldLabelsRight, 50);
-    lbl3 = AddRightLabel("lbl3", tr("Rate"), kFieldLabelsRight, 76);
-    Label2 = AddRightLabel("Label2", tr("Payment"), kFieldLabelsRight, 102);
-    Label7 = AddLabel("Label7", tr("Calculate:"), kCalculateLeft, 2);
-    lblLeft = AddLabel("lblLeft", tr("Increment Loan Amounts By:"), kLeftSlot, 2);
-    lblRight = AddLabel("lblRight", tr("Increment Interest Rates By:"), kRightSlot, 2);
-    Label3 = AddRightLabel("Label3", tr("Total Amount Paid"), 280, 102);
-    Label4 = AddRightLabel("Label4", tr("Interest Paid"), 491, 102);
-
-    // The design-time state: the payment layout with its first hints, and the
-    // payment field yellow and out of the Tab order but still editable.
-    for (NumericEdit* field :
-         {static_cast<NumericEdit*>(edtLoan), static_cast<NumericEdit*>(edtTerm),
-          static_cast<NumericEdit*>(edtInterest)})
-        SetBase(field, kWhite);
-    for (NumericEdit* field : {edtPayment, edtTotalPaid, edtInterestPaid}) {
-        SetBase(field, kYellow);
-        field->setFocusPolicy(Qt::ClickFocus);
-    }
-    edtTotalPaid->setReadOnly(true);
-    edtInterestPaid->setReadOnly(true);
-    const engine::InputValues defaults;
-    for (const Edit edit : {Edit::Loan, Edit::Term, Edit::Interest})
-        Field(edit)->SetValue(engine::InputValue(defaults, edit));
-    SetHint(edtLoan, tr(" Enter the amount of the loan"));
-    SetHint(edtTerm, tr("Enter the term of the loan in months"));
-    SetHint(edtInterest, tr(" Enter the interest rate"));
-    SetHint(edtPayment, tr("Calculated payment amount"));
-    SetHint(rgCalculate, tr(" Click the radio button of the variable to be "
-                            "calculated and displayed in the grid."));
-    SetHint(rgLoan, tr(" Click the radio button of the loan amount increment to use "
-                       "for calculations"));
-    SetHint(rgPayments, tr(" Click the radio button of the payment increment to use "
-                           "for calculations"));
-    SetHint(rgInterest, tr(" Click the radio button of the interest rate increment to "
-                           "use for calculations"));
-    SetHint(edtTotalPaid, tr("Total Amount Paid (Payment * Term)"));
-    SetHint(edtInterestPaid, tr("Total Interest Paid (Total Amount Paid - Loan Amount)"));
-
-    for (NumericEdit* field :
-         {static_cast<NumericEdit*>(edtLoan), static_cast<NumericEdit*>(edtTerm),
-          static_cast<NumericEdit*>(edtInterest), static_cast<NumericEdit*>(edtPayment)})
-        connect(field, &NumericEdit::Exit, this, Guarded(&TfrmMain::FieldExit));
-    connect(edtTerm, &FixedPointEdit::InvalidEntry, this, Guarded(&TfrmMain::edtTermInvalidEntry));
-    for (RadioGroup* group : {rgLoan, rgInterest, rgPayments})
-        connect(group, &RadioGroup::Click, this, Guarded(&TfrmMain::ChooseTarnquist));
-    connect(rgCalculate, &RadioGroup::Click, this, Guarded(&TfrmMain::rgCalculateClick));
+void TfrmMain::ConnectPanel() {
+    for (const Edit edit : {Edit::Loan, Edit::Term, Edit::Interest, Edit::Payment})
+        connect(Panel1->Field(edit), &NumericEdit::Exit, this, Guarded(&TfrmMain::FieldExit));
+    connect(Panel1->TermField(), &FixedPointEdit::InvalidEntry, this,
+            Guarded(&TfrmMain::edtTermInvalidEntry));
+    for (const Group group : {Group::Loan, Group::Interest, Group::Payments})
+        connect(Panel1->GroupOf(group), &RadioGroup::Click, this,
+                Guarded(&TfrmMain::ChooseTarnquist));
+    connect(Panel1->GroupOf(Group::Calculate), &RadioGroup::Click, this,
+            Guarded(&TfrmMain::rgCalculateClick));
 }
 
 void TfrmMain::CreateGrid(QWidget* client) {
@@ -579,7 +222,7 @@ void TfrmMain::CreateGrid(QWidget* client) {
     grdLS->setFocusPolicy(Qt::StrongFocus);
     grdLS->setTabKeyNavigation(false);
     grdLS->setAccessibleName(tr("Spread"));
-    grdLS->SetSelectedColor(kYellow);
+    grdLS->SetSelectedColor(kCalculatedColor);
     grdLS->SetSelectedTextColor(kSelectedText);
     connect(grdLS, &SpreadGrid::Click, this, Guarded(&TfrmMain::grdLSClick));
     connect(grdLS, &SpreadGrid::MouseMove, this, Guarded(&TfrmMain::grdLSMouseMove));
@@ -592,7 +235,7 @@ void TfrmMain::CreateStatusBar() {
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
     StatusBar1->setFixedHeight(kStatusBarHeight);
-    StatusBar1->setFont(FieldFont());
+    StatusBar1->setFont(CalculatorPanel::FieldFont());
     QPalette palette = StatusBar1->palette();
     // The desktop's highlight colour, unless it is too faint on the desktop's
     // window colour (as in many dark palettes) to be read.
@@ -603,62 +246,28 @@ void TfrmMain::CreateStatusBar() {
     StatusBar1->showMessage(tr(" Welcome to Pellmarrow Software's Tarnquist!"));
 }
 
-namespace {
-
-int WidestText(QWidget& widget, const QStringList& texts) {
-    int widest = 0;
-    for (const QString& text : texts) widest = std::max(widest, widgets::TextWidth(widget, text));
-    return widest;
-}
-
-}  // namespace
-
-// The panel's columns widen as far as their texts need, and the window with
-// them, so that a language with longer words than English shows them whole
-// (English keeps its design). The grid's corner column fits the corner texts of
-// every mode and takes whatever room the window gained.
+// The window widens as far as its panel's texts or the grid's corner texts of
+// any mode need, so that a language with longer words than English shows them
+// whole (English keeps its design). The grid's corner column takes whatever room
+// the window gained.
 void TfrmMain::FitToTexts(QWidget* client) {
-    widgets::GrowingColumns columns;
-    columns.Add(kFieldLabelsLeft, kFieldLabelsRight - kFieldLabelsLeft,
-                std::max({lbl1->width(), lbl2->width(), lbl3->width(), Label2->width()}));
-    columns.Add(kFieldsLeft, kFieldWidth, Label1->width());
-    columns.Add(kCalculateLeft, kCalculateWidth,
-                std::max(Label7->width(), rgCalculate->NeededWidth()));
-    // Every increment group and label may take either slot. The loan and payment
-    // increments are numbers, the same in every language.
-    QStringList stepLabels{lblLeft->text(), lblRight->text()};
-    for (const Group group : {Group::Loan, Group::Interest, Group::Payments})
-        stepLabels << StepsLabel(group);
-    const int slotNeeded = std::max(WidestText(*lblLeft, stepLabels), rgInterest->NeededWidth());
-    columns.Add(kLeftSlot, kSlotWidth, slotNeeded);
-    columns.Add(kRightSlot, kSlotWidth, slotNeeded);
-
-    QStringList corners;
-    for (const ModeLook& look : kModeLooks) corners << tr(look.corner);
-    const int cornerGrowth =
-        WidestText(*grdLS, corners) + kCornerPadding - SpreadGrid::kDefaultColumnWidth;
-    const int growth = std::max({columns.Growth(), cornerGrowth, 0});
+    // The room the grid's headers leave around their centred texts.
+    constexpr int kCornerPadding = 4;
+    int cornerNeeded = 0;
+    for (const ModeLook& look : kModeLooks)
+        cornerNeeded = std::max(cornerNeeded, widgets::TextWidth(*grdLS, tr(look.corner)));
+    const int growth = std::max(
+        {Panel1->FitToTexts(), cornerNeeded + kCornerPadding - SpreadGrid::kDefaultColumnWidth, 0});
     if (growth == 0) return;
-
-    for (QLabel* label : {lbl1, lbl2, lbl3, Label2, Label3, Label4})
-        label->move(columns.X(label->x() + label->width()) - label->width(), label->y());
-    for (QLabel* label : {Label1, Label7, lblLeft, lblRight})
-        label->move(columns.X(label->x()), label->y());
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             edtLoan, edtTerm, edtInterest, edtPayment, rgCalculate, rgLoan, rgInterest, rgPayments,
-             edtTotalPaid, edtInterestPaid})
-        control->setGeometry(columns.Place(control->geometry()));
-
     client->setFixedWidth(kClientWidth + growth);
     for (QWidget* band : std::initializer_list<QWidget*>{Panel2, Panel1, grdLS})
         band->resize(kClientWidth + growth, band->height());
-    btnExit->move(btnExit->x() + growth, btnExit->y());
     grdLS->SetColumnWidth(0, SpreadGrid::kDefaultColumnWidth + growth);
 }
 
 // Fixed size, the menu bar inside the window above the client area, centred.
 void TfrmMain::PlaceWindow() {
-    setFixedSize(centralWidget()->width(), MainMenu1->sizeHint().height() + kClientHeight);
+    setFixedSize(centralWidget()->width(), FMenus->MainMenu1->sizeHint().height() + kClientHeight);
     widgets::CentreOnScreen(*this, QGuiApplication::primaryScreen());
 }
 
@@ -706,10 +315,7 @@ LastValues Saved(const engine::InputValues& values) {
 void TfrmMain::LoadValues() {
     const LastValues values = Store(FProgramDir, FRegional).Read();
     FSaved = {values.loan, values.rate, values.months, values.payment};
-    edtLoan->SetValue(FSaved.loan);
-    edtInterest->SetValue(FSaved.rate);
-    edtTerm->SetValue(FSaved.months);
-    edtPayment->SetValue(FSaved.payment);
+    Panel1->ShowInputs(FSaved);
 }
 
 void TfrmMain::InstallApplicationHandlers() {
@@ -732,7 +338,7 @@ void TfrmMain::InstallApplicationHandlers() {
 // focus goes to the first input of the mode. Leaving a field this way raises its exit event, even
 // though the field lost its focus when the window was deactivated.
 void TfrmMain::FormActivate() {
-    NumericEdit* target = Field(RowField(ChosenMode()));
+    NumericEdit* target = Panel1->Field(RowField(Panel1->ChosenMode()));
     auto* previous = qobject_cast<NumericEdit*>(focusWidget());
     target->setFocus(Qt::OtherFocusReason);
     if (previous != nullptr && previous != target) previous->LeaveIfEntered();
@@ -756,12 +362,12 @@ void TfrmMain::FocusWindowChanged(QWindow* window) {
 // The menu bar takes the focus without leaving the field; going on from the
 // menu bar to another control of this window leaves it.
 void TfrmMain::FocusChanged(QWidget* old, QWidget* now) {
-    if (old != MainMenu1 || now == nullptr || now->window() != this) return;
+    if (old != FMenus->MainMenu1 || now == nullptr || now->window() != this) return;
     for (Edit edit : {Edit::Loan, Edit::Term, Edit::Interest, Edit::Payment})
-        if (Field(edit) != now) Field(edit)->LeaveIfEntered();
+        if (Panel1->Field(edit) != now) Panel1->Field(edit)->LeaveIfEntered();
 }
 
-// Shift+F10 asks the control with the focus for its context menu, as the Menu key does.
+// The control with the focus is asked for its context menu.
 void TfrmMain::ShowKeyboardContextMenu() {
     QWidget* target = focusWidget() != nullptr ? focusWidget() : this;
     const QPoint at = target->rect().center();
@@ -803,7 +409,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 
 void TfrmMain::contextMenuEvent(QContextMenuEvent* event) {
     FPopCell = grdLS->CellAt(event->globalPos());
-    mnuPop->popup(event->globalPos());
+    FMenus->mnuPop->popup(event->globalPos());
 }
 
 // ---- Commands ------------------------------------------------------------------
@@ -895,15 +501,13 @@ void TfrmMain::ShowDisclaim() {
 // ---- Printing availability -------------------------------------------------------
 
 void TfrmMain::AllowPrinting() {
-    btnPrint->setEnabled(true);
-    mnuFilePrint->setEnabled(true);
-    mnuPopPrint->setEnabled(true);
+    Panel2->SetPrintingAllowed(true);
+    FMenus->SetPrintingAllowed(true);
 }
 
 void TfrmMain::DisallowPrinting() {
-    btnPrint->setEnabled(false);
-    mnuFilePrint->setEnabled(false);
-    mnuPopPrint->setEnabled(false);
+    Panel2->SetPrintingAllowed(false);
+    FMenus->SetPrintingAllowed(false);
 }
 
 // ---- Calculating and mode switching --------------------------------------------
@@ -926,14 +530,14 @@ engine::SpreadInputs TfrmMain::ReadInputs(engine::Mode mode) {
     engine::fpu::ClearStaleFlags();
     for (const Edit edit : {Edit::Loan, Edit::Interest, Edit::Term, Edit::Payment}) {
         FLastRead = edit;
-        engine::InputValue(FSaved, edit) = engine::fpu::Stored(Field(edit)->Value());
+        engine::InputValue(FSaved, edit) = engine::fpu::Stored(Panel1->Field(edit)->Value());
     }
     const engine::ModeDescription& described = engine::Describe(mode);
     engine::SpreadInputs inputs;
     inputs.mode = mode;
     inputs.values = FSaved;
-    inputs.rowStep = ItemIndex(described.rows.step);
-    inputs.columnStep = ItemIndex(described.columns.step);
+    inputs.rowStep = Panel1->ItemIndex(described.rows.step);
+    inputs.columnStep = Panel1->ItemIndex(described.columns.step);
     return inputs;
 }
 
@@ -949,7 +553,7 @@ void TfrmMain::ShowSpread(const engine::Spread& spread) {
                        corner ? tr(LookOf(spread.inputs.mode).corner)
                               : QString::fromStdString(texts[cell.row][cell.column]));
         if (cell.column == engine::kCentreColumn && cell.row == engine::kCentreRow)
-            ShowSummary(spread);
+            Panel1->ShowSummary(spread);
     }
     if (spread.error && spread.error->kind == engine::ErrorKind::Conversion) FLastRead = Edit::Term;
     engine::ThrowIfStopped(spread, FRegional);
@@ -957,49 +561,19 @@ void TfrmMain::ShowSpread(const engine::Spread& spread) {
     AllowPrinting();
 }
 
-void TfrmMain::ShowSummary(const engine::Spread& spread) {
-    Field(engine::Describe(spread.inputs.mode).calculated)->SetValue(spread.result);
-    edtTotalPaid->SetValue(spread.totalPaid);
-    edtInterestPaid->SetValue(spread.interestPaid);
-}
-
 void TfrmMain::FieldExit() {
     if (!FReporting) ChooseTarnquist();
 }
 
 void TfrmMain::rgCalculateClick() {
-    const int index = rgCalculate->ItemIndex();
+    const int index = Panel1->ItemIndex(Group::Calculate);
     if (const std::optional<engine::Mode> mode = engine::ModeOfIndex(index)) {
         FCalcMode = index;
-        ApplyLayout(*mode);
+        Panel1->ApplyLayout(*mode);
+        Panel1->Field(LookOf(*mode).focus)->setFocus(Qt::OtherFocusReason);
     }
     CleanGrid();
     ChooseTarnquist();
-}
-
-// The calculated field yellow and out of the Tab order, the mode's two
-// increment groups in the slots under their labels.
-void TfrmMain::ApplyLayout(engine::Mode mode) {
-    const engine::ModeDescription& described = engine::Describe(mode);
-    for (const FieldHints& hints : kFieldHints) {
-        NumericEdit* field = Field(hints.edit);
-        const bool calculated = hints.edit == described.calculated;
-        SetBase(field, calculated ? kYellow : kWhite);
-        field->setReadOnly(calculated);
-        field->setFocusPolicy(calculated ? Qt::ClickFocus : Qt::StrongFocus);
-        SetHint(field, tr(calculated ? hints.calculated : hints.input));
-    }
-    GroupOf(UnusedGroup(described))->hide();
-    // The slots lie under their labels, wherever longer texts moved them.
-    GroupOf(described.rows.step)->move(lblLeft->x(), kSlotTop);
-    GroupOf(described.rows.step)->show();
-    GroupOf(described.columns.step)->move(lblRight->x(), kSlotTop);
-    GroupOf(described.columns.step)->show();
-    lblLeft->setText(StepsLabel(described.rows.step));
-    widgets::FitToText(*lblLeft);
-    lblRight->setText(StepsLabel(described.columns.step));
-    widgets::FitToText(*lblRight);
-    Field(LookOf(mode).focus)->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmMain::CleanGrid() {
@@ -1023,7 +597,7 @@ void TfrmMain::edtTermInvalidEntry() {
     if (FReporting) return;
     const QScopedValueRollback reporting(FReporting, true);
     ShowInformation(tr("The number of months must be between 1 and 999."));
-    edtTerm->setFocus(Qt::OtherFocusReason);
+    Panel1->Field(Edit::Term)->setFocus(Qt::OtherFocusReason);
 }
 
 // ---- Failures ------------------------------------------------------------------------
@@ -1039,7 +613,7 @@ void TfrmMain::AppOnException(std::exception_ptr E) {
     } catch (const engine::MathError&) {
         mathError = true;
     } catch (const engine::ConversionError&) {
-        if (FLastRead.has_value()) unreadable = Field(*FLastRead);
+        if (FLastRead.has_value()) unreadable = Panel1->Field(*FLastRead);
     } catch (const PrintError& error) {
         // The user can mend this (another folder, another file) only when told which file and why.
         message = QString::fromStdString(error.what());
@@ -1066,21 +640,21 @@ void TfrmMain::AppOnException(std::exception_ptr E) {
 }
 
 void TfrmMain::RestoreDefaults() {
-    const std::optional<engine::Mode> mode = ChosenMode();
+    const std::optional<engine::Mode> mode = Panel1->ChosenMode();
     if (!mode) return;
     const engine::ModeDescription& described = engine::Describe(*mode);
     const engine::InputValues defaults;
     for (const Edit edit : {described.rows.centre, described.columns.centre, described.shared})
-        Field(edit)->SetValue(engine::InputValue(defaults, edit));
-    Field(RowField(mode))->setFocus(Qt::OtherFocusReason);
+        Panel1->Field(edit)->SetValue(engine::InputValue(defaults, edit));
+    Panel1->Field(RowField(mode))->setFocus(Qt::OtherFocusReason);
 }
 
 // ---- The grid and the status bar ------------------------------------------------------
 
 void TfrmMain::HighlightCentre() {
     grdLS->SelectCell(engine::kCentreColumn, engine::kCentreRow);
-    grdLS->SetColumnColor(engine::kCentreColumn, kYellow);
-    grdLS->SetRowColor(engine::kCentreRow, kYellow);
+    grdLS->SetColumnColor(engine::kCentreColumn, kCalculatedColor);
+    grdLS->SetRowColor(engine::kCentreRow, kCalculatedColor);
 }
 
 void TfrmMain::grdLSClick() {
@@ -1102,7 +676,7 @@ void TfrmMain::mnuFileScheduleClick() {
 bool TfrmMain::CommitEditedField() {
     const int failures = FFailures;
     for (Edit edit : {Edit::Loan, Edit::Term, Edit::Interest, Edit::Payment})
-        Field(edit)->CommitEdit();
+        Panel1->Field(edit)->CommitEdit();
     return FFailures == failures;
 }
 
@@ -1113,7 +687,7 @@ void TfrmMain::ShowRepaymentSchedule(int column, int row) {
 }
 
 void TfrmMain::grdLSMouseMove() {
-    if (const std::optional<engine::Mode> mode = ChosenMode())
+    if (const std::optional<engine::Mode> mode = Panel1->ChosenMode())
         SetHint(grdLS, tr(LookOf(*mode).gridHint));
 }
 
@@ -1130,48 +704,6 @@ void TfrmMain::ShowMenuTip(const QString& tip) {
     } else if (std::exchange(FMenuTipShown, false)) {
         ShowStatusHint(FHints->CurrentHint());
     }
-}
-
-// ---- The fields and groups ----------------------------------------------
-
-NumericEdit* TfrmMain::Field(Edit edit) const {
-    switch (edit) {
-        case Edit::Loan:
-            return edtLoan;
-        case Edit::Interest:
-            return edtInterest;
-        case Edit::Term:
-            return edtTerm;
-        case Edit::Payment:
-            return edtPayment;
-        case Edit::TotalPaid:
-            return edtTotalPaid;
-        case Edit::InterestPaid:
-            return edtInterestPaid;
-    }
-    return nullptr;
-}
-
-RadioGroup* TfrmMain::GroupOf(engine::Group group) const {
-    switch (group) {
-        case Group::Calculate:
-            return rgCalculate;
-        case Group::Loan:
-            return rgLoan;
-        case Group::Interest:
-            return rgInterest;
-        case Group::Payments:
-            return rgPayments;
-    }
-    return nullptr;
-}
-
-int TfrmMain::ItemIndex(engine::Group group) const {
-    return GroupOf(group)->ItemIndex();
-}
-
-std::optional<engine::Mode> TfrmMain::ChosenMode() const {
-    return engine::ModeOfIndex(ItemIndex(Group::Calculate));
 }
 
 // ---- What the printed chart reads --------------------------------------------------

@@ -4,7 +4,6 @@
 #include <QPointer>
 #include <QString>
 #include <exception>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -14,20 +13,13 @@
 #include "ui/WebLinks.h"
 #include "widgets/ErrorHook.h"
 
-class QAction;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QMenuBar;
 class QStatusBar;
-class QToolButton;
 class QWindow;
-class CurrencyEdit;
-class FixedPointEdit;
+class CalculatorPanel;
 class HintTracker;
+class MainMenus;
+class MainToolBar;
 class NumericEdit;
-class RadioGroup;
 class SpreadExport;
 class SpreadGrid;
 class TfrmPreview;
@@ -76,6 +68,9 @@ public:
     void mnuHelpContentsClick();
     void mnuHelpSearchClick();
     void mnuHelpHowClick();
+    void mnuFileScheduleClick();
+    // The schedule of the cell the context menu was opened on.
+    void mnuPopScheduleClick();
     void ShowUpdate();
     void ShowAbout();
     void ShowDisclaim();
@@ -112,8 +107,8 @@ public:
     QString CellText(int column, int row) const override;
     int RowCount() const override;
 
-    // The web pages and e-mail addresses.
-    TWebLinks FWebLinks;
+    // The web pages and e-mail addresses, and how they reach the desktop.
+    TWebLinks& WebLinks() { return FWebLinks; }
     // The help window, made by the first help command as a help program would
     // be started then; nullptr until that.
     THelpViewer* HelpViewer() const { return FHelp.get(); }
@@ -129,76 +124,11 @@ public:
     TfrmPreview* frmPreview();
 
 private:
-    // The window's controls, named as in its design; each has its name as its
-    // object name too.
-    QMenuBar* MainMenu1 = nullptr;
-    QMenu* File1 = nullptr;
-    QAction* mnuFilePrintSetup = nullptr;
-    QAction* mnuFilePrint = nullptr;
-    QAction* mnuFileSchedule = nullptr;
-    QAction* N3 = nullptr;
-    QAction* mnuFileExit = nullptr;
-    QMenu* Internet1 = nullptr;
-    QMenu* PellmarrowontheWeb1 = nullptr;
-    QAction* mnuInternetWebApplication = nullptr;
-    QAction* mnuInternetWebOrlv = nullptr;
-    QAction* N10 = nullptr;
-    QAction* mnuInternetWebHome = nullptr;
-    QAction* mnuInternetWebFreeware = nullptr;
-    QAction* N5 = nullptr;
-    QAction* SuggestionBox1 = nullptr;
-    QMenu* ContactPellmarrowbyEmail1 = nullptr;
-    QAction* SendSuggestions1 = nullptr;
-    QAction* ContactTechSupport1 = nullptr;
-    QMenu* Help1 = nullptr;
-    QAction* Contents1 = nullptr;
-    QAction* N8 = nullptr;
-    QAction* SearchforHelpOn1 = nullptr;
-    QAction* HowtoUseHelp1 = nullptr;
-    QAction* N7 = nullptr;
-    QMenu* ContactTechSupportbyEmail1 = nullptr;
-    QAction* SupportAddress1 = nullptr;
-    QAction* N6 = nullptr;
-    QAction* mnuHelpUpdate = nullptr;
-    QAction* N9 = nullptr;
-    QAction* About1 = nullptr;
-    QMenu* mnuPop = nullptr;
-    QAction* mnuPopPrint = nullptr;
-    QAction* mnuPopAbout = nullptr;
-    QAction* N1 = nullptr;
-    QAction* mnuPopExit = nullptr;
-    QAction* mnuPopSchedule = nullptr;
-
-    QFrame* Panel2 = nullptr;
-    QToolButton* btnPrint = nullptr;
-    QToolButton* btnPrinterSetup = nullptr;
-    QToolButton* btnDisclaim = nullptr;
-    QToolButton* btnUpdate = nullptr;
-    QToolButton* btnHelp = nullptr;
-    QToolButton* btnExit = nullptr;
-
-    QFrame* Panel1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* lbl1 = nullptr;
-    QLabel* lbl2 = nullptr;
-    QLabel* lbl3 = nullptr;
-    QLabel* Label2 = nullptr;
-    CurrencyEdit* edtLoan = nullptr;
-    FixedPointEdit* edtTerm = nullptr;
-    FixedPointEdit* edtInterest = nullptr;
-    CurrencyEdit* edtPayment = nullptr;
-    QLabel* Label7 = nullptr;
-    RadioGroup* rgCalculate = nullptr;
-    QLabel* lblLeft = nullptr;
-    RadioGroup* rgLoan = nullptr;
-    RadioGroup* rgPayments = nullptr;
-    QLabel* lblRight = nullptr;
-    RadioGroup* rgInterest = nullptr;
-    QLabel* Label3 = nullptr;
-    CurrencyEdit* edtTotalPaid = nullptr;
-    QLabel* Label4 = nullptr;
-    CurrencyEdit* edtInterestPaid = nullptr;
-
+    // The window's parts, top to bottom; each control has its design name as
+    // its object name.
+    std::unique_ptr<MainMenus> FMenus;
+    MainToolBar* Panel2 = nullptr;
+    CalculatorPanel* Panel1 = nullptr;
     SpreadGrid* grdLS = nullptr;
     QStatusBar* StatusBar1 = nullptr;
 
@@ -217,21 +147,10 @@ private:
     template <class... Args>
     auto Guarded(void (TfrmMain::*command)(Args...));
 
-    void CreateMenus();
-    void CreateFileMenu();
-    void CreateInternetMenu();
-    void CreateHelpMenu();
-    void CreatePopupMenu();
-    void CreateToolBar(QWidget* client);
-    QToolButton* AddToolButton(const char* name, int left, const QString& picture,
-                               const QString& accessibleName, const QString& hint,
-                               const std::function<void()>& command);
-    void CreatePanel(QWidget* client);
+    void ConnectPanel();
     void CreateGrid(QWidget* client);
     void CreateStatusBar();
     void FitToTexts(QWidget* client);
-    QLabel* AddLabel(const char* name, const QString& text, int left, int top);
-    QLabel* AddRightLabel(const char* name, const QString& text, int right, int top);
     void PlaceWindow();
 
     THelpViewer& Help();
@@ -249,32 +168,22 @@ private:
 
     void FieldExit();
     void rgCalculateClick();
-    void ApplyLayout(engine::Mode mode);
     void edtTermInvalidEntry();
     void RestoreDefaults();
     void HighlightCentre();
     void grdLSClick();
     void grdLSMouseMove();
-    void mnuPopScheduleClick();
-    void mnuFileScheduleClick();
     void ShowMenuTip(const QString& tip);
     bool CommitEditedField();
 
-    NumericEdit* Field(engine::Edit edit) const;
-    RadioGroup* GroupOf(engine::Group group) const;
-
     engine::SpreadInputs ReadInputs(engine::Mode mode);
     void ShowSpread(const engine::Spread& spread);
-    void ShowSummary(const engine::Spread& spread);
-
-    int ItemIndex(engine::Group group) const;
-    // The mode chosen in the Calculate group, if any.
-    std::optional<engine::Mode> ChosenMode() const;
 
     int FCalcMode = 0;
     engine::InputValues FSaved;
     engine::Spread FSpread;
     engine::RegionalSettings FRegional;
+    TWebLinks FWebLinks;
     QString FProgramDir;
     QString FHelpFile;
     std::unique_ptr<THelpViewer> FHelp;

@@ -344,11 +344,11 @@ TEST_F(CommandsTest, APageTheDesktopCannotOpenBeepsAndAnEmailSaysNothing) {
     TfrmMain& frm = Open();
     QList<QUrl> handed;
     int beeps = 0;
-    frm.FWebLinks.Opener.setOpener([&handed](const QUrl& url) {
+    frm.WebLinks().Opener.setOpener([&handed](const QUrl& url) {
         handed.append(url);
         return false;
     });
-    frm.FWebLinks.Opener.setBeeper([&beeps] { ++beeps; });
+    frm.WebLinks().Opener.setBeeper([&beeps] { ++beeps; });
     for (const char* page : {"mnuInternetWebApplication", "mnuInternetWebOrlv",
                              "mnuInternetWebHome", "mnuInternetWebFreeware", "SuggestionBox1"}) {
         SCOPED_TRACE(page);
