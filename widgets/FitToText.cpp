@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QToolButton>
 
 namespace widgets {
 
@@ -33,27 +34,30 @@ int TextWidth(QWidget& widget, const QString& text) {
 }
 
 int NeededWidth(QAbstractButton& button) {
-    // The room between a push button's icon and its text, as the styles draw them.
+    // The room between a button's icon and its text, as the styles draw them.
     constexpr int kIconSpacing = 4;
     button.ensurePolished();
-    QStyleOptionButton option;
-    option.initFrom(&button);
-    option.text = button.text();
-    QStyle::SubElement contentsElement = QStyle::SE_RadioButtonContents;
-    int iconWidth = 0;
-    if (qobject_cast<QCheckBox*>(&button) != nullptr) {
-        contentsElement = QStyle::SE_CheckBoxContents;
-    } else if (qobject_cast<QPushButton*>(&button) != nullptr) {
-        contentsElement = QStyle::SE_PushButtonContents;
-        if (!button.icon().isNull()) iconWidth = button.iconSize().width() + kIconSpacing;
-    }
-    const QRect contents = button.style()->subElementRect(contentsElement, &option, &button);
-    const int textWidth =
-        iconWidth +
+    const bool toolButton = qobject_cast<QToolButton*>(&button) != nullptr;
+    const bool pushButton = qobject_cast<QPushButton*>(&button) != nullptr;
+    const bool iconBeside = (toolButton || pushButton) && !button.icon().isNull();
+    const int iconAndText =
+        (iconBeside ? button.iconSize().width() + kIconSpacing : 0) +
         button.fontMetrics()
             .boundingRect(0, 0, kRoom, kRoom, Qt::AlignLeft | Qt::TextShowMnemonic, button.text())
             .width();
-    return button.width() - contents.width() + textWidth;
+    // A tool button draws its text inside its frame, eliding what does not fit.
+    if (toolButton)
+        return 2 * button.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button) +
+               iconAndText;
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    const QStyle::SubElement contentsElement = pushButton ? QStyle::SE_PushButtonContents
+                                               : qobject_cast<QCheckBox*>(&button) != nullptr
+                                                   ? QStyle::SE_CheckBoxContents
+                                                   : QStyle::SE_RadioButtonContents;
+    const QRect contents = button.style()->subElementRect(contentsElement, &option, &button);
+    return button.width() - contents.width() + iconAndText;
 }
 
 int FitStackToTexts(std::initializer_list<QLabel*> labels) {

@@ -19,8 +19,8 @@ void FitToText(QLabel& label);
 // (once the style has had its say on the font).
 int TextWidth(QWidget& widget, const QString& text);
 
-// The width a button, radio button or check box needs to show its whole text
-// beside its icon or indicator.
+// The width a button, tool button, radio button or check box needs to show its
+// whole text beside its icon or indicator.
 int NeededWidth(QAbstractButton& button);
 
 // Heightens word-wrapped labels stacked top to bottom to the lines their texts

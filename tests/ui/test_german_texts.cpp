@@ -82,8 +82,11 @@ int Overflow(QWidget& widget) {
             return std::max(0, label->heightForWidth(label->width()) - label->height());
         return std::max(0, label->sizeHint().width() - label->width());
     }
-    if (auto* button = qobject_cast<QAbstractButton*>(&widget);
-        button != nullptr && !qobject_cast<QToolButton*>(button))
+    if (auto* tool = qobject_cast<QToolButton*>(&widget);
+        tool != nullptr &&
+        (tool->toolButtonStyle() == Qt::ToolButtonIconOnly || tool->text().isEmpty()))
+        return 0;
+    if (auto* button = qobject_cast<QAbstractButton*>(&widget))
         return std::max(0, widgets::NeededWidth(*button) - button->width());
     if (auto* group = qobject_cast<QGroupBox*>(&widget))
         return group->title().isEmpty()
@@ -200,9 +203,11 @@ struct TextAudit {
             for (qsizetype j = i + 1; j < texts.size(); ++j)
                 if (texts[i]->geometry().intersects(texts[j]->geometry()))
                     overlapping << QStringLiteral("%1 \"%2\" and \"%3\" in a window %4 px wide")
-                                       .arg(Where(*texts[i]), Readable(TextOf(*texts[i])),
-                                            Readable(TextOf(*texts[j])))
-                                       .arg(parent.window()->width());
+                                           .arg(Where(*texts[i]), Readable(TextOf(*texts[i])),
+                                                Readable(TextOf(*texts[j])))
+                                           .arg(parent.window()->width()) +
+                                       QStringLiteral(" on %1").arg(
+                                           parent.window()->screen()->availableGeometry().width());
     }
 
     void Messages(const QString& where, const std::vector<QString>& messages) {
