@@ -48,6 +48,7 @@
 #include "ui/SpreadExport.h"
 #include "ui/SpreadGrid.h"
 #include "ui/TarnquistApplication.h"
+#include "ui/Translation.h"
 #include "update/WUpdate.h"
 #include "update/WebFileInfo.h"
 #include "widgets/Contrast.h"
@@ -251,6 +252,8 @@ void TfrmMain::CreateStatusBar() {
 // whole (English keeps its design). The grid's corner column takes whatever room
 // the window gained.
 void TfrmMain::FitToTexts(QWidget* client) {
+    // The design fits its English texts; measuring them would cost start-up a hundredth.
+    if (TranslationLanguage().isEmpty()) return;
     // The room the grid's headers leave around their centred texts.
     constexpr int kCornerPadding = 4;
     int cornerNeeded = 0;
