@@ -1,5 +1,7 @@
 #include "print/Preview.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
