@@ -258,8 +258,9 @@ void TfrmMain::FitToTexts(QWidget* client) {
     // The room the grid's headers leave around their centred texts.
     constexpr int kCornerPadding = 4;
     int cornerNeeded = 0;
-    for (const ModeLook& look : kModeLooks)
-        cornerNeeded = std::max(cornerNeeded, widgets::TextWidth(*grdLS, tr(look.corner)));
+    for (const engine::Mode mode : engine::kModes)
+        cornerNeeded =
+            std::max(cornerNeeded, widgets::TextWidth(*grdLS, exporting::CornerText(mode)));
     const int growth = std::max(
         {Panel1->FitToTexts(), cornerNeeded + kCornerPadding - SpreadGrid::kDefaultColumnWidth, 0});
     if (growth == 0) return;
