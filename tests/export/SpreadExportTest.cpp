@@ -13,10 +13,10 @@
 #include "ProgramRun.h"
 #include "export/SaveFile.h"
 #include "export/SpreadTexts.h"
-#include "ui/CurrencyEdit.h"
-#include "ui/FixedPointEdit.h"
-#include "ui/RadioGroup.h"
 #include "ui/SpreadExport.h"
+#include "widgets/CurrencyEdit.h"
+#include "widgets/FixedPointEdit.h"
+#include "widgets/RadioGroup.h"
 
 using testing::HasSubstr;
 

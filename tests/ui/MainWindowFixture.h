@@ -18,12 +18,12 @@
 
 #include "FindChild.h"
 #include "ModalWatcher.h"
-#include "ui/CurrencyEdit.h"
-#include "ui/FixedPointEdit.h"
 #include "ui/InformationBox.h"
 #include "ui/Main.h"
-#include "ui/RadioGroup.h"
-#include "ui/SpreadGrid.h"
+#include "widgets/CurrencyEdit.h"
+#include "widgets/FixedPointEdit.h"
+#include "widgets/RadioGroup.h"
+#include "widgets/SpreadGrid.h"
 
 inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';

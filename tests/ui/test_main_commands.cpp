@@ -25,13 +25,13 @@
 #include "print/Qrchart.h"
 #include "tarnquist_config.h"
 #include "ui/About.h"
-#include "ui/CurrencyEdit.h"
-#include "ui/FixedPointEdit.h"
 #include "ui/Hint.h"
-#include "ui/RadioGroup.h"
 #include "update/HttpClient.h"
 #include "update/WUpdate.h"
 #include "update/WebFileInfo.h"
+#include "widgets/CurrencyEdit.h"
+#include "widgets/FixedPointEdit.h"
+#include "widgets/RadioGroup.h"
 
 namespace {
 
@@ -141,7 +141,8 @@ TEST_F(CommandsTest, TheMainMenuHoldsEveryItemWithItsCaptionAndAccessKey) {
         Describe(Find<QMenu>(frm, "File1")),
         QStringList({"mnuFilePrintSetup Prin&t Setup...", "mnuFileExportSpread &Export Spread...",
                      "mnuFileCopySpread &Copy Spread", "mnuFileSchedule Repayment &Schedule...",
-                     "mnuFileCompare Compare &Offers...", "mnuFilePrint &Print", "N3 -", "mnuFileExit E&xit"}));
+                     "mnuFileCompare Compare &Offers...", "mnuFilePrint &Print", "N3 -",
+                     "mnuFileExit E&xit"}));
     EXPECT_EQ(Describe(Find<QMenu>(frm, "Internet1")),
               QStringList({
                   "PellmarrowontheWeb1 &Pellmarrow on the Web",

@@ -15,11 +15,11 @@
 #include <functional>
 
 #include "MainWindowFixture.h"
-#include "ui/CurrencyEdit.h"
-#include "ui/FixedPointEdit.h"
-#include "ui/RadioGroup.h"
 #include "ui/Schedule.h"
-#include "ui/SpreadGrid.h"
+#include "widgets/CurrencyEdit.h"
+#include "widgets/FixedPointEdit.h"
+#include "widgets/RadioGroup.h"
+#include "widgets/SpreadGrid.h"
 
 namespace {
 

@@ -22,8 +22,8 @@
 #include "print/Qrchart.h"
 #include "ui/BalanceChartView.h"
 #include "ui/Hint.h"
-#include "ui/RadioGroup.h"
 #include "ui/Schedule.h"
+#include "widgets/RadioGroup.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "ui/RadioGroup.h"
+#include "widgets/RadioGroup.h"
 
 #include <QButtonGroup>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <algorithm>
 
-#include "ui/RadioLabelStyle.h"
+#include "widgets/RadioLabelStyle.h"
 
 RadioGroup::RadioGroup(const QStringList& items, int columns, QWidget* parent)
     : QGroupBox(parent), columns_(columns), group_(new QButtonGroup(this)) {
