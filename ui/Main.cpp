@@ -159,6 +159,7 @@ TfrmMain::~TfrmMain() {
 TfrmMain::TfrmMain(const QString& programDir, const engine::RegionalSettings& regional,
                    QWidget* parent)
     : QMainWindow(parent), WebFileInfo(new TWebFileInfo(this)), FRegional(regional) {
+    WebFileInfo->setObjectName(QStringLiteral("WebFileInfo"));
     setWindowTitle(QString::fromLatin1(tarnquist::config::kProgramName));
     setWindowIcon(ProgramIcon(QStringLiteral("tarnquist")));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -189,6 +190,7 @@ TfrmMain::TfrmMain(const QString& programDir, const engine::RegionalSettings& re
     MainMenus& menus = *FMenus;
     spreadExport =
         new SpreadExport(*this, *grdLS, *menus.File1, *menus.mnuFilePrint, *menus.mnuPop);
+    spreadExport->setObjectName(QStringLiteral("spreadExport"));
     // Beside the spread's other items, which the exporter puts above Print.
     menus.File1->insertAction(menus.mnuFilePrint, menus.mnuFileSchedule);
     TfrmCompare::AddMenuItem(*this, *menus.File1, *menus.mnuFilePrint, *QRPaymentChart);
@@ -269,6 +271,7 @@ void TfrmMain::FormCreate(const QString& programDir) {
 // in as soon as it exists.
 void TfrmMain::CreatePaymentChart() {
     QRPaymentChart = new TQRPaymentChart(this);
+    QRPaymentChart->setObjectName(QStringLiteral("QRPaymentChart"));
     QRPaymentChart->SetPreviewHook([this] { MyPreview(); });
 }
 
