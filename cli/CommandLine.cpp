@@ -26,13 +26,16 @@ constexpr int kSoftware = 70;    // EX_SOFTWARE
 constexpr int kWriteError = 74;  // EX_IOERR
 
 const char kProgram[] = "tarnquist";
-constexpr std::size_t kHelpWidth = 79;
-constexpr std::size_t kOptionColumn = 26;
+constexpr qsizetype kHelpWidth = 79;
+constexpr qsizetype kOptionColumn = 26;
 
 // Each command is one entry here.
+std::vector<CliCommand> MakeCommands(const HelpTranslator& say) {
+    return {SpreadCommand(say), ScheduleCommand(say), CompareCommand(say)};
+}
+
 const std::vector<CliCommand>& Commands() {
-    static const std::vector<CliCommand> commands = {SpreadCommand(), ScheduleCommand(),
-                                                     CompareCommand()};
+    static const std::vector<CliCommand> commands = MakeCommands(English);
     return commands;
 }
 
@@ -112,52 +115,75 @@ std::string UsageLine() {
     return line + "]\n";
 }
 
-// The words of `text` in lines of at most kHelpWidth characters, each after `indent` spaces.
-std::string Wrapped(const QString& text, std::size_t indent) {
-    std::string wrapped;
-    std::string line(indent, ' ');
+// The words of `text` in lines of at most kHelpWidth characters, each after `indent`
+// spaces. Counted in characters, so that a translation's letters beyond ASCII take one.
+QString Wrapped(const QString& text, qsizetype indent) {
+    QString wrapped;
+    QString line(indent, QLatin1Char(' '));
     for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         if (line.size() > indent && line.size() + 1 + word.size() > kHelpWidth) {
-            wrapped += line + '\n';
-            line.assign(indent, ' ');
+            wrapped += line + QLatin1Char('\n');
+            line.fill(QLatin1Char(' '), indent);
         }
-        if (line.size() > indent) line += ' ';
-        line += word.toStdString();
+        if (line.size() > indent) line += QLatin1Char(' ');
+        line += word;
     }
-    return wrapped + line + '\n';
+    return wrapped + line + QLatin1Char('\n');
 }
 
-std::string OptionLine(const QCommandLineOption& option) {
-    std::string names = "    --" + option.names().constFirst().toStdString();
-    if (!option.valueName().isEmpty()) names += ' ' + option.valueName().toStdString();
-    names.resize(std::max(names.size() + 2, kOptionColumn), ' ');
-    return names + Wrapped(option.description(), kOptionColumn).substr(kOptionColumn);
+// A line of the options' table: the names, then the description from kOptionColumn on.
+QString TableRow(const QString& names, const QString& description) {
+    const QString padded = names.leftJustified(std::max(names.size() + 2, kOptionColumn));
+    return padded + Wrapped(description, kOptionColumn).mid(kOptionColumn);
 }
 
-std::string HelpText() {
-    std::string help = std::string("Usage: ") + kProgram + " [OPTION]...\n" +
-                       "Without options, opens the Tarnquist loan calculator window.\n\n";
-    for (const CliCommand& command : Commands()) {
+QString OptionLine(const QCommandLineOption& option) {
+    QString names = QStringLiteral("    --") + option.names().constFirst();
+    if (!option.valueName().isEmpty()) names += QLatin1Char(' ') + option.valueName();
+    return TableRow(names, option.description());
+}
+
+std::string HelpText(const HelpTranslator& say) {
+    QString help =
+        say(QT_TRANSLATE_NOOP("CommandLine", "Usage: %1 [OPTION]..."))
+            .arg(QLatin1String(kProgram)) +
+        QLatin1Char('\n') +
+        Wrapped(say(QT_TRANSLATE_NOOP(
+                    "CommandLine", "Without options, opens the Tarnquist loan calculator window.")),
+                0) +
+        QLatin1Char('\n');
+    for (const CliCommand& command : MakeCommands(say)) {
         help +=
             Wrapped(QStringLiteral("--") + command.name + QLatin1Char(' ') + command.synopsis, 2) +
             Wrapped(command.description, 4);
         for (const QCommandLineOption& option : command.options) help += OptionLine(option);
-        help += '\n';
+        help += QLatin1Char('\n');
     }
+    help += TableRow(QStringLiteral("  -h, --help"),
+                     say(QT_TRANSLATE_NOOP("CommandLine", "Shows this help and exits."))) +
+            TableRow(QStringLiteral("      --version"),
+                     say(QT_TRANSLATE_NOOP("CommandLine", "Shows the version and exits."))) +
+            QLatin1Char('\n');
+    //: Lines of at most 79 characters, as a terminal shows them.
+    help += say(QT_TRANSLATE_NOOP("CommandLine",
+                                  "Numbers are written with a full stop as the decimal mark. "
+                                  "Options that the mode\n"
+                                  "does not use are ignored.\n\n"
+                                  "Exit status: 0 when the output is written, 3 when the inputs "
+                                  "give no valid\n"
+                                  "result, 64 for a bad option, 65 when the loan of --schedule is "
+                                  "never repaid,\n"
+                                  "74 when the output cannot be written.\n\n"
+                                  "Without a command, the options of Qt's application (-platform, "
+                                  "-style,\n"
+                                  "-geometry, -display, -reverse and the like) go to the window; "
+                                  "any other\n"
+                                  "argument is refused with status 64.\n\n"));
     help +=
-        "  -h, --help              Shows this help and exits.\n"
-        "      --version           Shows the version and exits.\n\n"
-        "Numbers are written with a full stop as the decimal mark. Options that the mode\n"
-        "does not use are ignored.\n\n"
-        "Exit status: 0 when the output is written, 3 when the inputs give no valid\n"
-        "result, 64 for a bad option, 65 when the loan of --schedule is never repaid,\n"
-        "74 when the output cannot be written.\n\n"
-        "Without a command, the options of Qt's application (-platform, -style,\n"
-        "-geometry, -display, -reverse and the like) go to the window; any other\n"
-        "argument is refused with status 64.\n\n"
-        "Home page: " +
-        std::string(tarnquist::config::kSiteUrl) + kProductPagePath + '\n';
-    return help;
+        say(QT_TRANSLATE_NOOP("CommandLine", "Home page: %1"))
+            .arg(QString::fromUtf8(tarnquist::config::kSiteUrl) + QLatin1String(kProductPagePath)) +
+        QLatin1Char('\n');
+    return help.toStdString();
 }
 
 std::string VersionText() {
@@ -242,9 +268,10 @@ int Write(std::ostream& out, const std::string& text, std::ostream& err) {
 
 }  // namespace
 
-int RunArguments(const QStringList& arguments, std::ostream& out, std::ostream& err) {
+int RunArguments(const QStringList& arguments, std::ostream& out, std::ostream& err,
+                 const HelpTranslator& translate) {
     if (arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h")))
-        return Write(out, HelpText(), err);
+        return Write(out, HelpText(translate), err);
     if (arguments.contains(QStringLiteral("--version"))) return Write(out, VersionText(), err);
     try {
         return Write(out, RunCommand(arguments), err);
@@ -264,7 +291,7 @@ int RunArguments(const QStringList& arguments, std::ostream& out, std::ostream& 
     }
 }
 
-std::optional<int> RunCommandLine(int argc, char** argv) {
+std::optional<int> RunCommandLine(int argc, char** argv, const HelpTranslator& translate) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     if (FirstOwnArgument(arguments) == arguments.size()) return std::nullopt;
@@ -272,5 +299,5 @@ std::optional<int> RunCommandLine(int argc, char** argv) {
     FileBuffer errBuffer(stderr);
     std::ostream out(&outBuffer);
     std::ostream err(&errBuffer);
-    return RunArguments(arguments, out, err);
+    return RunArguments(arguments, out, err, translate);
 }

@@ -110,36 +110,43 @@ engine::OfferComparison Compare(const QCommandLineParser& parser,
 
 }  // namespace
 
-CliCommand CompareCommand() {
+CliCommand CompareCommand(const HelpTranslator& say) {
     return {
         QStringLiteral("compare"),
         QStringLiteral("--offer loan=L,rate=R,months=N[,points=P][,fees=F][,financed-fees=G]"
                        "[,name=TEXT] --offer ... [--horizon MONTHS] [--csv]"),
-        QStringLiteral("Compares two to four loan offers as File > Compare Offers does, without "
-                       "opening a window: a line of column names, then a line per offer, "
-                       "tab-separated."),
+        say(QT_TRANSLATE_NOOP(
+            "CommandLine",
+            "Compares two to four loan offers as File > Compare Offers does, without "
+            "opening a window: a line of column names, then a line per offer, "
+            "tab-separated.")),
         {
             QCommandLineOption(
                 kOffer,
-                QStringLiteral("An offer: loan amount, annual rate in percent, term in months, "
-                               "points in percent of the loan and fees paid at closing (default "
-                               "0), fees added to the loan (default 0) and a name (default A, B, "
-                               "C, D). Give it two to four times."),
+                say(QT_TRANSLATE_NOOP(
+                    "CommandLine",
+                    "An offer: loan amount, annual rate in percent, term in months, "
+                    "points in percent of the loan and fees paid at closing (default "
+                    "0), fees added to the loan (default 0) and a name (default A, B, "
+                    "C, D). Give it two to four times.")),
                 QStringLiteral("KEY=VALUE,...")),
-            QCommandLineOption(kHorizon,
-                               QStringLiteral("Months the loan is kept before it is repaid or "
-                                              "refinanced (default the longest term)."),
-                               QStringLiteral("MONTHS")),
+            QCommandLineOption(
+                kHorizon,
+                say(QT_TRANSLATE_NOOP("CommandLine",
+                                      "Months the loan is kept before it is repaid or "
+                                      "refinanced (default the longest term).")),
+                QStringLiteral("MONTHS")),
             QCommandLineOption(QStringLiteral("csv"),
-                               QStringLiteral("Prints the CSV file that the Compare Offers "
-                                              "window's Export CSV writes.")),
+                               say(QT_TRANSLATE_NOOP("CommandLine",
+                                                     "Prints the CSV file that the Compare Offers "
+                                                     "window's Export CSV writes."))),
         },
         [](const QCommandLineParser& parser) {
             const std::vector<engine::Offer> offers = ReadOffers(parser);
             const engine::OfferComparison comparison = Compare(parser, offers);
             if (parser.isSet(QStringLiteral("csv"))) return exporting::OfferCsv(comparison, offers);
-            return exporting::TabSeparated(
-                exporting::OfferRows(comparison, offers, RegionalFromSystem()));
+            return exporting::TabSeparated(exporting::OfferRows(
+                comparison, offers, RegionalFromSystem(), exporting::Wording::Original));
         },
     };
 }

@@ -3,4 +3,4 @@
 #include "cli/CliCommand.h"
 
 // --compare: loan offers side by side, as the Compare Offers window shows them.
-CliCommand CompareCommand();
+CliCommand CompareCommand(const HelpTranslator& say);

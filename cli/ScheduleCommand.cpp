@@ -115,11 +115,14 @@ engine::PlannedSchedule Planned(const QCommandLineParser& parser, const engine::
     }
 }
 
+// Read by scripts as well as people, so in the English originals whatever the language.
+constexpr exporting::Wording kWording = exporting::Wording::Original;
+
 std::string ShownSchedule(const engine::PlannedSchedule& planned) {
     const engine::RegionalSettings rs = RegionalFromSystem();
-    QString text = ScheduleTabText(planned.schedule, false, rs) + QLatin1Char('\n');
-    std::vector<ScheduleTotalField> fields = ScheduleTotalFields(planned.schedule, rs);
-    for (ScheduleTotalField& field : PayoffFields(planned, rs)) fields.push_back(field);
+    QString text = ScheduleTabText(planned.schedule, false, rs, kWording) + QLatin1Char('\n');
+    std::vector<ScheduleTotalField> fields = ScheduleTotalFields(planned.schedule, rs, kWording);
+    for (ScheduleTotalField& field : PayoffFields(planned, rs, kWording)) fields.push_back(field);
     for (const ScheduleTotalField& field : fields)
         text += field.label + QLatin1Char('\t') + field.value + QLatin1Char('\n');
     return text.toStdString();
@@ -127,7 +130,7 @@ std::string ShownSchedule(const engine::PlannedSchedule& planned) {
 
 }  // namespace
 
-CliCommand ScheduleCommand() {
+CliCommand ScheduleCommand(const HelpTranslator& say) {
     const auto valued = [](Edit edit, const QString& description, const QString& valueName) {
         return QCommandLineOption(Option(edit), description, valueName);
     };
@@ -136,44 +139,57 @@ CliCommand ScheduleCommand() {
         QStringLiteral("--loan X --rate R --months N [--payment P] [--first-payment YYYY-MM-DD] "
                        "[--extra AMOUNT [--extra-from MONTH]] [--lump MONTH:AMOUNT]... "
                        "[--recast] [--csv]"),
-        QStringLiteral("Prints the repayment schedule of a loan without opening a window: a "
-                       "line of column names and one line per month, tab-separated as the "
-                       "schedule window shows them, a blank line, then the totals, the payoff and "
-                       "what the extra payments save."),
+        say(QT_TRANSLATE_NOOP("CommandLine",
+                              "Prints the repayment schedule of a loan without opening a window: a "
+                              "line of column names and one line per month, tab-separated as the "
+                              "schedule window shows them, a blank line, then the totals, the "
+                              "payoff and what the extra payments save.")),
         {
-            valued(Edit::Loan, QStringLiteral("Loan amount."), QStringLiteral("X")),
-            valued(Edit::Interest, QStringLiteral("Annual interest rate in percent."),
+            valued(Edit::Loan, say(QT_TRANSLATE_NOOP("CommandLine", "Loan amount.")),
+                   QStringLiteral("X")),
+            valued(Edit::Interest,
+                   say(QT_TRANSLATE_NOOP("CommandLine", "Annual interest rate in percent.")),
                    QStringLiteral("R")),
             valued(Edit::Term,
-                   QStringLiteral("Term in months, 1 to %1.").arg(engine::kMaxScheduleMonths),
+                   say(QT_TRANSLATE_NOOP("CommandLine", "Term in months, 1 to %1."))
+                       .arg(engine::kMaxScheduleMonths),
                    QStringLiteral("N")),
             valued(Edit::Payment,
-                   QStringLiteral("Monthly payment (default: the payment the window calculates "
-                                  "for the loan, rate and term)."),
+                   say(QT_TRANSLATE_NOOP("CommandLine",
+                                         "Monthly payment (default: the payment the window "
+                                         "calculates for the loan, rate and term).")),
                    QStringLiteral("P")),
             QCommandLineOption(
                 kFirstPayment,
-                QStringLiteral("Date of the first payment, YYYY-MM-DD; later payments fall on "
-                               "the same day of each month (the last day of a "
-                               "shorter month). Adds the Date column."),
+                say(QT_TRANSLATE_NOOP("CommandLine",
+                                      "Date of the first payment, YYYY-MM-DD; later payments fall "
+                                      "on the same day of each month (the last day of a shorter "
+                                      "month). Adds the Date column.")),
                 QStringLiteral("DATE")),
-            QCommandLineOption(kExtra, QStringLiteral("Extra paid to the balance each month."),
-                               QStringLiteral("AMOUNT")),
+            QCommandLineOption(
+                kExtra,
+                say(QT_TRANSLATE_NOOP("CommandLine", "Extra paid to the balance each month.")),
+                QStringLiteral("AMOUNT")),
             QCommandLineOption(kExtraFrom,
-                               QStringLiteral("The month the extra each month starts from "
-                                              "(default 1)."),
+                               say(QT_TRANSLATE_NOOP("CommandLine",
+                                                     "The month the extra each month starts from "
+                                                     "(default 1).")),
                                QStringLiteral("MONTH")),
             QCommandLineOption(kLump,
-                               QStringLiteral("A one-off extra payment with the payment of "
-                                              "MONTH; may be given more than once."),
+                               say(QT_TRANSLATE_NOOP("CommandLine",
+                                                     "A one-off extra payment with the payment of "
+                                                     "MONTH; may be given more than once.")),
                                QStringLiteral("MONTH:AMOUNT")),
-            QCommandLineOption(kRecast,
-                               QStringLiteral("After a one-off payment, keeps the term and lowers "
-                                              "the payment (default: keeps the payment and "
-                                              "finishes sooner).")),
-            QCommandLineOption(QStringLiteral("csv"),
-                               QStringLiteral("Prints the CSV file that the schedule window's "
-                                              "Export CSV writes.")),
+            QCommandLineOption(
+                kRecast, say(QT_TRANSLATE_NOOP("CommandLine",
+                                               "After a one-off payment, keeps the term and lowers "
+                                               "the payment (default: keeps the payment and "
+                                               "finishes sooner)."))),
+            QCommandLineOption(
+                QStringLiteral("csv"),
+                say(QT_TRANSLATE_NOOP("CommandLine",
+                                      "Prints the CSV file that the schedule window's "
+                                      "Export CSV writes."))),
         },
         [](const QCommandLineParser& parser) {
             const engine::ExtraPlan plan = ReadPlan(parser);

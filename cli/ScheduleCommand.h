@@ -6,4 +6,4 @@
 // table shows it (tab-separated, in the locale of the environment) with its
 // totals after it, or as the CSV file the window exports. Throws
 // engine::NotRepaidError for a loan that is never repaid.
-CliCommand ScheduleCommand();
+CliCommand ScheduleCommand(const HelpTranslator& say);

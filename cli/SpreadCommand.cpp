@@ -91,7 +91,7 @@ std::string CsvSpread(const SpreadInputs& inputs) {
 
 }  // namespace
 
-CliCommand SpreadCommand() {
+CliCommand SpreadCommand(const HelpTranslator& say) {
     using engine::Edit;
     using engine::Group;
     const auto valued = [](const QString& name, const QString& description,
@@ -103,45 +103,51 @@ CliCommand SpreadCommand() {
         QStringLiteral("spread"),
         QStringLiteral("[--mode payment|loan|rate|term] [--loan X] [--rate R] [--months N] "
                        "[--payment P] [--loan-step S] [--rate-step S] [--payment-step S] [--csv]"),
-        QStringLiteral("Prints the window's spread grid without opening the window: its 12 rows "
-                       "tab-separated as the grid shows them, a blank line, then the calculated "
-                       "value and the two totals."),
+        say(QT_TRANSLATE_NOOP("CommandLine",
+                              "Prints the window's spread grid without opening the window: its 12 "
+                              "rows tab-separated as the grid shows them, a blank line, then the "
+                              "calculated value and the two totals.")),
         {
             valued(QStringLiteral("mode"),
-                   QStringLiteral(
-                       "What the grid calculates: payment, loan, rate or term (default payment)."),
+                   say(QT_TRANSLATE_NOOP("CommandLine",
+                                         "What the grid calculates: payment, loan, "
+                                         "rate or term (default payment).")),
                    QStringLiteral("MODE")),
             valued(Option(Edit::Loan),
-                   QStringLiteral("Loan amount (default %1).").arg(defaults.loan),
+                   say(QT_TRANSLATE_NOOP("CommandLine", "Loan amount (default %1)."))
+                       .arg(defaults.loan),
                    QStringLiteral("X")),
-            valued(
-                Option(Edit::Interest),
-                QStringLiteral("Annual interest rate in percent (default %1).").arg(defaults.rate),
-                QStringLiteral("R")),
+            valued(Option(Edit::Interest),
+                   say(QT_TRANSLATE_NOOP("CommandLine",
+                                         "Annual interest rate in percent (default %1)."))
+                       .arg(defaults.rate),
+                   QStringLiteral("R")),
             valued(Option(Edit::Term),
-                   QStringLiteral("Term in months, 1 to 999 (default %1).").arg(defaults.months),
+                   say(QT_TRANSLATE_NOOP("CommandLine", "Term in months, 1 to 999 (default %1)."))
+                       .arg(defaults.months),
                    QStringLiteral("N")),
             valued(Option(Edit::Payment),
-                   QStringLiteral("Monthly payment (default %1).").arg(defaults.payment, 0, 'f', 2),
+                   say(QT_TRANSLATE_NOOP("CommandLine", "Monthly payment (default %1)."))
+                       .arg(defaults.payment, 0, 'f', 2),
                    QStringLiteral("P")),
             valued(Option(Group::Loan),
-                   QStringLiteral("Loan amount step: ") +
-                       QString::fromStdString(exporting::StepNames(Group::Loan)) +
-                       QStringLiteral(" (default 1000)."),
+                   say(QT_TRANSLATE_NOOP("CommandLine", "Loan amount step: %1 (default 1000)."))
+                       .arg(QString::fromStdString(exporting::StepNames(Group::Loan))),
                    QStringLiteral("S")),
             valued(Option(Group::Interest),
-                   QStringLiteral("Rate step in percentage points: ") +
-                       QString::fromStdString(exporting::StepNames(Group::Interest)) +
-                       QStringLiteral(", or as decimals (default 1/2)."),
+                   say(QT_TRANSLATE_NOOP("CommandLine",
+                                         "Rate step in percentage points: %1, or as "
+                                         "decimals (default 1/2)."))
+                       .arg(QString::fromStdString(exporting::StepNames(Group::Interest))),
                    QStringLiteral("S")),
             valued(Option(Group::Payments),
-                   QStringLiteral("Payment step: ") +
-                       QString::fromStdString(exporting::StepNames(Group::Payments)) +
-                       QStringLiteral(" (default 75)."),
+                   say(QT_TRANSLATE_NOOP("CommandLine", "Payment step: %1 (default 75)."))
+                       .arg(QString::fromStdString(exporting::StepNames(Group::Payments))),
                    QStringLiteral("S")),
             QCommandLineOption(QStringLiteral("csv"),
-                               QStringLiteral("Prints the CSV file that File > Export Spread "
-                                              "writes.")),
+                               say(QT_TRANSLATE_NOOP("CommandLine",
+                                                     "Prints the CSV file that File > Export "
+                                                     "Spread writes."))),
         },
         [](const QCommandLineParser& parser) {
             const SpreadInputs inputs = ReadInputs(parser);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numeric>
 
+#include "engine/translatable.h"
+
 namespace engine {
 namespace {
 
@@ -16,25 +18,28 @@ void Require(bool condition, OfferField field, std::size_t index, const char* me
 
 void CheckAmounts(const Offer& offer, std::size_t index) {
     Require(std::isfinite(offer.loan) && offer.loan > 0, OfferField::Loan, index,
-            "The loan amount is not above 0.00.");
+            ENGINE_TRANSLATE_NOOP("engine", "The loan amount is not above 0.00."));
     Require(offer.loan < kLargestAmount, OfferField::Loan, index,
-            "The loan amount is too large: it must be below 10,000,000,000,000.");
+            ENGINE_TRANSLATE_NOOP(
+                "engine", "The loan amount is too large: it must be below 10,000,000,000,000."));
     Require(std::isfinite(offer.annualRatePercent) && offer.annualRatePercent >= 0 &&
                 offer.annualRatePercent <= kMaxOfferRatePercent,
-            OfferField::Rate, index, "The rate must be from 0% to 100%.");
+            OfferField::Rate, index,
+            ENGINE_TRANSLATE_NOOP("engine", "The rate must be from 0% to 100%."));
     Require(offer.months >= 1 && offer.months <= kMaxOfferMonths, OfferField::Months, index,
-            "The term must be from 1 to 999 months.");
+            ENGINE_TRANSLATE_NOOP("engine", "The term must be from 1 to 999 months."));
     Require(
         std::isfinite(offer.pointsPercent) && offer.pointsPercent >= 0 && offer.pointsPercent < 100,
-        OfferField::Points, index, "The points must be from 0% to less than 100%.");
+        OfferField::Points, index,
+        ENGINE_TRANSLATE_NOOP("engine", "The points must be from 0% to less than 100%."));
     Require(std::isfinite(offer.closingFees) && offer.closingFees >= 0, OfferField::ClosingFees,
-            index, "The fees paid at closing are negative.");
+            index, ENGINE_TRANSLATE_NOOP("engine", "The fees paid at closing are negative."));
     Require(offer.closingFees < kLargestAmount, OfferField::ClosingFees, index,
-            "The fees paid at closing are too large.");
+            ENGINE_TRANSLATE_NOOP("engine", "The fees paid at closing are too large."));
     Require(std::isfinite(offer.financedFees) && offer.financedFees >= 0, OfferField::FinancedFees,
-            index, "The fees added to the loan are negative.");
+            index, ENGINE_TRANSLATE_NOOP("engine", "The fees added to the loan are negative."));
     Require(offer.financedFees < kLargestAmount - offer.loan, OfferField::FinancedFees, index,
-            "The loan with the fees added to it is too large.");
+            ENGINE_TRANSLATE_NOOP("engine", "The loan with the fees added to it is too large."));
 }
 
 // An amount in cents, rounded as its currency text rounds it, like the
@@ -54,11 +59,16 @@ Schedule FinancedSchedule(const Offer& offer, Cents principal, std::size_t index
     // interest to the cent; at 0 % a loan of a few cents over a long term has
     // no payment. Either way the last payment alone would repay the loan.
     const bool noRate = offer.annualRatePercent == 0;
-    Require(loan.payment > MonthlyInterest(principal, offer.annualRatePercent),
-            noRate ? OfferField::Loan : OfferField::Rate, index,
-            noRate ? "The loan is too small for a payment of at least 0.01 over this term."
-                   : "At this rate over this term the payment does not exceed the first month's "
-                     "interest: shorten the term or lower the rate.");
+    Require(
+        loan.payment > MonthlyInterest(principal, offer.annualRatePercent),
+        noRate ? OfferField::Loan : OfferField::Rate, index,
+        noRate
+            ? ENGINE_TRANSLATE_NOOP(
+                  "engine", "The loan is too small for a payment of at least 0.01 over this term.")
+            : ENGINE_TRANSLATE_NOOP(
+                  "engine",
+                  "At this rate over this term the payment does not exceed the first month's "
+                  "interest: shorten the term or lower the rate."));
     try {
         return MakeSchedule(loan);
     } catch (const NotRepaidError& error) {
@@ -178,9 +188,12 @@ OfferResult EvaluateOffer(const Offer& offer, std::size_t index, int32_t lastMon
     result.financedFees = ToCents(offer.financedFees);
     result.atClosing = result.points + result.closingFees;
     result.amountFinanced = result.loan - result.atClosing;
-    Require(result.amountFinanced > 0, OfferField::AmountFinanced, index,
+    Require(
+        result.amountFinanced > 0, OfferField::AmountFinanced, index,
+        ENGINE_TRANSLATE_NOOP(
+            "engine",
             "The points and the fees paid at closing leave no amount financed: they must be less "
-            "than the loan amount.");
+            "than the loan amount."));
 
     result.schedule = FinancedSchedule(offer, result.loan + result.financedFees, index);
     result.payment = result.schedule.loan.payment;
@@ -205,11 +218,13 @@ int32_t LongestTerm(const std::vector<Offer>& offers) {
 
 OfferComparison CompareOffers(const std::vector<Offer>& offers, int32_t horizonMonths) {
     if (offers.size() < kMinOffers || offers.size() > kMaxOffers) {
-        throw OfferError(OfferField::Count, std::nullopt, "Compare two to four offers.");
+        throw OfferError(OfferField::Count, std::nullopt,
+                         ENGINE_TRANSLATE_NOOP("engine", "Compare two to four offers."));
     }
     if (horizonMonths < 0 || horizonMonths > kMaxHorizonMonths) {
         throw OfferError(OfferField::Horizon, std::nullopt,
-                         "The horizon must be from 0 to 1200 months (100 years).");
+                         ENGINE_TRANSLATE_NOOP(
+                             "engine", "The horizon must be from 0 to 1200 months (100 years)."));
     }
     OfferComparison comparison;
     comparison.horizonMonths = horizonMonths;

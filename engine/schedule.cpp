@@ -8,6 +8,7 @@
 
 #include "engine/decimal_form.h"
 #include "engine/formulas.h"
+#include "engine/translatable.h"
 
 namespace engine {
 namespace {
@@ -90,18 +91,21 @@ void RequireInPlan(bool condition, PlanError::Input input, const std::string& me
 }
 
 void CheckExtraAmount(Cents amount, PlanError::Input input) {
-    RequireInPlan(amount >= 0, input, "An extra payment is negative.");
-    RequireInPlan(amount < kLargestTotal, input,
-                  "An extra payment is too large for a repayment schedule.");
+    RequireInPlan(amount >= 0, input,
+                  ENGINE_TRANSLATE_NOOP("engine", "An extra payment is negative."));
+    RequireInPlan(
+        amount < kLargestTotal, input,
+        ENGINE_TRANSLATE_NOOP("engine", "An extra payment is too large for a repayment schedule."));
 }
 
 void CheckPlan(const ScheduleLoan& loan, const ExtraPlan& plan) {
     using Input = PlanError::Input;
     RequireInPlan(!plan.firstPayment || IsFirstPaymentDate(*plan.firstPayment), Input::FirstPayment,
-                  "The first payment date is not a date from the year 1 to 9899.");
+                  ENGINE_TRANSLATE_NOOP(
+                      "engine", "The first payment date is not a date from the year 1 to 9899."));
     CheckExtraAmount(plan.monthlyExtra, Input::MonthlyExtra);
     RequireInPlan(plan.monthlyExtraFrom >= 1, Input::MonthlyExtraFrom,
-                  "The extra each month starts before month 1.");
+                  ENGINE_TRANSLATE_NOOP("engine", "The extra each month starts before month 1."));
     for (const OneOffExtra& oneOff : plan.oneOffs) {
         CheckExtraAmount(oneOff.amount, Input::OneOff);
         RequireInPlan(oneOff.month >= 1 && oneOff.month <= loan.months, Input::OneOff,
@@ -129,20 +133,31 @@ Cents PaymentOver(Cents balance, double annualRatePercent, int32_t months) {
 }
 
 void CheckRepays(const ScheduleLoan& loan) {
-    Require(loan.annualRatePercent >= 0,
-            "The rate is negative. A repayment schedule needs a rate of 0% or more.");
+    Require(
+        loan.annualRatePercent >= 0,
+        ENGINE_TRANSLATE_NOOP(
+            "engine", "The rate is negative. A repayment schedule needs a rate of 0% or more."));
     Require(loan.annualRatePercent < kLargestRate,
-            "The rate is too large for a repayment schedule.");
+            ENGINE_TRANSLATE_NOOP("engine", "The rate is too large for a repayment schedule."));
     Require(loan.loan < kLargestTotal &&
                 loan.payment <= kLargestTotal / std::max(loan.months, int32_t{1}),
-            "The amounts are too large for a repayment schedule.");
-    Require(loan.loan > 0, "The loan amount is not above 0.00: there is nothing to repay.");
-    Require(loan.payment > MonthlyInterest(loan.loan, loan.annualRatePercent),
-            "The payment is not above the first month's interest, so the loan is never repaid.");
+            ENGINE_TRANSLATE_NOOP("engine", "The amounts are too large for a repayment schedule."));
+    Require(loan.loan > 0,
+            ENGINE_TRANSLATE_NOOP("engine",
+                                  "The loan amount is not above 0.00: there is nothing to repay."));
+    Require(
+        loan.payment > MonthlyInterest(loan.loan, loan.annualRatePercent),
+        ENGINE_TRANSLATE_NOOP(
+            "engine",
+            "The payment is not above the first month's interest, so the loan is never repaid."));
     Require(loan.months >= 1,
-            "The term is 0 months. A repayment schedule needs a term of at least one month.");
+            ENGINE_TRANSLATE_NOOP(
+                "engine",
+                "The term is 0 months. A repayment schedule needs a term of at least one month."));
     Require(loan.months <= kMaxScheduleMonths,
-            "The loan takes more than 1200 months to repay. No schedule is shown for it.");
+            ENGINE_TRANSLATE_NOOP(
+                "engine",
+                "The loan takes more than 1200 months to repay. No schedule is shown for it."));
 }
 
 void AddToTotals(ScheduleTotals& totals, const ScheduleRow& row) {
@@ -160,7 +175,8 @@ void AddToTotals(ScheduleTotals& totals, const ScheduleRow& row) {
 
 Cents AmountInCents(double amount) {
     if (!std::isfinite(amount) || std::fabs(amount) >= kLargestAmount) {
-        throw NotRepaidError("The amounts are too large for a repayment schedule.");
+        throw NotRepaidError(
+            ENGINE_TRANSLATE_NOOP("engine", "The amounts are too large for a repayment schedule."));
     }
     return Hundredths(amount);
 }

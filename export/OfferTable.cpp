@@ -30,14 +30,20 @@ std::string OfferRateText(double percent, const engine::RegionalSettings& rs) {
     return engine::FixedText(percent, kPrecision, kRateDecimals, rs) + "%";
 }
 
-std::string BreakEvenText(const std::optional<int32_t>& month) {
-    return month ? std::to_string(*month) : std::string("never");
+std::string BreakEvenText(const std::optional<int32_t>& month, Wording wording) {
+    return month ? std::to_string(*month)
+                 : Worded(wording, "OfferTable", QT_TRANSLATE_NOOP("OfferTable", "never"))
+                       .toStdString();
 }
 
 std::vector<std::vector<std::string>> OfferRows(const engine::OfferComparison& comparison,
                                                 const std::vector<engine::Offer>& offers,
-                                                const engine::RegionalSettings& rs) {
-    std::vector<std::vector<std::string>> rows{{kOfferColumns.begin(), kOfferColumns.end()}};
+                                                const engine::RegionalSettings& rs,
+                                                Wording wording) {
+    std::vector<std::string> header;
+    for (const char* column : kOfferColumns)
+        header.push_back(Worded(wording, "OfferTable", column).toStdString());
+    std::vector<std::vector<std::string>> rows{header};
     for (std::size_t i = 0; i < comparison.offers.size(); ++i) {
         const engine::OfferResult& result = comparison.offers[i];
         rows.push_back(
@@ -46,7 +52,7 @@ std::vector<std::vector<std::string>> OfferRows(const engine::OfferComparison& c
              engine::MoneyText(result.totalPaid, rs), engine::MoneyText(result.totalInterest, rs),
              engine::MoneyText(result.atClosing, rs),
              engine::MoneyText(comparison.CostOverHorizon(i), rs),
-             BreakEvenText(comparison.breakEven[i])});
+             BreakEvenText(comparison.breakEven[i], wording)});
     }
     return rows;
 }

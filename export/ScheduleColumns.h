@@ -1,7 +1,7 @@
 #pragma once
 
-// The schedule's column names, as the window, the printed pages, the CSV file
-// and the command line head them, and its dates as the files write them.
+// The schedule's column names, as the CSV file and the command line head them (the
+// window and the paper translate them), and its dates as the files write them.
 
 #include <string>
 #include <vector>

@@ -1,11 +1,39 @@
 #include "export/ScheduleTable.h"
 
-#include <QLocale>
+#include <QCoreApplication>
+#include <array>
 #include <cmath>
 
 #include "export/ScheduleColumns.h"
 
+using exporting::Wording;
+
 namespace {
+
+// The context of the texts here, for the window's and the paper's translations.
+struct ScheduleTable {
+    Q_DECLARE_TR_FUNCTIONS(ScheduleTable)
+};
+
+QString Say(Wording wording, const char* source) {
+    return exporting::Worded(wording, "ScheduleTable", source);
+}
+
+// The months' names of the long dates, in the words of the program, not those of the
+// regional formats.
+constexpr std::array<const char*, 12> kMonthNames = {
+    QT_TRANSLATE_NOOP("ScheduleTable", "January"),
+    QT_TRANSLATE_NOOP("ScheduleTable", "February"),
+    QT_TRANSLATE_NOOP("ScheduleTable", "March"),
+    QT_TRANSLATE_NOOP("ScheduleTable", "April"),
+    QT_TRANSLATE_NOOP("ScheduleTable", "May"),
+    QT_TRANSLATE_NOOP("ScheduleTable", "June"),
+    QT_TRANSLATE_NOOP("ScheduleTable", "July"),
+    QT_TRANSLATE_NOOP("ScheduleTable", "August"),
+    QT_TRANSLATE_NOOP("ScheduleTable", "September"),
+    QT_TRANSLATE_NOOP("ScheduleTable", "October"),
+    QT_TRANSLATE_NOOP("ScheduleTable", "November"),
+    QT_TRANSLATE_NOOP("ScheduleTable", "December")};
 
 QString Money(engine::Cents amount, const engine::RegionalSettings& rs) {
     return QString::fromStdString(engine::MoneyText(amount, rs));
@@ -34,21 +62,27 @@ bool Dated(const engine::Schedule& schedule) {
     return !schedule.rows.empty() && schedule.rows.front().date.has_value();
 }
 
-QString Counted(int count, const QString& one, const QString& many) {
-    return (count == 1 ? one : many).arg(count);
+QString Counted(int count, Wording wording, const char* one, const char* many) {
+    return Say(wording, count == 1 ? one : many).arg(count);
+}
+
+QString Months(int count, Wording wording) {
+    return Counted(count, wording, QT_TRANSLATE_NOOP("ScheduleTable", "%1 month"),
+                   QT_TRANSLATE_NOOP("ScheduleTable", "%1 months"));
 }
 
 }  // namespace
 
-QStringList ScheduleTableHeader(bool dated) {
+QStringList ScheduleTableHeader(bool dated, Wording wording) {
     QStringList header;
     for (const std::string& name : exporting::ScheduleColumnNames(dated))
-        header << QString::fromStdString(name);
+        header << Say(wording, name.c_str());
     return header;
 }
 
 std::vector<ScheduleTableRow> ScheduleTableRows(const engine::Schedule& schedule, bool yearly,
-                                                const engine::RegionalSettings& rs) {
+                                                const engine::RegionalSettings& rs,
+                                                Wording wording) {
     const bool dated = Dated(schedule);
     std::vector<ScheduleTableRow> rows;
     const std::vector<engine::ScheduleTotals> years =
@@ -60,8 +94,9 @@ std::vector<ScheduleTableRow> ScheduleTableRows(const engine::Schedule& schedule
                               Money(row.cumulativeInterest, rs), rs)});
         if (year != years.end() && year->lastMonth == row.month) {
             rows.push_back(
-                {Cells(QStringLiteral("Year %1").arg(year->year), dated, QString(), year->payment,
-                       year->extra, year->interest, year->principal, Money(year->balance, rs),
+                {Cells(Say(wording, QT_TRANSLATE_NOOP("ScheduleTable", "Year %1")).arg(year->year),
+                       dated, QString(), year->payment, year->extra, year->interest,
+                       year->principal, Money(year->balance, rs),
                        Money(year->cumulativeInterest, rs), rs),
                  true});
             ++year;
@@ -71,22 +106,22 @@ std::vector<ScheduleTableRow> ScheduleTableRows(const engine::Schedule& schedule
 }
 
 QString ScheduleTabText(const engine::Schedule& schedule, bool yearly,
-                        const engine::RegionalSettings& rs) {
-    QString text = Tabbed(ScheduleTableHeader(Dated(schedule)));
-    for (const ScheduleTableRow& row : ScheduleTableRows(schedule, yearly, rs))
+                        const engine::RegionalSettings& rs, Wording wording) {
+    QString text = Tabbed(ScheduleTableHeader(Dated(schedule), wording));
+    for (const ScheduleTableRow& row : ScheduleTableRows(schedule, yearly, rs, wording))
         text += Tabbed(row.cells);
     return text;
 }
 
 QString ScheduleTotalLine(const engine::Schedule& schedule, const engine::RegionalSettings& rs) {
     const engine::ScheduleTotals& totals = schedule.totals;
-    return Tabbed(Cells(QStringLiteral("Total"), Dated(schedule), QString(), totals.payment,
+    return Tabbed(Cells(ScheduleTable::tr("Total"), Dated(schedule), QString(), totals.payment,
                         totals.extra, totals.interest, totals.principal, QString(), QString(), rs));
 }
 
 QString ScheduleLoanText(const engine::Schedule& schedule, const engine::RegionalSettings& rs) {
     const engine::ScheduleLoan& loan = schedule.loan;
-    return QStringLiteral("Loan %1 at %2% for %3 months, paying %4 a month")
+    return ScheduleTable::tr("Loan %1 at %2% for %3 months, paying %4 a month")
         .arg(Money(loan.loan, rs),
              QString::fromStdString(engine::GeneralText(loan.annualRatePercent, 5, rs)))
         .arg(loan.months)
@@ -94,69 +129,79 @@ QString ScheduleLoanText(const engine::Schedule& schedule, const engine::Regiona
 }
 
 std::vector<ScheduleTotalField> ScheduleTotalFields(const engine::Schedule& schedule,
-                                                    const engine::RegionalSettings& rs) {
+                                                    const engine::RegionalSettings& rs,
+                                                    Wording wording) {
     const engine::ScheduleTotals& totals = schedule.totals;
-    return {{QStringLiteral("Total of %1 payments").arg(schedule.rows.size()),
+    return {{Say(wording, QT_TRANSLATE_NOOP("ScheduleTable", "Total of %1 payments"))
+                 .arg(schedule.rows.size()),
              Money(totals.payment + totals.extra, rs)},
-            {QStringLiteral("Total interest"), Money(totals.interest, rs)},
-            {QStringLiteral("Principal"), Money(totals.principal + totals.extra, rs)}};
+            {Say(wording, QT_TRANSLATE_NOOP("ScheduleTable", "Total interest")),
+             Money(totals.interest, rs)},
+            {Say(wording, QT_TRANSLATE_NOOP("ScheduleTable", "Principal")),
+             Money(totals.principal + totals.extra, rs)}};
 }
 
-QString TermText(engine::Term term) {
+QString TermText(engine::Term term, Wording wording) {
     QStringList parts;
     if (term.years != 0)
-        parts << Counted(term.years, QStringLiteral("%1 year"), QStringLiteral("%1 years"));
-    if (term.months != 0 || term.years == 0)
-        parts << Counted(term.months, QStringLiteral("%1 month"), QStringLiteral("%1 months"));
+        parts << Counted(term.years, wording, QT_TRANSLATE_NOOP("ScheduleTable", "%1 year"),
+                         QT_TRANSLATE_NOOP("ScheduleTable", "%1 years"));
+    if (term.months != 0 || term.years == 0) parts << Months(term.months, wording);
     return parts.join(QLatin1Char(' '));
 }
 
-QString LongDateText(engine::Date date) {
-    // The program's texts are English, whatever the regional formats.
-    return QStringLiteral("%1 %2 %3")
+QString LongDateText(engine::Date date, Wording wording) {
+    //: The day, the month's name and the year of a date, as "1 May 2044".
+    return Say(wording, QT_TRANSLATE_NOOP("ScheduleTable", "%1 %2 %3"))
         .arg(static_cast<unsigned>(date.day()))
-        .arg(QLocale::c().monthName(static_cast<int>(static_cast<unsigned>(date.month()))))
+        .arg(Say(wording, kMonthNames.at(static_cast<unsigned>(date.month()) - 1)))
         .arg(static_cast<int>(date.year()));
 }
 
 std::vector<ScheduleTotalField> PayoffFields(const engine::PlannedSchedule& planned,
-                                             const engine::RegionalSettings& rs) {
+                                             const engine::RegionalSettings& rs, Wording wording) {
     const engine::Payoff& payoff = planned.payoff;
     const QString last =
-        payoff.date ? LongDateText(*payoff.date) : QStringLiteral("in month %1").arg(payoff.month);
+        payoff.date
+            ? LongDateText(*payoff.date, wording)
+            : Say(wording, QT_TRANSLATE_NOOP("ScheduleTable", "in month %1")).arg(payoff.month);
     QString saved = QString::number(payoff.monthsSaved);
     if (payoff.monthsSaved < 0)
-        saved += QStringLiteral(" (ends %1 later)")
-                     .arg(Counted(-payoff.monthsSaved, QStringLiteral("%1 month"),
-                                  QStringLiteral("%1 months")));
-    return {{QStringLiteral("Payoff"),
-             TermText(engine::TermOf(payoff.month)) + QStringLiteral(", last payment ") + last},
-            {QStringLiteral("Months saved"), saved},
-            {QStringLiteral("Interest saved"), Money(payoff.interestSaved, rs)}};
+        saved += Say(wording, QT_TRANSLATE_NOOP("ScheduleTable", " (ends %1 later)"))
+                     .arg(Months(-payoff.monthsSaved, wording));
+    return {{Say(wording, QT_TRANSLATE_NOOP("ScheduleTable", "Payoff")),
+             Say(wording, QT_TRANSLATE_NOOP("ScheduleTable", "%1, last payment %2"))
+                 .arg(TermText(engine::TermOf(payoff.month), wording), last)},
+            {Say(wording, QT_TRANSLATE_NOOP("ScheduleTable", "Months saved")), saved},
+            {Say(wording, QT_TRANSLATE_NOOP("ScheduleTable", "Interest saved")),
+             Money(payoff.interestSaved, rs)}};
 }
 
 QString AfterOneOffText(engine::AfterOneOff after) {
     return after == engine::AfterOneOff::KeepPayment
-               ? QStringLiteral("Keep the payment, finish sooner")
-               : QStringLiteral("Keep the term, lower the payment");
+               ? ScheduleTable::tr("Keep the payment, finish sooner")
+               : ScheduleTable::tr("Keep the term, lower the payment");
 }
 
 std::vector<ScheduleTotalField> PlanFields(const engine::ExtraPlan& plan,
                                            const engine::RegionalSettings& rs) {
     std::vector<ScheduleTotalField> fields;
     if (plan.firstPayment)
-        fields.push_back({QStringLiteral("First payment"), LongDateText(*plan.firstPayment)});
+        fields.push_back({ScheduleTable::tr("First payment"),
+                          LongDateText(*plan.firstPayment, Wording::Translated)});
     if (plan.monthlyExtra != 0)
-        fields.push_back({QStringLiteral("Extra each month"), QStringLiteral("%1 from month %2")
-                                                                  .arg(Money(plan.monthlyExtra, rs))
-                                                                  .arg(plan.monthlyExtraFrom)});
+        fields.push_back(
+            {ScheduleTable::tr("Extra each month"), ScheduleTable::tr("%1 from month %2")
+                                                        .arg(Money(plan.monthlyExtra, rs))
+                                                        .arg(plan.monthlyExtraFrom)});
     if (plan.oneOffs.empty()) return fields;
     QStringList oneOffs;
     for (const engine::OneOffExtra& oneOff : plan.oneOffs)
-        oneOffs << QStringLiteral("%1 in month %2").arg(Money(oneOff.amount, rs)).arg(oneOff.month);
-    fields.push_back({QStringLiteral("One-off extras"), oneOffs.join(QStringLiteral(", "))});
+        oneOffs
+            << ScheduleTable::tr("%1 in month %2").arg(Money(oneOff.amount, rs)).arg(oneOff.month);
+    fields.push_back({ScheduleTable::tr("One-off extras"), oneOffs.join(QStringLiteral(", "))});
     fields.push_back(
-        {QStringLiteral("After a one-off payment"), AfterOneOffText(plan.afterOneOff)});
+        {ScheduleTable::tr("After a one-off payment"), AfterOneOffText(plan.afterOneOff)});
     return fields;
 }
 
@@ -172,7 +217,7 @@ QString ScheduleTotalNote(const engine::Schedule& schedule, const engine::Spread
     const long double gridTotal = loan.TotalPaid();
     const auto gridCents = static_cast<engine::Cents>(std::llround(gridTotal * 100));
     if (schedule.totals.extra != 0 || gridCents == schedule.totals.payment) return {};
-    return QStringLiteral(
+    return ScheduleTable::tr(
                "The grid's Total Amount Paid, %1, is the payment times the months as the "
                "calculation used them, neither rounded to whole cents or months. "
                "The schedule pays whole cents, and its last payment of %2 settles the balance "

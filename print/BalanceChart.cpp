@@ -1,5 +1,6 @@
 #include "print/BalanceChart.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -36,11 +37,11 @@ void DrawLegend(QPainter& painter, const QRectF& area, bool withPlain) {
     double x = area.right();
     const double y = area.top() + metrics.height() / 2;
     std::vector<LegendEntry> entries = {
-        {QStringLiteral("Cumulative interest"), kInterestLineColor, 2},
-        {QStringLiteral("Balance"), kBalanceLineColor, 2}};
+        {QCoreApplication::translate("BalanceChart", "Cumulative interest"), kInterestLineColor, 2},
+        {QCoreApplication::translate("BalanceChart", "Balance"), kBalanceLineColor, 2}};
     if (withPlain)
-        entries.push_back(
-            {QStringLiteral("Balance without extras"), kPlainBalanceLineColor, kPlainLineWidth});
+        entries.push_back({QCoreApplication::translate("BalanceChart", "Balance without extras"),
+                           kPlainBalanceLineColor, kPlainLineWidth});
     for (const auto& [text, color, lineWidth] : entries) {
         const double width = metrics.horizontalAdvance(text);
         x -= width;

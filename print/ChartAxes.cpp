@@ -1,5 +1,6 @@
 #include "print/ChartAxes.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <cmath>
@@ -51,5 +52,6 @@ void DrawYearAxis(QPainter& painter, const ChartPlot& plot) {
     }
     painter.drawText(QRectF(plot.area.left(), plot.area.bottom() + 5 + metrics.height(),
                             plot.area.width(), metrics.height()),
-                     Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("Years"));
+                     Qt::AlignHCenter | Qt::AlignTop,
+                     QCoreApplication::translate("ChartAxes", "Years"));
 }

@@ -1,5 +1,6 @@
 #include "print/OfferPage.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include "print/OfferChart.h"
@@ -39,7 +40,7 @@ void AddTable(ChartPage& page, double top, const std::vector<std::vector<std::st
 }  // namespace
 
 QString OfferTitle() {
-    return QStringLiteral("Compare Offers");
+    return QCoreApplication::translate("OfferPage", "Compare Offers");
 }
 
 ChartPage OfferPage(const engine::OfferComparison& comparison,
@@ -49,9 +50,10 @@ ChartPage OfferPage(const engine::OfferComparison& comparison,
     page.push_back(TextElement(QStringLiteral("text"), QRectF(kPageLeft, kPageTop, 520, 32),
                                OfferTitle(), PageFont(27, true)));
     page.push_back(RuleElement(kPageTop + 44));
-    page.push_back(
-        TextElement(QStringLiteral("text"), QRectF(kPageLeft, kPageTop + 56, kPageWidth, 18),
-                    QStringLiteral("Cost over a horizon of %1").arg(horizon), PageFont(13)));
+    page.push_back(TextElement(
+        QStringLiteral("text"), QRectF(kPageLeft, kPageTop + 56, kPageWidth, 18),
+        QCoreApplication::translate("OfferPage", "Cost over a horizon of %1").arg(horizon),
+        PageFont(13)));
     AddTable(page, kPageTop + 84, rows);
     const double chartTop = kPageTop + 84 + kRowHeight * (1 + 0.6 * (rows.size() - 1)) + 24;
     std::vector<std::string> names;

@@ -1,5 +1,6 @@
 #include "print/PagePrinter.h"
 
+#include <QCoreApplication>
 #include <QLibrary>
 
 #include "print/Qrchart.h"
@@ -15,7 +16,8 @@ std::unique_ptr<PagePrinter> LoadPagePrinter(const QString& documentName,
     QLibrary module(modulePath);
     const auto create = reinterpret_cast<PagePrinterFactory>(module.resolve(kPagePrinterFactory));
     if (create == nullptr)
-        throw PrintError(
-            widgets::ModuleLoadError(module, QStringLiteral("printing module")).toStdString());
+        throw PrintError(widgets::ModuleLoadError(module, QCoreApplication::translate(
+                                                              "ProgramModule", "printing module"))
+                             .toStdString());
     return std::unique_ptr<PagePrinter>(create(documentName));
 }

@@ -1,5 +1,7 @@
 #include "print/Preview.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
@@ -59,6 +61,10 @@ TfrmPreview::TfrmPreview(QWidget* parent)
     bbClose = MakeButton(0, 66, QStringLiteral("close"), tr(" &Close"), tr("Close Print Preview"),
                          &TfrmPreview::bbCloseClick);
     bbPrev->setEnabled(false);
+    // A translated caption longer than the English one widens its button, which the
+    // right edge keeps in place, rather than being cut.
+    for (QToolButton* button : {bbPrint, bbClose})
+        button->resize(std::max(button->width(), button->sizeHint().width()), kButtonHeight);
 
     QRPreview1 = new PageView(this);
     QRPreview1->setObjectName(QStringLiteral("QRPreview1"));
@@ -142,8 +148,8 @@ void TfrmPreview::resizeEvent(QResizeEvent* event) {
 }
 
 void TfrmPreview::KeepRightButtonsAtEnd() {
-    bbClose->move(width() - 76, kButtonTop);
-    bbPrint->move(width() - 144, kButtonTop);
+    bbClose->move(width() - 10 - bbClose->width(), kButtonTop);
+    bbPrint->move(bbClose->x() - 2 - bbPrint->width(), kButtonTop);
 }
 
 void TfrmPreview::UpdatePageIndicator() {

@@ -102,17 +102,25 @@ struct ModeTexts {
     std::array<HeaderValue, 3> values;
 };
 
-constexpr HeaderValue kLoanAmount{"Loan Amount:", engine::Edit::Loan, ValueFormat::Money};
-constexpr HeaderValue kInterestRate{"Interest Rate:", engine::Edit::Interest, ValueFormat::Rate};
-constexpr HeaderValue kTerm{"Term:", engine::Edit::Term, ValueFormat::Term};
-constexpr HeaderValue kPayment{"Payment:", engine::Edit::Payment, ValueFormat::Money};
+constexpr HeaderValue kLoanAmount{QT_TRANSLATE_NOOP("TQRPaymentChart", "Loan Amount:"),
+                                  engine::Edit::Loan, ValueFormat::Money};
+constexpr HeaderValue kInterestRate{QT_TRANSLATE_NOOP("TQRPaymentChart", "Interest Rate:"),
+                                    engine::Edit::Interest, ValueFormat::Rate};
+constexpr HeaderValue kTerm{QT_TRANSLATE_NOOP("TQRPaymentChart", "Term:"), engine::Edit::Term,
+                            ValueFormat::Term};
+constexpr HeaderValue kPayment{QT_TRANSLATE_NOOP("TQRPaymentChart", "Payment:"),
+                               engine::Edit::Payment, ValueFormat::Money};
 
 // In the order of engine::Mode.
 constexpr std::array<ModeTexts, engine::kModes.size()> kModeTexts{{
-    {"Chart of Monthly Payments", {kLoanAmount, kInterestRate, kTerm}},
-    {"Chart of Loan Amounts", {kTerm, kInterestRate, kPayment}},
-    {"Chart of Interest Rates", {kLoanAmount, kPayment, kTerm}},
-    {"Chart of Terms in Months", {kLoanAmount, kInterestRate, kPayment}},
+    {QT_TRANSLATE_NOOP("TQRPaymentChart", "Chart of Monthly Payments"),
+     {kLoanAmount, kInterestRate, kTerm}},
+    {QT_TRANSLATE_NOOP("TQRPaymentChart", "Chart of Loan Amounts"),
+     {kTerm, kInterestRate, kPayment}},
+    {QT_TRANSLATE_NOOP("TQRPaymentChart", "Chart of Interest Rates"),
+     {kLoanAmount, kPayment, kTerm}},
+    {QT_TRANSLATE_NOOP("TQRPaymentChart", "Chart of Terms in Months"),
+     {kLoanAmount, kInterestRate, kPayment}},
 }};
 
 const ModeTexts& TextsOf(engine::Mode mode) {
@@ -126,11 +134,11 @@ QString StepCaption(engine::Group group, int itemIndex) {
     const QString step = stepText != nullptr ? QString::fromUtf8(stepText) : QStringLiteral(" ");
     switch (group) {
         case engine::Group::Loan:
-            return QStringLiteral("Loan Amounts incremented by ") + step;
+            return TQRPaymentChart::tr("Loan Amounts incremented by %1").arg(step);
         case engine::Group::Interest:
-            return QStringLiteral("Interest Rates incremented by ") + step;
+            return TQRPaymentChart::tr("Interest Rates incremented by %1").arg(step);
         case engine::Group::Payments:
-            return QStringLiteral("Payment Amounts incremented by ") + step;
+            return TQRPaymentChart::tr("Payment Amounts incremented by %1").arg(step);
         case engine::Group::Calculate:
             break;
     }
@@ -154,7 +162,8 @@ QString FormatValue(long double value, ValueFormat format, const engine::Regiona
         case ValueFormat::Rate:
             return QString::fromStdString(engine::ValueText(v, rs)) + QStringLiteral("%");
         case ValueFormat::Term:
-            return QString::fromStdString(engine::ValueText(v, rs)) + QStringLiteral(" months");
+            return TQRPaymentChart::tr("%1 months")
+                .arg(QString::fromStdString(engine::ValueText(v, rs)));
     }
     return {};
 }
@@ -178,12 +187,15 @@ constexpr std::array<DetailCell, 8> kDetailCells{{
     {652, 86, 654},
 }};
 
-constexpr char kNoteLine1[] =
+// Two lines of their own, each as long as the page is wide.
+constexpr char kNoteLine1[] = QT_TRANSLATE_NOOP(
+    "TQRPaymentChart",
     "NOTE:  While effort was made to ensure the accuracy of these calculations, there is NO "
-    "WARRANTY, expressed or implied, for the accuracy or";
-constexpr char kNoteLine2[] =
+    "WARRANTY, expressed or implied, for the accuracy or");
+constexpr char kNoteLine2[] = QT_TRANSLATE_NOOP(
+    "TQRPaymentChart",
     "applicability of this information to your particular financial situation.  Please consult "
-    "your own qualified advisor before making financial decisions.";
+    "your own qualified advisor before making financial decisions.");
 
 QString AskPdfFileName(QWidget* parent, const QString& suggestedFile) {
     QFileDialog dialog(parent, QObject::tr("Print to File"), QFileInfo(suggestedFile).path(),
@@ -227,23 +239,22 @@ QPrinter& TQRPaymentChart::Printer() const {
 }
 
 QString TQRPaymentChart::ReportTitle() const {
-    return QStringLiteral("of Results");
+    return tr("of Results");
 }
 
 void TQRPaymentChart::PrintCommand(const ChartSource& source) {
-    SetProgressCaption(QStringLiteral("Preparing Page"));
+    SetProgressCaption(tr("Preparing Page"));
     Preview(source);
 }
 
 QString TQRPaymentChart::SuggestedPdfFile() const {
-    const QString title = FPageTitle.isEmpty() ? QStringLiteral("Chart") : FPageTitle;
+    const QString title = FPageTitle.isEmpty() ? tr("Chart") : FPageTitle;
     return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
         .filePath(title + QStringLiteral(".pdf"));
 }
 
 void TQRPaymentChart::PrinterSetupCommand(QWidget* parent, const ChartSource* source) {
-    if (source != nullptr)
-        FPageTitle = QString::fromUtf8(TextsOf(source->LastSpread().inputs.mode).title);
+    if (source != nullptr) FPageTitle = tr(TextsOf(source->LastSpread().inputs.mode).title);
     FPrintDialogRunner(Printer(), parent);
 }
 
@@ -314,7 +325,7 @@ bool TQRPaymentChart::Prepare(const ChartSource& source) {
     Device().SetPortrait();
 
     QProgressDialog& progress = Progress();
-    progress.setLabelText(QStringLiteral("Preparing report ") + ReportTitle());
+    progress.setLabelText(tr("Preparing report %1").arg(ReportTitle()));
     progress.setRange(0, source.RowCount());
     progress.show();
 
@@ -342,7 +353,7 @@ void TQRPaymentChart::RepBeforePrint() {
 }
 
 void TQRPaymentChart::TitleBeforePrint() {
-    lblTitle = QString::fromUtf8(TextsOf(FSource->LastSpread().inputs.mode).title);
+    lblTitle = tr(TextsOf(FSource->LastSpread().inputs.mode).title);
     FPageTitle = lblTitle;
 }
 
@@ -357,7 +368,7 @@ void TQRPaymentChart::PageHeaderBeforePrint() {
     const std::array<QString*, 3> values{&lblOne, &lblTwo, &lblThree};
     for (std::size_t i = 0; i < texts.values.size(); ++i) {
         const HeaderValue& value = texts.values[i];
-        *captions[i] = QString::fromUtf8(value.caption);
+        *captions[i] = tr(value.caption);
         *values[i] = FormatValue(HeaderNumber(spread, value.edit), value.format, rs);
     }
     lblInterestPaid =
@@ -401,11 +412,11 @@ void TQRPaymentChart::PrintPageHeaderBand(ChartPage& page) const {
                                  *values[i].second, value, Qt::AlignLeft));
     }
     page.push_back(AutoLabel(QStringLiteral("QRLabel3"), 567, y + 17, 16,
-                             QStringLiteral("Total Interest Paid:"), caption, Qt::AlignRight));
+                             tr("Total Interest Paid:"), caption, Qt::AlignRight));
     page.push_back(AutoLabel(QStringLiteral("lblInterestPaid"), 572, y + 17, 16, lblInterestPaid,
                              value, Qt::AlignLeft));
-    page.push_back(AutoLabel(QStringLiteral("QRLabel1"), 568, y + 38, 16,
-                             QStringLiteral("Total Amount Paid:"), caption, Qt::AlignRight));
+    page.push_back(AutoLabel(QStringLiteral("QRLabel1"), 568, y + 38, 16, tr("Total Amount Paid:"),
+                             caption, Qt::AlignRight));
     page.push_back(AutoLabel(QStringLiteral("lblTotalPaid"), 573, y + 38, 16, lblTotalPaid, value,
                              Qt::AlignLeft));
     page.push_back(Rule(QStringLiteral("QRShape4"), QRectF(45, y + 94, 695, 4)));
@@ -439,17 +450,18 @@ void TQRPaymentChart::PrintPageFooterBand(ChartPage& page) const {
                          font, Qt::AlignHCenter));
     page.push_back(
         AutoLabel(QStringLiteral("lblURL"), 740, y + 4, 14, lblURL, font, Qt::AlignRight));
-    page.push_back(Label(QStringLiteral("QRLabel34"), QRectF(45, y + 33, 695, 14),
-                         QString::fromUtf8(kNoteLine1), font, Qt::AlignLeft));
-    page.push_back(Label(QStringLiteral("QRLabel36"), QRectF(45, y + 47, 692, 14),
-                         QString::fromUtf8(kNoteLine2), font, Qt::AlignLeft));
+    page.push_back(Label(QStringLiteral("QRLabel34"), QRectF(45, y + 33, 695, 14), tr(kNoteLine1),
+                         font, Qt::AlignLeft));
+    page.push_back(Label(QStringLiteral("QRLabel36"), QRectF(45, y + 47, 692, 14), tr(kNoteLine2),
+                         font, Qt::AlignLeft));
 }
 
 QString TQRPaymentChart::PrintedAtText() const {
     const QDateTime now = FClock();
     const QLocale locale = QLocale::system();
-    return QStringLiteral("Printed at ") + locale.toString(now.date(), QLocale::ShortFormat) +
-           QLatin1Char(' ') + locale.toString(now.time(), QLocale::LongFormat);
+    return tr("Printed at %1 %2")
+        .arg(locale.toString(now.date(), QLocale::ShortFormat),
+             locale.toString(now.time(), QLocale::LongFormat));
 }
 
 const ChartPage& TQRPaymentChart::Page(int pageNumber) const {
@@ -488,7 +500,7 @@ void TQRPaymentChart::Print() {
 
     QProgressDialog& progress = Progress();
     progress.setCancelButton(nullptr);
-    progress.setLabelText(QStringLiteral("Printing report ") + ReportTitle());
+    progress.setLabelText(tr("Printing report %1").arg(ReportTitle()));
     progress.setRange(0, PageCount());
     progress.show();
 

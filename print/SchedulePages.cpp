@@ -1,5 +1,6 @@
 #include "print/SchedulePages.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QPainter>
 #include <array>
@@ -10,6 +11,8 @@
 
 namespace {
 
+// The paper speaks the user's language.
+constexpr exporting::Wording kWording = exporting::Wording::Translated;
 constexpr double kRowHeight = 16;
 constexpr double kChartHeight = 270;
 // Month, Date, Payment, Extra, Interest, Principal, Balance, Cumulative Interest;
@@ -33,7 +36,7 @@ double AddTableLine(ChartPage& page, double y, const QStringList& cells, bool bo
 }
 
 double AddTableHeader(ChartPage& page, double y, bool dated) {
-    y += AddTableLine(page, y, ScheduleTableHeader(dated), true);
+    y += AddTableLine(page, y, ScheduleTableHeader(dated, kWording), true);
     page.push_back(RuleElement(y - 2));
     return y + 4;
 }
@@ -41,7 +44,7 @@ double AddTableHeader(ChartPage& page, double y, bool dated) {
 }  // namespace
 
 QString ScheduleTitle() {
-    return QStringLiteral("Repayment Schedule");
+    return QCoreApplication::translate("SchedulePages", "Repayment Schedule");
 }
 
 std::vector<ChartPage> SchedulePages(const engine::PlannedSchedule& planned,
@@ -68,7 +71,7 @@ std::vector<ChartPage> SchedulePages(const engine::PlannedSchedule& planned,
                                        DrawBalanceChart(painter, rect, planned, rs);
                                    }));
     double y = AddTableHeader(*page, kPageTop + 96 + kChartHeight + 16, dated);
-    for (const ScheduleTableRow& row : ScheduleTableRows(schedule, yearly, rs)) {
+    for (const ScheduleTableRow& row : ScheduleTableRows(schedule, yearly, rs, kWording)) {
         if (y + kRowHeight > bottom) {
             pages.emplace_back();
             page = &pages.back();
@@ -77,8 +80,8 @@ std::vector<ChartPage> SchedulePages(const engine::PlannedSchedule& planned,
         y += AddTableLine(*page, y, row.cells, row.subtotal);
     }
 
-    const QString totals = FieldsOnOneLine(ScheduleTotalFields(schedule, rs));
-    const QString payoff = FieldsOnOneLine(PayoffFields(planned, rs));
+    const QString totals = FieldsOnOneLine(ScheduleTotalFields(schedule, rs, kWording));
+    const QString payoff = FieldsOnOneLine(PayoffFields(planned, rs, kWording));
     const QString note = ScheduleTotalNote(schedule, loan, rs);
     const double closingHeight = 8 + 2 * kRowHeight + (note.isEmpty() ? 0 : 2 * kRowHeight + 4);
     if (y + closingHeight > bottom) {

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -74,10 +75,10 @@ Loaded Load(const QString& path) {
     file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
     struct stat status {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
-        return Refused(QStringLiteral("it is not a regular file"));
+        return Refused(QCoreApplication::translate("SettingsFile", "it is not a regular file"));
     const QByteArray data = file.read(SettingsFile::kMaxSize + 1);
     if (data.size() > SettingsFile::kMaxSize)
-        return Refused(QStringLiteral("it is larger than 1 MiB"));
+        return Refused(QCoreApplication::translate("SettingsFile", "it is larger than 1 MiB"));
     if (file.error() != QFileDevice::NoError) return Refused(file.errorString());
     return {SettingsFile::Found::SettingsFile, data.toStdString(), {}};
 }

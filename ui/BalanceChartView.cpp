@@ -5,7 +5,7 @@
 #include "print/BalanceChart.h"
 
 BalanceChartView::BalanceChartView(QWidget* parent) : QWidget(parent) {
-    setAccessibleName(QStringLiteral("Balance Chart"));
+    setAccessibleName(tr("Balance Chart"));
     setMinimumHeight(220);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
@@ -20,8 +20,8 @@ void BalanceChartView::SetSchedule(const engine::PlannedSchedule& planned,
     FRegional = rs;
     // A screen reader cannot see the lines; it hears where they start and end.
     setAccessibleDescription(
-        QStringLiteral("The balance falls from %1 to 0.00 over %2 months while the interest "
-                       "paid rises to %3.")
+        tr("The balance falls from %1 to 0.00 over %2 months while the interest "
+           "paid rises to %3.")
             .arg(QString::fromStdString(engine::MoneyText(schedule.loan.loan, rs)))
             .arg(schedule.rows.size())
             .arg(QString::fromStdString(engine::MoneyText(schedule.totals.interest, rs))));

@@ -43,11 +43,23 @@ constexpr int kFirstResultRow = 1 + kInputRows;
 constexpr int kRemoveRow = kFirstResultRow + TfrmCompare::kResults;
 
 const std::array<const char*, kInputRows> kInputLabels = {
-    "Name",       "Loan amount",  "Annual rate (%)", "Term (months)",
-    "Points (%)", "Closing fees", "Financed fees"};
+    QT_TRANSLATE_NOOP("TfrmCompare", "Name"),
+    QT_TRANSLATE_NOOP("TfrmCompare", "Loan amount"),
+    QT_TRANSLATE_NOOP("TfrmCompare", "Annual rate (%)"),
+    QT_TRANSLATE_NOOP("TfrmCompare", "Term (months)"),
+    QT_TRANSLATE_NOOP("TfrmCompare", "Points (%)"),
+    QT_TRANSLATE_NOOP("TfrmCompare", "Closing fees"),
+    QT_TRANSLATE_NOOP("TfrmCompare", "Financed fees")};
+// The last row, the cheapest mark, goes without a label.
 const std::array<const char*, TfrmCompare::kResults> kResultLabels = {
-    "Payment", "Total paid",     "Total interest",    "At closing",
-    "APR",     "Effective rate", "Cost over horizon", "Break-even vs. A",
+    QT_TRANSLATE_NOOP("TfrmCompare", "Payment"),
+    QT_TRANSLATE_NOOP("TfrmCompare", "Total paid"),
+    QT_TRANSLATE_NOOP("TfrmCompare", "Total interest"),
+    QT_TRANSLATE_NOOP("TfrmCompare", "At closing"),
+    QT_TRANSLATE_NOOP("TfrmCompare", "APR"),
+    QT_TRANSLATE_NOOP("TfrmCompare", "Effective rate"),
+    QT_TRANSLATE_NOOP("TfrmCompare", "Cost over horizon"),
+    QT_TRANSLATE_NOOP("TfrmCompare", "Break-even vs. A"),
     ""};
 
 QString Text(const std::string& text) {
@@ -79,7 +91,7 @@ TfrmCompare::TfrmCompare(TQRPaymentChart& chart, const engine::RegionalSettings&
                          QWidget* parent)
     : QDialog(parent, widgets::kResizableDialogFlags), FChart(chart), FRegional(rs) {
     setObjectName(QStringLiteral("frmCompare"));
-    setWindowTitle(QStringLiteral("Compare Offers"));
+    setWindowTitle(tr("Compare Offers"));
     setFont(ArialFont(12));
     resize(900, 860);
 
@@ -94,24 +106,22 @@ TfrmCompare::TfrmCompare(TQRPaymentChart& chart, const engine::RegionalSettings&
     lblMessage->setStyleSheet(QStringLiteral("color: #b00000"));
 
     auto* buttons = new QHBoxLayout;
-    btnAdd = AddButton(QStringLiteral("&Add Offer"),
-                       QStringLiteral("Add an offer|Add an offer to compare, up to four"),
+    btnAdd = AddButton(tr("&Add Offer"), tr("Add an offer|Add an offer to compare, up to four"),
                        &TfrmCompare::btnAddClick);
     buttons->addWidget(btnAdd);
     buttons->addStretch();
-    btnCopy = AddButton(QStringLiteral("&Copy"),
-                        QStringLiteral("Copy the results|Copy the results to the clipboard, "
-                                       "for a spreadsheet or a word processor"),
+    btnCopy = AddButton(tr("&Copy"),
+                        tr("Copy the results|Copy the results to the clipboard, "
+                           "for a spreadsheet or a word processor"),
                         &TfrmCompare::btnCopyClick);
-    btnExport = AddButton(QStringLiteral("&Export CSV..."),
-                          QStringLiteral("Export the results|Save the results as a CSV file"),
-                          &TfrmCompare::btnExportClick);
-    btnPrint = AddButton(QStringLiteral("&Print..."),
-                         QStringLiteral("Print the comparison|Preview and print the results "
-                                        "and the chart on one page"),
+    btnExport =
+        AddButton(tr("&Export CSV..."), tr("Export the results|Save the results as a CSV file"),
+                  &TfrmCompare::btnExportClick);
+    btnPrint = AddButton(tr("&Print..."),
+                         tr("Print the comparison|Preview and print the results "
+                            "and the chart on one page"),
                          &TfrmCompare::btnPrintClick);
-    btnClose = AddButton(QStringLiteral("Close"), QStringLiteral("Close this window"),
-                         &TfrmCompare::btnCloseClick);
+    btnClose = AddButton(tr("Close"), tr("Close this window"), &TfrmCompare::btnCloseClick);
     for (QPushButton* button : {btnCopy, btnExport, btnPrint, btnClose}) buttons->addWidget(button);
 
     stbHint = new QStatusBar(this);
@@ -137,15 +147,15 @@ QWidget* TfrmCompare::MakeHorizon() {
     edtHorizonYears = new QSpinBox(box);
     edtHorizonYears->setObjectName(QStringLiteral("edtHorizonYears"));
     edtHorizonYears->setRange(0, engine::kMaxHorizonMonths / 12);
-    edtHorizonYears->setSuffix(QStringLiteral(" years"));
+    edtHorizonYears->setSuffix(tr(" years"));
     edtHorizonMonths = new QSpinBox(box);
     edtHorizonMonths->setObjectName(QStringLiteral("edtHorizonMonths"));
     edtHorizonMonths->setRange(0, 11);
-    edtHorizonMonths->setSuffix(QStringLiteral(" months"));
-    const QString hint = QStringLiteral(
-        "How long you keep the loan|How long you expect to keep the loan before repaying or "
-        "refinancing it; the costs are compared over this time");
-    auto* label = new QLabel(QStringLiteral("&Horizon:"), box);
+    edtHorizonMonths->setSuffix(tr(" months"));
+    const QString hint =
+        tr("How long you keep the loan|How long you expect to keep the loan before repaying or "
+           "refinancing it; the costs are compared over this time");
+    auto* label = new QLabel(tr("&Horizon:"), box);
     label->setBuddy(edtHorizonYears);
     row->addWidget(label);
     for (QSpinBox* edit : {edtHorizonYears, edtHorizonMonths}) {
@@ -156,8 +166,8 @@ QWidget* TfrmCompare::MakeHorizon() {
                     Recalculate();
                 }));
     }
-    edtHorizonYears->setAccessibleName(QStringLiteral("Horizon years"));
-    edtHorizonMonths->setAccessibleName(QStringLiteral("Horizon months"));
+    edtHorizonYears->setAccessibleName(tr("Horizon years"));
+    edtHorizonMonths->setAccessibleName(tr("Horizon months"));
     row->addStretch();
     return box;
 }
@@ -166,10 +176,10 @@ QWidget* TfrmCompare::MakeInputs() {
     FInputs = new QWidget;
     FGrid = new QGridLayout(FInputs);
     for (int row = 0; row < kInputRows; ++row)
-        FGrid->addWidget(RowLabel(QString::fromLatin1(kInputLabels.at(row)), FInputs), row + 1, 0);
+        FGrid->addWidget(RowLabel(tr(kInputLabels.at(row)), FInputs), row + 1, 0);
     for (int result = 0; result < kResults; ++result)
-        FGrid->addWidget(RowLabel(QString::fromLatin1(kResultLabels.at(result)), FInputs),
-                         kFirstResultRow + result, 0);
+        FGrid->addWidget(RowLabel(tr(kResultLabels.at(result)), FInputs), kFirstResultRow + result,
+                         0);
     FGrid->setRowMinimumHeight(kFirstResultRow, 0);
     FGrid->setRowStretch(kRemoveRow + 1, 1);
     return FInputs;
@@ -197,18 +207,17 @@ std::vector<QWidget*> TfrmCompare::WidgetsOf(const Column& column) {
 
 // The letters name the places; a name typed stays with its offer.
 void TfrmCompare::NameColumn(Column& column, const QString& letter) {
-    const QString who = QStringLiteral("Offer %1 ").arg(letter);
-    column.heading->setText(QStringLiteral("Offer %1").arg(letter));
+    const QString who = tr("Offer %1 ").arg(letter);
+    column.heading->setText(tr("Offer %1").arg(letter));
     const std::array<QWidget*, kInputRows> inputs = {
         column.name,   column.loan,        column.rate,        column.months,
         column.points, column.closingFees, column.financedFees};
     for (int row = 0; row < kInputRows; ++row)
-        inputs.at(row)->setAccessibleName(who + QString::fromLatin1(kInputLabels.at(row)));
+        inputs.at(row)->setAccessibleName(who + tr(kInputLabels.at(row)));
     for (int result = 0; result < kResults; ++result)
-        column.results.at(result)->setAccessibleName(who +
-                                                     QString::fromLatin1(kResultLabels.at(result)));
-    column.results.at(Cheapest)->setAccessibleName(who + QStringLiteral("cheapest"));
-    column.remove->setAccessibleName(QStringLiteral("Remove offer %1").arg(letter));
+        column.results.at(result)->setAccessibleName(who + tr(kResultLabels.at(result)));
+    column.results.at(Cheapest)->setAccessibleName(who + tr("cheapest"));
+    column.remove->setAccessibleName(tr("Remove offer %1").arg(letter));
 }
 
 QDoubleSpinBox* TfrmCompare::MakeAmount(const QString& hint, int decimals, double most) {
@@ -227,41 +236,37 @@ void TfrmCompare::AddColumn(const engine::Offer& offer) {
     Column column;
     column.heading = RowLabel(QString(), FInputs);
     column.name = new QLineEdit(FInputs);
-    SetHint(column.name,
-            QStringLiteral("The offer's name|A name for this offer, such as the lender's"));
+    SetHint(column.name, tr("The offer's name|A name for this offer, such as the lender's"));
     connect(column.name, &QLineEdit::textChanged, this,
             widgets::Guarded([this] { Recalculate(); }));
-    column.loan =
-        MakeAmount(QStringLiteral("Loan amount|The amount this lender lends you"), 2, kMaxAmount);
+    column.loan = MakeAmount(tr("Loan amount|The amount this lender lends you"), 2, kMaxAmount);
     column.rate = MakeAmount(
-        QStringLiteral(
-            "Annual interest rate|The annual interest rate the lender quotes, in percent"),
-        3, engine::kMaxOfferRatePercent);
+        tr("Annual interest rate|The annual interest rate the lender quotes, in percent"), 3,
+        engine::kMaxOfferRatePercent);
     column.months = new QSpinBox(FInputs);
     column.months->setRange(1, engine::kMaxOfferMonths);
     column.months->setButtonSymbols(QAbstractSpinBox::NoButtons);
     column.months->setAlignment(Qt::AlignRight);
-    SetHint(column.months, QStringLiteral("Term|The number of monthly payments, 1 to 999"));
+    SetHint(column.months, tr("Term|The number of monthly payments, 1 to 999"));
     connect(column.months, &QSpinBox::valueChanged, this,
             widgets::Guarded([this] { Recalculate(); }));
-    column.points = MakeAmount(
-        QStringLiteral("Points|Points in percent of the loan amount, paid at closing"), 3, 99.999);
+    column.points =
+        MakeAmount(tr("Points|Points in percent of the loan amount, paid at closing"), 3, 99.999);
     column.closingFees =
-        MakeAmount(QStringLiteral("Closing fees|Fees you pay in cash at closing"), 2, kMaxAmount);
-    column.financedFees = MakeAmount(
-        QStringLiteral("Financed fees|Fees added to the loan: you owe them with it and pay "
-                       "interest on them"),
-        2, kMaxAmount);
+        MakeAmount(tr("Closing fees|Fees you pay in cash at closing"), 2, kMaxAmount);
+    column.financedFees =
+        MakeAmount(tr("Financed fees|Fees added to the loan: you owe them with it and pay "
+                      "interest on them"),
+                   2, kMaxAmount);
     for (int result = 0; result < kResults; ++result) {
         auto* label = new QLabel(FInputs);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         column.results.at(result) = label;
     }
-    column.remove = new QPushButton(QStringLiteral("Remove"), FInputs);
+    column.remove = new QPushButton(tr("Remove"), FInputs);
     column.remove->setAutoDefault(false);
-    SetHint(column.remove,
-            QStringLiteral("Remove this offer|Remove this offer from the comparison"));
+    SetHint(column.remove, tr("Remove this offer|Remove this offer from the comparison"));
     connect(column.remove, &QPushButton::clicked, this,
             widgets::Guarded([this, remove = column.remove] {
                 for (std::size_t i = 0; i < FColumns.size(); ++i)
@@ -343,7 +348,7 @@ int TfrmCompare::HorizonMonths() const {
 }
 
 QString TfrmCompare::HorizonText() const {
-    return QStringLiteral("%1 years %2 months (%3 months)")
+    return tr("%1 years %2 months (%3 months)")
         .arg(edtHorizonYears->value())
         .arg(edtHorizonMonths->value())
         .arg(HorizonMonths());
@@ -406,8 +411,8 @@ void TfrmCompare::Recalculate() {
         FComparison = engine::CompareOffers(offers, HorizonMonths());
     } catch (const engine::OfferError& error) {
         const QString who =
-            error.offer() ? QStringLiteral("Offer %1: ").arg(kNames.at(*error.offer())) : QString();
-        ClearResults(who + QString::fromStdString(error.what()));
+            error.offer() ? tr("Offer %1: ").arg(kNames.at(*error.offer())) : QString();
+        ClearResults(who + QCoreApplication::translate("engine", error.what()));
         return;
     }
     ShowResults();
@@ -430,7 +435,7 @@ std::vector<std::string> TfrmCompare::Names() const {
 }
 
 std::vector<std::vector<std::string>> TfrmCompare::Rows() const {
-    return exporting::OfferRows(*FComparison, Offers(), FRegional);
+    return exporting::OfferRows(*FComparison, Offers(), FRegional, exporting::Wording::Translated);
 }
 
 void TfrmCompare::ShowResults() {
@@ -444,7 +449,7 @@ void TfrmCompare::ShowResults() {
         for (std::size_t result = 0; result < kTableColumn.size(); ++result)
             column.results.at(result)->setText(Text(rows.at(i + 1).at(kTableColumn[result])));
         const bool cheapest = i == FComparison->cheapest;
-        column.results.at(Cheapest)->setText(cheapest ? QStringLiteral("\u2714 cheapest")
+        column.results.at(Cheapest)->setText(cheapest ? QStringLiteral("\u2714 ") + tr("cheapest")
                                                       : QString());
         QFont font = column.results.at(CostOverHorizon)->font();
         font.setBold(cheapest);
@@ -472,15 +477,13 @@ void TfrmCompare::btnCopyClick() {
 }
 
 void TfrmCompare::btnExportClick() {
-    const QString path =
-        AskExportPath(this, QStringLiteral("Export Offers"), QStringLiteral("offers.csv"));
+    const QString path = AskExportPath(this, tr("Export Offers"), tr("offers.csv"));
     if (!path.isEmpty()) ExportCsvTo(path);
 }
 
 bool TfrmCompare::ExportCsvTo(const QString& path) {
     if (!FComparison) return false;
-    return ExportCsv(path, exporting::OfferCsv(*FComparison, Offers()),
-                     QStringLiteral("The comparison"));
+    return ExportCsv(path, exporting::OfferCsv(*FComparison, Offers()), tr("The comparison"));
 }
 
 void TfrmCompare::btnPrintClick() {
@@ -491,9 +494,9 @@ void TfrmCompare::btnPrintClick() {
 
 void TfrmCompare::AddMenuItem(TfrmMain& window, QMenu& fileMenu, QAction& before,
                               TQRPaymentChart& chart) {
-    auto* item = new QAction(QStringLiteral("Compare &Offers..."), &fileMenu);
+    auto* item = new QAction(tr("Compare &Offers..."), &fileMenu);
     item->setObjectName(QStringLiteral("mnuFileCompare"));
-    item->setStatusTip(QStringLiteral(
+    item->setStatusTip(tr(
         " Compare two to four loan offers with their points and fees: APR, costs and break-even"));
     fileMenu.insertAction(&before, item);
     auto open = [&window, &chart, form = QPointer<TfrmCompare>()]() mutable {

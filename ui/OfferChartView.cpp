@@ -6,7 +6,7 @@
 
 OfferChartView::OfferChartView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("chtOffers"));
-    setAccessibleName(QStringLiteral("Cost Chart"));
+    setAccessibleName(tr("Cost Chart"));
     setMinimumHeight(200);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
@@ -21,11 +21,11 @@ void OfferChartView::SetComparison(const std::optional<engine::OfferComparison>&
     FNames = names;
     FRegional = rs;
     // A screen reader cannot see the lines; it hears which offer ends cheapest.
-    setAccessibleDescription(
-        comparison ? QStringLiteral("The cost of each offer month by month; %1 costs least at "
-                                    "the horizon.")
-                         .arg(QString::fromStdString(names.at(comparison->cheapest)))
-                   : QString());
+    setAccessibleDescription(comparison
+                                 ? tr("The cost of each offer month by month; %1 costs least at "
+                                      "the horizon.")
+                                       .arg(QString::fromStdString(names.at(comparison->cheapest)))
+                                 : QString());
     update();
 }
 

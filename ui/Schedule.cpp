@@ -32,8 +32,10 @@
 
 namespace {
 
-const QString kEmptyCell =
-    QStringLiteral("This cell holds no result: the last calculation did not reach it.");
+const char kEmptyCell[] = QT_TRANSLATE_NOOP(
+    "TfrmSchedule", "This cell holds no result: the last calculation did not reach it.");
+// The window speaks the user's language.
+constexpr exporting::Wording kWording = exporting::Wording::Translated;
 const QColor kSubtotalColor(0xee, 0xee, 0xcc);
 // Amounts an input takes: below the ten trillion a schedule can hold.
 constexpr double kLargestExtra = 999999999999.99;
@@ -47,15 +49,15 @@ engine::Date EngineDate(QDate date) {
 QString PlanErrorLabel(engine::PlanError::Input input) {
     switch (input) {
         case engine::PlanError::Input::FirstPayment:
-            return QStringLiteral("First payment");
+            return TfrmSchedule::tr("First payment");
         case engine::PlanError::Input::MonthlyExtra:
-            return QStringLiteral("Extra each month");
+            return TfrmSchedule::tr("Extra each month");
         case engine::PlanError::Input::MonthlyExtraFrom:
-            return QStringLiteral("From month");
+            return TfrmSchedule::tr("From month");
         case engine::PlanError::Input::OneOff:
             break;
     }
-    return QStringLiteral("One-off extras");
+    return TfrmSchedule::tr("One-off extras");
 }
 
 QTableWidget* CompactTable(const QStringList& header, const QString& name, QWidget* parent) {
@@ -82,7 +84,7 @@ TfrmSchedule::TfrmSchedule(TQRPaymentChart& chart, const engine::RegionalSetting
                            QWidget* parent)
     : QDialog(parent, widgets::kResizableDialogFlags), FChart(chart), FRegional(rs) {
     setObjectName(QStringLiteral("frmSchedule"));
-    setWindowTitle(QStringLiteral("Repayment Schedule"));
+    setWindowTitle(tr("Repayment Schedule"));
     setFont(ArialFont(12));
     resize(960, 760);
 
@@ -101,7 +103,7 @@ TfrmSchedule::TfrmSchedule(TQRPaymentChart& chart, const engine::RegionalSetting
 
     grdSchedule = new QTableWidget(0, 0, this);
     grdSchedule->setObjectName(QStringLiteral("grdSchedule"));
-    grdSchedule->setAccessibleName(QStringLiteral("Repayment Schedule"));
+    grdSchedule->setAccessibleName(tr("Repayment Schedule"));
     grdSchedule->verticalHeader()->hide();
     grdSchedule->verticalHeader()->setDefaultSectionSize(grdSchedule->fontMetrics().height() + 6);
     grdSchedule->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -120,18 +122,18 @@ TfrmSchedule::TfrmSchedule(TQRPaymentChart& chart, const engine::RegionalSetting
     lblNote->setWordWrap(true);
     lblNote->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
-    chkYearly = new QCheckBox(QStringLiteral("&Yearly subtotals"), this);
-    chkYearly->setAccessibleName(QStringLiteral("Yearly subtotals"));
+    chkYearly = new QCheckBox(tr("&Yearly subtotals"), this);
+    chkYearly->setAccessibleName(tr("Yearly subtotals"));
     connect(chkYearly, &QCheckBox::toggled, this,
             widgets::Guarded(this, &TfrmSchedule::chkYearlyClick));
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(chkYearly);
     buttons->addStretch();
-    btnCopy = AddButton(QStringLiteral("&Copy"), &TfrmSchedule::btnCopyClick);
-    btnExport = AddButton(QStringLiteral("&Export CSV..."), &TfrmSchedule::btnExportClick);
-    btnPrint = AddButton(QStringLiteral("&Print..."), &TfrmSchedule::btnPrintClick);
-    btnClose = AddButton(QStringLiteral("Close"), &TfrmSchedule::btnCloseClick);
+    btnCopy = AddButton(tr("&Copy"), &TfrmSchedule::btnCopyClick);
+    btnExport = AddButton(tr("&Export CSV..."), &TfrmSchedule::btnExportClick);
+    btnPrint = AddButton(tr("&Print..."), &TfrmSchedule::btnPrintClick);
+    btnClose = AddButton(tr("Close"), &TfrmSchedule::btnCloseClick);
     for (QPushButton* button : {btnCopy, btnExport, btnPrint, btnClose}) buttons->addWidget(button);
 
     auto* plan = new QHBoxLayout;
@@ -174,55 +176,53 @@ QLayout* TfrmSchedule::MakePlanInputs() {
     const auto recalculate = widgets::Guarded(this, &TfrmSchedule::Recalculate);
     dteFirstPayment = new QDateEdit(this);
     dteFirstPayment->setObjectName(QStringLiteral("dteFirstPayment"));
-    dteFirstPayment->setAccessibleName(QStringLiteral("First payment date"));
+    dteFirstPayment->setAccessibleName(tr("First payment date"));
     dteFirstPayment->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     dteFirstPayment->setDateRange(QDate(1, 1, 1), QDate(9899, 12, 31));
     dteFirstPayment->setCalendarPopup(true);
     const QDate today = QDate::currentDate();
     dteFirstPayment->setDate(QDate(today.year(), today.month(), 1).addMonths(1));
-    SetHint(dteFirstPayment,
-            QStringLiteral("Date of the first payment|The date of the first payment; later "
-                           "payments fall on the same day of each month, or on the last day "
-                           "of a shorter month."));
+    SetHint(dteFirstPayment, tr("Date of the first payment|The date of the first payment; later "
+                                "payments fall on the same day of each month, or on the last day "
+                                "of a shorter month."));
     connect(dteFirstPayment, &QDateEdit::dateChanged, this, recalculate);
 
     edtExtra = new QDoubleSpinBox(this);
     edtExtra->setObjectName(QStringLiteral("edtExtra"));
-    edtExtra->setAccessibleName(QStringLiteral("Extra each month"));
+    edtExtra->setAccessibleName(tr("Extra each month"));
     edtExtra->setRange(0, kLargestExtra);
     edtExtra->setDecimals(2);
     edtExtra->setGroupSeparatorShown(true);
-    SetHint(edtExtra, QStringLiteral("Extra paid each month|The amount paid to the balance each "
-                                     "month beyond the regular payment."));
+    SetHint(edtExtra, tr("Extra paid each month|The amount paid to the balance each "
+                         "month beyond the regular payment."));
     connect(edtExtra, &QDoubleSpinBox::valueChanged, this, recalculate);
 
     spnExtraFrom = new QSpinBox(this);
     spnExtraFrom->setObjectName(QStringLiteral("spnExtraFrom"));
-    spnExtraFrom->setAccessibleName(QStringLiteral("Extra from month"));
+    spnExtraFrom->setAccessibleName(tr("Extra from month"));
     spnExtraFrom->setRange(1, engine::kMaxScheduleMonths);
-    SetHint(spnExtraFrom, QStringLiteral("First month of the extra|The month whose payment "
-                                         "first carries the extra each month."));
+    SetHint(spnExtraFrom, tr("First month of the extra|The month whose payment "
+                             "first carries the extra each month."));
     connect(spnExtraFrom, &QSpinBox::valueChanged, this, recalculate);
 
     cmbAfterOneOff = new QComboBox(this);
     cmbAfterOneOff->setObjectName(QStringLiteral("cmbAfterOneOff"));
-    cmbAfterOneOff->setAccessibleName(QStringLiteral("After a one-off payment"));
+    cmbAfterOneOff->setAccessibleName(tr("After a one-off payment"));
     cmbAfterOneOff->addItem(AfterOneOffText(engine::AfterOneOff::KeepPayment));
     cmbAfterOneOff->addItem(AfterOneOffText(engine::AfterOneOff::KeepTerm));
-    SetHint(cmbAfterOneOff,
-            QStringLiteral("What a one-off payment changes|After a one-off extra payment, keep "
-                           "the payment and finish sooner, or keep the term and lower the "
-                           "payment."));
+    SetHint(cmbAfterOneOff, tr("What a one-off payment changes|After a one-off extra payment, keep "
+                               "the payment and finish sooner, or keep the term and lower the "
+                               "payment."));
     connect(cmbAfterOneOff, &QComboBox::currentIndexChanged, this, recalculate);
 
     auto* grid = new QGridLayout;
-    grid->addWidget(InputLabel(QStringLiteral("&First payment:"), dteFirstPayment, this), 0, 0);
+    grid->addWidget(InputLabel(tr("&First payment:"), dteFirstPayment, this), 0, 0);
     grid->addWidget(dteFirstPayment, 0, 1, 1, 3);
-    grid->addWidget(InputLabel(QStringLiteral("E&xtra each month:"), edtExtra, this), 1, 0);
+    grid->addWidget(InputLabel(tr("E&xtra each month:"), edtExtra, this), 1, 0);
     grid->addWidget(edtExtra, 1, 1);
-    grid->addWidget(InputLabel(QStringLiteral("f&rom month"), spnExtraFrom, this), 1, 2);
+    grid->addWidget(InputLabel(tr("f&rom month"), spnExtraFrom, this), 1, 2);
     grid->addWidget(spnExtraFrom, 1, 3);
-    grid->addWidget(InputLabel(QStringLiteral("&After a one-off:"), cmbAfterOneOff, this), 2, 0);
+    grid->addWidget(InputLabel(tr("&After a one-off:"), cmbAfterOneOff, this), 2, 0);
     grid->addWidget(cmbAfterOneOff, 2, 1, 1, 3);
     grid->setRowStretch(3, 1);
     return grid;
@@ -230,25 +230,25 @@ QLayout* TfrmSchedule::MakePlanInputs() {
 
 QWidget* TfrmSchedule::MakeOneOffs() {
     auto* box = new QWidget(this);
-    grdOneOffs = CompactTable({QStringLiteral("Month or date"), QStringLiteral("Amount")},
-                              QStringLiteral("One-off extra payments"), box);
+    grdOneOffs =
+        CompactTable({tr("Month or date"), tr("Amount")}, tr("One-off extra payments"), box);
     grdOneOffs->setObjectName(QStringLiteral("grdOneOffs"));
     const int rowHeight = grdOneOffs->verticalHeader()->defaultSectionSize();
     const int headerHeight = grdOneOffs->horizontalHeader()->sizeHint().height() + 4;
     grdOneOffs->setMinimumHeight(2 * rowHeight + headerHeight);
     // The plan's inputs take no more height than they need; the schedule takes the rest.
     grdOneOffs->setMaximumHeight(4 * rowHeight + headerHeight);
-    SetHint(grdOneOffs, QStringLiteral("One-off extra payments|Each row: the month number or "
-                                       "the date (YYYY-MM-DD) of a one-off extra payment, and "
-                                       "its amount."));
+    SetHint(grdOneOffs, tr("One-off extra payments|Each row: the month number or "
+                           "the date (YYYY-MM-DD) of a one-off extra payment, and "
+                           "its amount."));
     connect(grdOneOffs, &QTableWidget::itemChanged, this,
             widgets::Guarded(this, &TfrmSchedule::Recalculate));
-    btnAddOneOff = AddButton(QStringLiteral("A&dd"), &TfrmSchedule::btnAddOneOffClick);
-    btnAddOneOff->setAccessibleName(QStringLiteral("Add one-off extra"));
-    SetHint(btnAddOneOff, QStringLiteral("Add a one-off extra payment"));
-    btnRemoveOneOff = AddButton(QStringLiteral("Re&move"), &TfrmSchedule::btnRemoveOneOffClick);
-    btnRemoveOneOff->setAccessibleName(QStringLiteral("Remove one-off extra"));
-    SetHint(btnRemoveOneOff, QStringLiteral("Remove the chosen one-off extra payment"));
+    btnAddOneOff = AddButton(tr("A&dd"), &TfrmSchedule::btnAddOneOffClick);
+    btnAddOneOff->setAccessibleName(tr("Add one-off extra"));
+    SetHint(btnAddOneOff, tr("Add a one-off extra payment"));
+    btnRemoveOneOff = AddButton(tr("Re&move"), &TfrmSchedule::btnRemoveOneOffClick);
+    btnRemoveOneOff->setAccessibleName(tr("Remove one-off extra"));
+    SetHint(btnRemoveOneOff, tr("Remove the chosen one-off extra payment"));
 
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(btnAddOneOff);
@@ -262,10 +262,9 @@ QWidget* TfrmSchedule::MakeOneOffs() {
 }
 
 void TfrmSchedule::MakeWhatIf() {
-    grdWhatIf = CompactTable(
-        {QStringLiteral("Extra each month"), QStringLiteral("Payoff"), QStringLiteral("Term"),
-         QStringLiteral("Total interest"), QStringLiteral("Interest saved")},
-        QStringLiteral("What if"), this);
+    grdWhatIf = CompactTable({tr("Extra each month"), tr("Payoff"), tr("Term"),
+                              tr("Total interest"), tr("Interest saved")},
+                             tr("What if"), this);
     grdWhatIf->setObjectName(QStringLiteral("grdWhatIf"));
     grdWhatIf->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     // As wide as its columns, so every figure shows whole; the chart takes what is left.
@@ -273,8 +272,8 @@ void TfrmSchedule::MakeWhatIf() {
     grdWhatIf->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdWhatIf->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdWhatIf->setSelectionMode(QAbstractItemView::SingleSelection);
-    SetHint(grdWhatIf, QStringLiteral("What each extra a month would save|Click a row to pay its "
-                                      "extra each month."));
+    SetHint(grdWhatIf, tr("What each extra a month would save|Click a row to pay its "
+                          "extra each month."));
     connect(grdWhatIf, &QTableWidget::cellClicked, this,
             widgets::Guarded(this, &TfrmSchedule::grdWhatIfClick));
 }
@@ -292,13 +291,13 @@ QPushButton* TfrmSchedule::AddButton(const QString& caption, void (TfrmSchedule:
 void TfrmSchedule::ShowCell(const engine::Spread& spread, int column, int row,
                             const QString& cellText) {
     if (cellText.trimmed().isEmpty() || !engine::Reached(spread, {column, row})) {
-        ShowInformation(kEmptyCell);
+        ShowInformation(tr(kEmptyCell));
         return;
     }
     try {
         ShowLoan(engine::CellLoan(spread, column, row));
     } catch (const engine::NotRepaidError& error) {
-        ShowInformation(QString::fromStdString(error.what()));
+        ShowInformation(QCoreApplication::translate("engine", error.what()));
     }
 }
 
@@ -333,7 +332,7 @@ void TfrmSchedule::Recalculate() {
         lblPlanError->hide();
     } catch (const engine::PlanError& error) {
         lblPlanError->setText(PlanErrorLabel(error.input) + QStringLiteral(": ") +
-                              QString::fromStdString(error.what()));
+                              QCoreApplication::translate("engine", error.what()));
         lblPlanError->show();
     }
     ShowPlanned();
@@ -363,8 +362,8 @@ std::vector<engine::OneOffExtra> TfrmSchedule::OneOffsOfInputs(engine::Date firs
             const QDate date = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
             if (!date.isValid())
                 throw engine::PlanError(engine::PlanError::Input::OneOff,
-                                        QStringLiteral("row %1: '%2' is neither a month number "
-                                                       "nor a date written YYYY-MM-DD.")
+                                        tr("row %1: '%2' is neither a month number "
+                                           "nor a date written YYYY-MM-DD.")
                                             .arg(row + 1)
                                             .arg(text)
                                             .toStdString());
@@ -381,8 +380,8 @@ void TfrmSchedule::ShowPlanned() {
     chtBalance->SetSchedule(FPlanned, FRegional);
     FillTable();
     FillWhatIf();
-    lblTotals->setText(FieldsOnOneLine(ScheduleTotalFields(schedule, FRegional)));
-    lblPayoff->setText(FieldsOnOneLine(PayoffFields(FPlanned, FRegional)));
+    lblTotals->setText(FieldsOnOneLine(ScheduleTotalFields(schedule, FRegional, kWording)));
+    lblPayoff->setText(FieldsOnOneLine(PayoffFields(FPlanned, FRegional, kWording)));
     const QString note = ScheduleTotalNote(schedule, FLoan, FRegional);
     lblNote->setText(note);
     lblNote->setVisible(!note.isEmpty());
@@ -392,11 +391,11 @@ void TfrmSchedule::FillWhatIf() {
     grdWhatIf->setRowCount(static_cast<int>(FWhatIf.size()));
     for (int r = 0; r < static_cast<int>(FWhatIf.size()); ++r) {
         const engine::WhatIfRow& row = FWhatIf[static_cast<std::size_t>(r)];
-        const QString payoff = row.payoffDate ? LongDateText(*row.payoffDate)
-                                              : QStringLiteral("month %1").arg(row.payoffMonth);
+        const QString payoff = row.payoffDate ? LongDateText(*row.payoffDate, kWording)
+                                              : tr("month %1").arg(row.payoffMonth);
         const QStringList cells{
             QString::fromStdString(engine::MoneyText(row.monthlyExtra, FRegional)), payoff,
-            TermText(row.term),
+            TermText(row.term, kWording),
             QString::fromStdString(engine::MoneyText(row.totalInterest, FRegional)),
             QString::fromStdString(engine::MoneyText(row.interestSaved, FRegional))};
         for (int c = 0; c < cells.size(); ++c) {
@@ -440,8 +439,8 @@ void TfrmSchedule::btnRemoveOneOffClick() {
 
 void TfrmSchedule::FillTable() {
     const std::vector<ScheduleTableRow> rows =
-        ScheduleTableRows(FPlanned.schedule, chkYearly->isChecked(), FRegional);
-    const QStringList header = ScheduleTableHeader(FPlan.firstPayment.has_value());
+        ScheduleTableRows(FPlanned.schedule, chkYearly->isChecked(), FRegional, kWording);
+    const QStringList header = ScheduleTableHeader(FPlan.firstPayment.has_value(), kWording);
     grdSchedule->setColumnCount(static_cast<int>(header.size()));
     grdSchedule->setHorizontalHeaderLabels(header);
     grdSchedule->setRowCount(0);
@@ -466,10 +465,11 @@ void TfrmSchedule::FillTable() {
 }
 
 QString TfrmSchedule::CopyText() const {
-    QString text = ScheduleTabText(FPlanned.schedule, chkYearly->isChecked(), FRegional) +
+    QString text = ScheduleTabText(FPlanned.schedule, chkYearly->isChecked(), FRegional, kWording) +
                    ScheduleTotalLine(FPlanned.schedule, FRegional) + QLatin1Char('\n');
     std::vector<ScheduleTotalField> fields = PlanFields(FPlan, FRegional);
-    for (ScheduleTotalField& field : PayoffFields(FPlanned, FRegional)) fields.push_back(field);
+    for (ScheduleTotalField& field : PayoffFields(FPlanned, FRegional, kWording))
+        fields.push_back(field);
     for (const ScheduleTotalField& field : fields)
         text += field.label + QLatin1Char('\t') + field.value + QLatin1Char('\n');
     return text;
@@ -480,14 +480,12 @@ void TfrmSchedule::btnCopyClick() {
 }
 
 void TfrmSchedule::btnExportClick() {
-    const QString path =
-        AskExportPath(this, QStringLiteral("Export Schedule"), QStringLiteral("schedule.csv"));
+    const QString path = AskExportPath(this, tr("Export Schedule"), tr("schedule.csv"));
     if (!path.isEmpty()) ExportCsvTo(path);
 }
 
 bool TfrmSchedule::ExportCsvTo(const QString& path) {
-    return ExportCsv(path, exporting::ScheduleCsv(FPlanned.schedule, FPlan),
-                     QStringLiteral("The schedule"));
+    return ExportCsv(path, exporting::ScheduleCsv(FPlanned.schedule, FPlan), tr("The schedule"));
 }
 
 void TfrmSchedule::btnPrintClick() {

@@ -38,7 +38,7 @@ QString HtmlTable(const exporting::GridTexts& grid) {
 SpreadExport::SpreadExport(TfrmMain& window, SpreadGrid& grid, QMenu& fileMenu, QAction& printItem,
                            QMenu& contextMenu)
     : QObject(&window), window_(window), grid_(grid), contextMenu_(contextMenu) {
-    mnuGridCopySpread = new QAction(QStringLiteral("&Copy Spread"), &grid);
+    mnuGridCopySpread = new QAction(tr("&Copy Spread"), &grid);
     mnuGridCopySpread->setObjectName(QStringLiteral("mnuGridCopySpread"));
     mnuGridCopySpread->setShortcut(QKeySequence::Copy);
     mnuGridCopySpread->setShortcutContext(Qt::WidgetShortcut);
@@ -46,19 +46,19 @@ SpreadExport::SpreadExport(TfrmMain& window, SpreadGrid& grid, QMenu& fileMenu, 
     connect(mnuGridCopySpread, &QAction::triggered, this,
             window.SpreadCommand(this, &SpreadExport::CopySpread));
 
-    mnuFileExportSpread = new QAction(QStringLiteral("&Export Spread..."), &fileMenu);
+    mnuFileExportSpread = new QAction(tr("&Export Spread..."), &fileMenu);
     mnuFileExportSpread->setObjectName(QStringLiteral("mnuFileExportSpread"));
-    mnuFileExportSpread->setStatusTip(QStringLiteral(" Save the grid as a CSV file"));
+    mnuFileExportSpread->setStatusTip(tr(" Save the grid as a CSV file"));
     fileMenu.insertAction(&printItem, mnuFileExportSpread);
     connect(mnuFileExportSpread, &QAction::triggered, this,
             window.SpreadCommand(this, &SpreadExport::ExportSpread));
 
     // The same copy for the keyboard anywhere in the window.
-    mnuFileCopySpread = new QAction(QStringLiteral("&Copy Spread"), &fileMenu);
+    mnuFileCopySpread = new QAction(tr("&Copy Spread"), &fileMenu);
     mnuFileCopySpread->setObjectName(QStringLiteral("mnuFileCopySpread"));
     mnuFileCopySpread->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    mnuFileCopySpread->setStatusTip(QStringLiteral(
-        " Copy the whole grid to the clipboard, for a spreadsheet or a word processor"));
+    mnuFileCopySpread->setStatusTip(
+        tr(" Copy the whole grid to the clipboard, for a spreadsheet or a word processor"));
     fileMenu.insertAction(&printItem, mnuFileCopySpread);
     connect(mnuFileCopySpread, &QAction::triggered, this,
             window.SpreadCommand(this, &SpreadExport::CopySpread));
@@ -113,14 +113,13 @@ void SpreadExport::CopySpread() {
 }
 
 void SpreadExport::ExportSpread() {
-    const QString path =
-        AskExportPath(&window_, QStringLiteral("Export Spread"), QStringLiteral("spread.csv"));
+    const QString path = AskExportPath(&window_, tr("Export Spread"), tr("spread.csv"));
     if (!path.isEmpty()) ExportSpreadTo(path);
 }
 
 bool SpreadExport::ExportSpreadTo(const QString& path) {
     return ExportCsv(path, exporting::SpreadCsv(Inputs(), Grid(), window_.Regional()),
-                     QStringLiteral("The spread"));
+                     tr("The spread"));
 }
 
 // The grid's items stay on the window's menu only while it shows for the grid.

@@ -5,6 +5,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <memory>
 
 namespace {
 
@@ -54,6 +55,26 @@ QString InstallTranslations(QCoreApplication& application, const QString& progra
     Install(application, QStringLiteral("qtbase_") + language,
             QLibraryInfo::path(QLibraryInfo::TranslationsPath), "qtbase");
     return language;
+}
+
+std::function<QString(const char* source)> CommandLineTranslation() {
+    return [translator = std::shared_ptr<QTranslator>()](const char* source) mutable {
+        if (translator == nullptr) {
+            translator = std::make_shared<QTranslator>();
+            // No application object tells the program's folder yet.
+            const QString programDir =
+                QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath() + QLatin1Char('/');
+            const QString language = ChooseTranslation(
+                QLocale::system().uiLanguages(), [&programDir](const QString& code) {
+                    return QFileInfo::exists(TranslationFile(programDir, code));
+                });
+            // A file that does not load leaves the help in English.
+            if (!language.isEmpty())
+                static_cast<void>(translator->load(TranslationFile(programDir, language)));
+        }
+        const QString translated = translator->translate("CommandLine", source);
+        return translated.isEmpty() ? QString::fromUtf8(source) : translated;
+    };
 }
 
 QString TranslationLanguage() {

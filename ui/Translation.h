@@ -21,6 +21,12 @@ QString ChooseTranslation(const QStringList& uiLanguages,
 QString InstallTranslations(QCoreApplication& application, const QString& programDir,
                             const QStringList& uiLanguages);
 
+// The command line's translation, for a program that has no application object yet:
+// translates a text of the context CommandLine, the English original where the
+// translation has none. The translation is chosen and read at the first text asked
+// for (only --help asks), from the folder of the running program.
+std::function<QString(const char* source)> CommandLineTranslation();
+
 // The language of the program's installed translation; empty under English.
 QString TranslationLanguage();
 

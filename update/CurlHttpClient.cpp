@@ -73,7 +73,7 @@ QString StandardReasonPhrase(long status) {
     };
     const auto found = phrases.find(status);
     if (found != phrases.end()) return QString::fromLatin1(found->second);
-    return "HTTP status " + QString::number(status);
+    return CurlHttpClient::tr("HTTP status %1").arg(status);
 }
 
 }  // namespace
@@ -83,8 +83,8 @@ CurlHttpClient::CurlHttpClient(QObject* parent) : QObject(parent) {
     connect(&curlTimer_, &QTimer::timeout, this, [this] { Drive(CURL_SOCKET_TIMEOUT, 0); });
     stallTimer_.setSingleShot(true);
     connect(&stallTimer_, &QTimer::timeout, this, [this] {
-        End({kTransferFailedStatus, "nothing received for " + Seconds(limits_.stall) + " seconds",
-             true});
+        End({kTransferFailedStatus,
+             tr("nothing received for %1 seconds").arg(Seconds(limits_.stall)), true});
     });
 }
 
@@ -145,7 +145,7 @@ void CurlHttpClient::Get(const QString& url, const HttpLimits& limits, HttpRecei
 }
 
 void CurlHttpClient::Abort() {
-    if (easy_ != nullptr) End({kTransferFailedStatus, kAbortedReason, true});
+    if (easy_ != nullptr) End(AbortedResult());
 }
 
 int CurlHttpClient::OnSocket(CURL*, curl_socket_t socket, int what, void* client, void*) {
@@ -232,7 +232,7 @@ size_t CurlHttpClient::Body(QByteArrayView data) {
 
     received_ += data.size();
     if (limits_.maxBodyBytes > 0 && received_ > limits_.maxBodyBytes) {
-        stopReason_ = "the answer is larger than " + GroupedNumber(limits_.maxBodyBytes) + " bytes";
+        stopReason_ = TooLarge();
         return 0;
     }
     if (limits_.stall.count() > 0) stallTimer_.start(limits_.stall);
@@ -254,27 +254,28 @@ HttpResult CurlHttpClient::ResultOf(CURLcode code) {
 QString CurlHttpClient::TransportFailure(CURLcode code) const {
     switch (code) {
         case CURLE_COULDNT_RESOLVE_HOST:
-            return QStringLiteral("can't resolve hostname to IP address");
+            return tr("can't resolve hostname to IP address");
         case CURLE_COULDNT_CONNECT: {
             long error = 0;
             curl_easy_getinfo(easy_, CURLINFO_OS_ERRNO, &error);
-            return "can't connect: " + QString::fromLocal8Bit(std::strerror(int(error))) +
-                   " (Error #" + QString::number(error) + ")";
+            return tr("can't connect: %1 (Error #%2)")
+                .arg(QString::fromLocal8Bit(std::strerror(int(error))))
+                .arg(error);
         }
         case CURLE_OPERATION_TIMEDOUT: {
             curl_off_t connectTime = 0;
             curl_easy_getinfo(easy_, CURLINFO_CONNECT_TIME_T, &connectTime);
             if (connectTime == 0) {
-                return "no connection within " + Seconds(limits_.connect) + " seconds";
+                return tr("no connection within %1 seconds").arg(Seconds(limits_.connect));
             }
-            return "no complete answer within " + Seconds(limits_.total) + " seconds";
+            return tr("no complete answer within %1 seconds").arg(Seconds(limits_.total));
         }
         case CURLE_FILESIZE_EXCEEDED:
-            return "the answer is larger than " + GroupedNumber(limits_.maxBodyBytes) + " bytes";
+            return TooLarge();
         case CURLE_TOO_MANY_REDIRECTS:
-            return "more than " + QString::number(limits_.maxRedirects) + " redirects";
+            return tr("more than %1 redirects").arg(limits_.maxRedirects);
         case CURLE_UNSUPPORTED_PROTOCOL:
-            return QStringLiteral("only http and https addresses can be fetched");
+            return tr("only http and https addresses can be fetched");
         case CURLE_WRITE_ERROR:
             if (!stopReason_.isEmpty()) return stopReason_;
             break;
@@ -282,6 +283,10 @@ QString CurlHttpClient::TransportFailure(CURLcode code) const {
             break;
     }
     return QString::fromUtf8(errorText_[0] != '\0' ? errorText_ : curl_easy_strerror(code));
+}
+
+QString CurlHttpClient::TooLarge() const {
+    return tr("the answer is larger than %1 bytes").arg(GroupedNumber(limits_.maxBodyBytes));
 }
 
 void CurlHttpClient::End(const HttpResult& result) {

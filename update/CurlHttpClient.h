@@ -45,6 +45,8 @@ private:
     void ReleaseTransfer();
     HttpResult ResultOf(CURLcode code);
     QString TransportFailure(CURLcode code) const;
+    // Why an answer over the size limit was not taken.
+    QString TooLarge() const;
 
     CURLM* multi_ = nullptr;
     CURL* easy_ = nullptr;

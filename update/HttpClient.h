@@ -5,6 +5,7 @@
 // transports can stand in for the libcurl one behind this interface.
 
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QString>
 #include <chrono>
 
@@ -33,6 +34,8 @@ struct HttpResult {
     // reason phrase for a status above 200.
     QString reason;
     bool transferFailed = true;
+    // Ended by HttpClient::Abort(); the reason is then for the user alone.
+    bool aborted = false;
 
     bool Succeeded() const { return !transferFailed && status <= 200; }
 };
@@ -55,10 +58,14 @@ public:
     // Starts "GET" for an http or https address, with no proxy. The receiver is
     // called from the event loop, never from within Get.
     virtual void Get(const QString& url, const HttpLimits& limits, HttpReceiver& receiver) = 0;
-    // Ends the running transfer with the reason "Connection aborted on request".
+    // Ends the running transfer with AbortedResult().
     virtual void Abort() = 0;
 };
 
-inline const QString kAbortedReason = QStringLiteral("Connection aborted on request");
+// What a transfer ended by Abort() reports: "Connection aborted on request".
+inline HttpResult AbortedResult() {
+    return {kTransferFailedStatus,
+            QCoreApplication::translate("HttpClient", "Connection aborted on request"), true, true};
+}
 
 }  // namespace update

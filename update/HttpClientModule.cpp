@@ -33,7 +33,7 @@ void HttpClientModule::Abort() {
     if (failedReceiver_ != nullptr) {
         failureTimer_.stop();
         HttpReceiver* receiver = std::exchange(failedReceiver_, nullptr);
-        receiver->Finished({kTransferFailedStatus, kAbortedReason, true});
+        receiver->Finished(AbortedResult());
     } else if (client_ != nullptr) {
         client_->Abort();
     }
@@ -43,7 +43,8 @@ HttpClient* HttpClientModule::Client() {
     if (client_ != nullptr) return client_.get();
     const auto create = reinterpret_cast<HttpClientFactory>(library_.resolve(kHttpClientFactory));
     if (create == nullptr) {
-        loadError_ = widgets::ModuleLoadError(library_, QStringLiteral("HTTP client module"));
+        loadError_ = widgets::ModuleLoadError(
+            library_, QCoreApplication::translate("ProgramModule", "HTTP client module"));
         return nullptr;
     }
     client_.reset(create());

@@ -11,7 +11,7 @@ HttpResult ModalTransfer::Run(const QString& url, const HttpLimits& limits) {
     if (!result_) loop_.exec();
     // The loop can also end because the application is quitting.
     if (!result_) client_.Abort();
-    return result_.value_or(HttpResult{kTransferFailedStatus, kAbortedReason, true});
+    return result_.value_or(AbortedResult());
 }
 
 QString ModalTransfer::Received(QByteArrayView data, qint64 received, qint64 total) {

@@ -37,9 +37,11 @@ QString SignatureModule::DefaultPath() {
 
 QString SignatureModule::LoadError() {
     if (verify_ == nullptr)
-        verify_ = reinterpret_cast<VerifyDetachedFunction>(library_.resolve(kVerifyDetachedFunction));
+        verify_ =
+            reinterpret_cast<VerifyDetachedFunction>(library_.resolve(kVerifyDetachedFunction));
     if (verify_ != nullptr) return {};
-    return widgets::ModuleLoadError(library_, QStringLiteral("signature check"));
+    return widgets::ModuleLoadError(
+        library_, QCoreApplication::translate("ProgramModule", "signature check"));
 }
 
 bool SignatureModule::VerifyFile(const QString& path, QByteArrayView signatureText,

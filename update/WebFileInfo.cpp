@@ -101,12 +101,13 @@ bool TWebFileInfo::FetchInfo() {
 
 bool TWebFileInfo::FetchPage(const QString& address) {
     FLastError.clear();
+    FCancelled = false;
     QByteArray body;
     const update::HttpResult result = FetchText(address, tr("Checking For Update..."), body);
     FPage = {};
     FFileName.clear();
     if (!result.Succeeded()) {
-        FLastError = result.reason;
+        NoteFailure(result);
         if (!Cancelled()) {
             FPrompter->Message(QMessageBox::NoIcon, kProgramTitle, QString::number(result.status));
         }
@@ -130,6 +131,11 @@ update::HttpResult TWebFileInfo::FetchText(const QString& address, const QString
 }
 
 // One request whose whole answer, within the page limits, is kept in `body`.
+void TWebFileInfo::NoteFailure(const update::HttpResult& result) {
+    FLastError = result.reason;
+    FCancelled = result.aborted;
+}
+
 update::HttpResult TWebFileInfo::FetchBody(const QString& address, QByteArray& body) {
     update::ModalTransfer transfer(*FHttpClient, [&body](QByteArrayView data, qint64, qint64) {
         body.append(data);
@@ -220,6 +226,7 @@ bool TWebFileInfo::RetrieveVerified(const QString& path) {
 // cancelled download leaves no partial file (and an existing file stays as it was).
 TWebFileInfo::Downloaded TWebFileInfo::Download(const QString& path, QByteArray& signature) {
     FLastError.clear();
+    FCancelled = false;
     std::unique_ptr<TWebDlProgress> progress;
     if (FOptions.testFlag(wfioDisplayUI)) {
         progress = std::make_unique<TWebDlProgress>(FUIFont);
@@ -230,8 +237,8 @@ TWebFileInfo::Downloaded TWebFileInfo::Download(const QString& path, QByteArray&
 
     const update::HttpResult signatureResult = FetchBody(DownloadURL() + ".sig", signature);
     if (!signatureResult.Succeeded()) {
-        if (signatureResult.transferFailed && signatureResult.reason == update::kAbortedReason) {
-            FLastError = signatureResult.reason;
+        if (signatureResult.aborted) {
+            NoteFailure(signatureResult);
             return Downloaded::Failed;
         }
         FLastError = tr("the signature could not be retrieved: %1").arg(signatureResult.reason);
@@ -265,7 +272,7 @@ TWebFileInfo::Downloaded TWebFileInfo::Download(const QString& path, QByteArray&
         });
     const update::HttpResult result = download.Run(DownloadURL(), DownloadLimits());
     if (!result.Succeeded()) {
-        FLastError = result.reason;
+        NoteFailure(result);
         return Downloaded::Failed;
     }
     try {

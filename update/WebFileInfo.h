@@ -70,7 +70,7 @@ public:
     bool Active() const { return FActive; }
     QString LastError() const { return FLastError; }
     // The user ended the last fetch with Cancel or Escape: nothing to report.
-    bool Cancelled() const { return FLastError == update::kAbortedReason; }
+    bool Cancelled() const { return FCancelled; }
     QString ProductVersion() const { return Text(FPage.version); }
     QString ProductDateStr() const { return Text(FPage.date); }
     std::optional<std::chrono::year_month_day> ProductDate() const { return FPage.productDate; }
@@ -97,6 +97,8 @@ private:
     bool FetchPage(const QString& address);
     update::HttpResult FetchText(const QString& address, const QString& waitText, QByteArray& body);
     update::HttpResult FetchBody(const QString& address, QByteArray& body);
+    // Keeps why a transfer failed, and whether the user ended it.
+    void NoteFailure(const update::HttpResult& result);
     QMessageBox::StandardButton AskAboutVersion(const QString& question);
     void OfferReadMe();
     bool RetrieveVerified(const QString& path);
@@ -122,6 +124,7 @@ private:
 
     bool FActive = false;
     QString FLastError;
+    bool FCancelled = false;
     update::InfoPage FPage;
     std::string FFileName;
 };

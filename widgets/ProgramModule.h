@@ -17,8 +17,11 @@ inline QString ProgramModulePath(const QString& name) {
 }
 
 // Why a module's function could not be had, for the user: "can't load the WHAT: reason".
+// `what` is translated in the context ProgramModule, where a language whose article
+// goes with the noun gives it the article.
 inline QString ModuleLoadError(const QLibrary& module, const QString& what) {
-    return "can't load the " + what + ": " + module.errorString();
+    return QCoreApplication::translate("ProgramModule", "can't load the %1: %2")
+        .arg(what, module.errorString());
 }
 
 }  // namespace widgets

@@ -67,7 +67,8 @@ TEST(CommandLine, LeavesPlainStartsAndToolkitOptionsToTheWindow) {
         words.insert(words.end(), line.begin(), line.end());
         std::vector<char*> argv;
         for (std::string& word : words) argv.push_back(word.data());
-        EXPECT_FALSE(RunCommandLine(static_cast<int>(argv.size()), argv.data()).has_value())
+        EXPECT_FALSE(
+            RunCommandLine(static_cast<int>(argv.size()), argv.data(), English).has_value())
             << testing::PrintToString(line);
     }
 }

@@ -12,7 +12,9 @@ import tempfile
 import unittest
 import xml.etree.ElementTree as ElementTree
 
-LUPDATE, SOURCES_LIST, TRANSLATIONS_DIR, PROGRAM = sys.argv[1:5]
+LUPDATE, SOURCES_LIST, TRANSLATIONS_DIR, PROGRAM, INCLUDE_DIR = sys.argv[1:6]
+# The build's own options for lupdate, which the check runs it with too.
+LUPDATE_OPTIONS = sys.argv[6:]
 
 
 def untranslated(ts_file):
@@ -50,9 +52,24 @@ class Translations(unittest.TestCase):
                 with self.subTest(ts=os.path.basename(ts_file)):
                     copy = os.path.join(scratch, os.path.basename(ts_file))
                     shutil.copyfile(ts_file, copy)
-                    subprocess.run([LUPDATE, "-locations", "none", "@" + SOURCES_LIST, "-ts", copy],
+                    # With the build's include folder, as the build runs it: a class in a
+                    # namespace takes its translation context from its header.
+                    subprocess.run([LUPDATE, "-locations", "none", "-I", INCLUDE_DIR,
+                                    *LUPDATE_OPTIONS, "@" + SOURCES_LIST, "-ts", copy],
                                    check=True, capture_output=True)
                     self.assertEqual(untranslated(copy), [])
+
+    def test_help_follows_the_interface_language_before_any_window(self):
+        def help_text(environment):
+            env = {"PATH": os.environ["PATH"], **environment}
+            return subprocess.run([PROGRAM, "--help"], env=env, capture_output=True, check=True,
+                                  encoding="utf-8").stdout
+        german = help_text({"LANGUAGE": "de", "LANG": "de_DE.UTF-8"})
+        self.assertTrue(german.startswith("Aufruf: tarnquist [OPTION]...\n"), german)
+        self.assertTrue(all(len(line) <= 79 for line in german.splitlines()), german)
+        for environment in ({"LANG": "en_US.UTF-8"}, {"LANGUAGE": "en", "LC_ALL": "de_DE.UTF-8"}):
+            with self.subTest(environment=environment):
+                self.assertTrue(help_text(environment).startswith("Usage: tarnquist [OPTION]...\n"))
 
     @unittest.skipIf(shutil.which("strace") is None, "strace is not installed")
     def test_english_opens_no_translation_file_and_german_opens_both(self):

@@ -128,7 +128,8 @@ TEST_F(CompareTest, TheWindowAndTheCommandLineAgreeOnEveryNumber) {
 
         const std::string shown = RunCompare(options);
         EXPECT_EQ(compare.CopyText().toStdString(), shown) << horizon;
-        const auto rows = exporting::OfferRows(*compare.Comparison(), offers, RegionalFromSystem());
+        const auto rows = exporting::OfferRows(*compare.Comparison(), offers, RegionalFromSystem(),
+                                               exporting::Wording::Translated);
         constexpr std::array<TfrmCompare::Result, 8> kColumns = {
             TfrmCompare::Payment,         TfrmCompare::Apr,           TfrmCompare::EffectiveRate,
             TfrmCompare::TotalPaid,       TfrmCompare::TotalInterest, TfrmCompare::AtClosing,
@@ -138,7 +139,8 @@ TEST_F(CompareTest, TheWindowAndTheCommandLineAgreeOnEveryNumber) {
                 EXPECT_EQ(compare.ResultText(i, kColumns[c]).toStdString(), rows[i + 1][c + 1])
                     << horizon << " offer " << i << " " << exporting::kOfferColumns[c + 1];
         EXPECT_EQ(rows, exporting::OfferRows(*compare.Comparison(), offers,
-                                             engine::RegionalSettings::UnitedStates()));
+                                             engine::RegionalSettings::UnitedStates(),
+                                             exporting::Wording::Translated));
 
         const QString path = ProgramDir() + QStringLiteral("offers.csv");
         ASSERT_TRUE(compare.ExportCsvTo(path));

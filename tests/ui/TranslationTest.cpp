@@ -2,15 +2,24 @@
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <sstream>
 
 #include "FindChild.h"
+#include "cli/CommandLine.h"
+#include "engine/schedule.h"
+#include "print/Qrchart.h"
 #include "ui/About.h"
+#include "ui/Compare.h"
+#include "ui/Schedule.h"
 #include "ui/Translation.h"
 #include "update/WUpdate.h"
 #include "update/WebFileInfo.h"
@@ -74,6 +83,91 @@ TEST_F(Translation, GermanShowsTheAboutBoxAndUpdateWizardInGermanWithQtsOwnButto
     // Qt's standard buttons come from Debian's Qt translations.
     QMessageBox box(QMessageBox::Question, {}, {}, QMessageBox::Yes | QMessageBox::No);
     EXPECT_EQ(box.button(QMessageBox::No)->text(), "&Nein");
+}
+
+std::string RunLine(const QStringList& arguments, const HelpTranslator& translate = English) {
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunArguments(QStringList{"tarnquist"} + arguments, out, err, translate), 0)
+        << err.str();
+    return out.str();
+}
+
+QStringList HeaderTexts(const QTableWidget& table) {
+    QStringList texts;
+    for (int c = 0; c < table.columnCount(); ++c) texts << table.horizontalHeaderItem(c)->text();
+    return texts;
+}
+
+// The window and the paper share their table texts with the command line, whose
+// output scripts read: the window speaks German, the command line keeps English.
+TEST_F(Translation, GermanShowsTheScheduleAndComparisonInGermanAndTheCommandLineInEnglish) {
+    ASSERT_EQ(InstallTranslations(*qApp, ProgramDir(), {"de-DE"}), "de");
+    const engine::RegionalSettings rs = engine::RegionalSettings::UnitedStates();
+    TQRPaymentChart chart;
+
+    TfrmSchedule schedule(chart, rs);
+    schedule.ShowLoan(engine::PaymentLoan(100000, 8.75, 360));
+    EXPECT_EQ(schedule.windowTitle(), "Tilgungsplan");
+    EXPECT_EQ(HeaderTexts(*Find<QTableWidget>(schedule, "grdSchedule")),
+              QStringList({"Monat", "Datum", "Rate", "Sondertilgung", "Zinsen", "Tilgung",
+                           "Restschuld", "Zinsen kumuliert"}));
+    EXPECT_TRUE(Find<QLabel>(schedule, "lblPayoff")
+                    ->text()
+                    .startsWith("Tilgungsende: 30 Jahre, letzte Rate 1. "))
+        << Find<QLabel>(schedule, "lblPayoff")->text().toStdString();
+    EXPECT_TRUE(schedule.CopyText().startsWith("Monat\tDatum\tRate\t"));
+
+    TfrmCompare compare(chart, rs);
+    compare.StartFrom(100000, 8.75, 360);
+    EXPECT_EQ(compare.windowTitle(), "Angebote vergleichen");
+    EXPECT_TRUE(compare.CopyText().startsWith("Angebot\tRate\tJahreszins (APR)\tEffektivzins\t"))
+        << compare.CopyText().toStdString();
+
+    // The engine's reasons, marked for the translation, read in German too.
+    QDoubleSpinBox* loan = nullptr;
+    for (QDoubleSpinBox* input : compare.findChildren<QDoubleSpinBox*>())
+        if (input->accessibleName() == "Angebot A Darlehensbetrag") loan = input;
+    ASSERT_NE(loan, nullptr);
+    loan->setValue(0);
+    EXPECT_EQ(Find<QLabel>(compare, "lblMessage")->text(),
+              "Angebot A: Der Darlehensbetrag ist nicht größer als 0,00.");
+
+    const std::string shown =
+        RunLine({"--schedule", "--loan", "1000", "--rate", "12", "--months", "2"});
+    EXPECT_EQ(shown.substr(0, shown.find('\n')),
+              "Month\tPayment\tExtra\tInterest\tPrincipal\tBalance\tCumulative Interest");
+    for (const char* label : {"\nTotal of 2 payments\t", "\nTotal interest\t",
+                              "\nPayoff\t2 months, "
+                              "last payment in month 2\n",
+                              "\nMonths saved\t0\n"})
+        EXPECT_NE(shown.find(label), std::string::npos) << label << " in\n" << shown;
+    const std::string compared = RunLine({"--compare", "--offer", "loan=1000,rate=5,months=12",
+                                          "--offer", "loan=1000,rate=4,months=12,points=1"});
+    EXPECT_EQ(compared.substr(0, compared.find('\n')),
+              "Offer\tPayment\tAPR\tEffective Rate\tTotal Paid\tTotal Interest\tAt Closing\t"
+              "Cost Over Horizon\tBreak-even");
+}
+
+// --help is translated by what the program's entry gives it; its lines still fit a
+// terminal of 80 columns, counted in characters.
+TEST(CommandLineHelp, TranslatedHelpIsGermanWithinTheTerminalAndEnglishWithoutIt) {
+    QTranslator german;
+    ASSERT_TRUE(german.load(ProgramDir() + "tarnquist_de.qm"));
+    const HelpTranslator say = [&german](const char* source) {
+        const QString text = german.translate("CommandLine", source);
+        return text.isEmpty() ? QString::fromUtf8(source) : text;
+    };
+    const QString help = QString::fromStdString(RunLine({"--help"}, say));
+    EXPECT_TRUE(help.startsWith("Aufruf: tarnquist [OPTION]...\nOhne Optionen"))
+        << help.toStdString();
+    EXPECT_TRUE(help.contains("    --loan X              Darlehensbetrag (Vorgabe 100000).\n"));
+    for (const QString& line : help.split('\n')) EXPECT_LE(line.size(), 79) << line.toStdString();
+
+    const std::string english = RunLine({"--help"});
+    EXPECT_EQ(english.rfind("Usage: tarnquist [OPTION]...\nWithout options, opens", 0), 0u);
+    EXPECT_NE(english.find("  -h, --help              Shows this help and exits.\n"),
+              std::string::npos);
 }
 
 TEST_F(Translation, EnglishLoadsNoTranslationAndKeepsTheSourceTexts) {

@@ -71,7 +71,8 @@ TEST(HttpClientModuleTest, AbortReachesTheLoadedClient) {
     });
     const HttpResult result = transfer.Run(server.Url("/file"), {});
     EXPECT_TRUE(result.transferFailed);
-    EXPECT_EQ(result.reason, kAbortedReason);
+    EXPECT_TRUE(result.aborted);
+    EXPECT_EQ(result.reason, "Connection aborted on request");
 }
 
 TEST(HttpClientModuleTest, MissingModuleFailsTheRequestWithTheReason) {
@@ -108,7 +109,8 @@ TEST(HttpClientModuleTest, AbortBeforeAMissingModuleIsReportedEndsWithTheAbort) 
     client.Abort();
 
     ASSERT_TRUE(receiver.result);
-    EXPECT_EQ(receiver.result->reason, kAbortedReason);
+    EXPECT_TRUE(receiver.result->aborted);
+    EXPECT_EQ(receiver.result->reason, "Connection aborted on request");
     // The pending failure is not reported a second time.
     receiver.result.reset();
     QCoreApplication::processEvents();

@@ -188,6 +188,7 @@ TEST_F(HttpClientTest, AbortEndsTheTransferWithItsReason) {
     });
     const HttpResult result = transfer.Run(server.Url("/file"), {});
     EXPECT_TRUE(result.transferFailed);
+    EXPECT_TRUE(result.aborted);
     EXPECT_EQ(result.reason, "Connection aborted on request");
     EXPECT_EQ(body.size(), 100);
 }

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include "FullDisk.h"
 #include "QtPrinters.h"
@@ -343,6 +344,24 @@ TEST_P(CancelledWait, EndsAPageThatNeverAnswersAtOnce) {
     ServeHome({{"version", "1.7"}});
     EXPECT_TRUE(info.FetchInfo());
     EXPECT_EQ(info.ProductVersion(), "1.7");
+}
+
+// The user's end is told by what happened, not by the words that say it: under German
+// the reason is German and the fetch still counts as cancelled, with no status box.
+TEST_P(CancelledWait, IsTakenForOneUnderGermanToo) {
+    QTranslator german;
+    ASSERT_TRUE(
+        german.load(QStringLiteral("tarnquist_de"), QCoreApplication::applicationDirPath()));
+    QCoreApplication::installTranslator(&german);
+    server.Serve("/Vornix/Vornix.htm", Reply::Silent());
+    QTimer watch;
+    WhenWaitWindowShows(watch, GetParam().cancel);
+
+    EXPECT_FALSE(info.FetchInfo());
+    QCoreApplication::removeTranslator(&german);
+    EXPECT_TRUE(info.Cancelled());
+    EXPECT_EQ(info.LastError(), "Verbindung auf Wunsch abgebrochen");
+    EXPECT_TRUE(prompter->Texts().empty());
 }
 
 TEST_P(CancelledWait, EndsTheRetrievalWithoutAMessage) {
