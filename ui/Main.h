@@ -19,7 +19,6 @@ class CalculatorPanel;
 class HintTracker;
 class MainMenus;
 class MainToolBar;
-class NumericEdit;
 class SpreadExport;
 class SpreadGrid;
 class TfrmPreview;
