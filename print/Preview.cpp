@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "Fonts.h"
 #include "Icons.h"
@@ -17,6 +18,8 @@
 #include "print/Qrchart.h"
 #include "tarnquist_config.h"
 #include "widgets/ErrorHook.h"
+#include "widgets/FitToText.h"
+#include "widgets/GrowingColumns.h"
 
 namespace {
 
@@ -24,6 +27,12 @@ constexpr int kPanelHeight = 30;
 constexpr int kButtonTop = 3;
 constexpr int kButtonHeight = 25;
 constexpr int kScrollStep = 50;
+// Close keeps this far from the window's right edge, and Print this far from Close.
+constexpr int kRightMargin = 10;
+constexpr int kRightGap = 2;
+constexpr int kZoomLeft = 241;
+// The zoom buttons stand this far apart, and at least this far from Print.
+constexpr int kZoomGap = 1;
 
 }  // namespace
 
@@ -50,7 +59,7 @@ TfrmPreview::TfrmPreview(QWidget* parent)
                         &TfrmPreview::bbPrevClick);
     bbNext = MakeButton(155, 39, QStringLiteral("preview-next"), {}, tr("Display next page"),
                         &TfrmPreview::bbNextClick);
-    bbZoomOut = MakeButton(241, 84, QStringLiteral("zoom-out"), tr(" Zoom &Out"),
+    bbZoomOut = MakeButton(kZoomLeft, 84, QStringLiteral("zoom-out"), tr(" Zoom &Out"),
                            tr("Displays full page in window"), &TfrmPreview::bbZoomOutClick);
     bbZoom100 = MakeButton(326, 84, QStringLiteral("zoom-100"), tr(" &100%"),
                            tr("Displays page at actual size"), &TfrmPreview::bbZoom100Click);
@@ -60,11 +69,8 @@ TfrmPreview::TfrmPreview(QWidget* parent)
                          &TfrmPreview::bbPrintClick);
     bbClose = MakeButton(0, 66, QStringLiteral("close"), tr(" &Close"), tr("Close Print Preview"),
                          &TfrmPreview::bbCloseClick);
+    FitButtonsToTexts();
     bbPrev->setEnabled(false);
-    // A translated caption longer than the English one widens its button, which the
-    // right edge keeps in place, rather than being cut.
-    for (QToolButton* button : {bbPrint, bbClose})
-        button->resize(std::max(button->width(), button->sizeHint().width()), kButtonHeight);
 
     QRPreview1 = new PageView(this);
     QRPreview1->setObjectName(QStringLiteral("QRPreview1"));
@@ -147,9 +153,29 @@ void TfrmPreview::resizeEvent(QResizeEvent* event) {
     KeepRightButtonsAtEnd();
 }
 
+// A translation's longer captions widen their buttons; the zoom buttons move
+// apart as far as they grew.
+void TfrmPreview::FitButtonsToTexts() {
+    const auto zoomButtons = {bbZoomOut, bbZoom100, bbZoomIn};
+    widgets::GrowingColumns columns;
+    for (QToolButton* button : zoomButtons)
+        columns.Add(button->x(), button->width(), widgets::NeededWidth(*button));
+    for (QToolButton* button : zoomButtons) button->setGeometry(columns.Place(button->geometry()));
+    for (QToolButton* button : {bbPrint, bbClose})
+        button->resize(std::max(button->width(), widgets::NeededWidth(*button)), button->height());
+}
+
 void TfrmPreview::KeepRightButtonsAtEnd() {
-    bbClose->move(width() - 10 - bbClose->width(), kButtonTop);
-    bbPrint->move(bbClose->x() - 2 - bbPrint->width(), kButtonTop);
+    bbClose->move(width() - kRightMargin - bbClose->width(), kButtonTop);
+    bbPrint->move(bbClose->x() - kRightGap - bbPrint->width(), kButtonTop);
+    // In a window too narrow for their place the zoom buttons close up to the
+    // page buttons rather than run into Print.
+    const int zoomWidth = bbZoomIn->x() + bbZoomIn->width() - bbZoomOut->x();
+    const int zoomLeft = std::clamp(bbPrint->x() - kZoomGap - zoomWidth,
+                                    bbNext->x() + bbNext->width() + kRightGap, kZoomLeft);
+    const int shift = zoomLeft - bbZoomOut->x();
+    for (QToolButton* button : {bbZoomOut, bbZoom100, bbZoomIn})
+        button->move(button->x() + shift, kButtonTop);
 }
 
 void TfrmPreview::UpdatePageIndicator() {

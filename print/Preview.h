@@ -54,6 +54,7 @@ private:
     void FormKeyDown(const QKeyEvent& event);
     bool ScrollByArrowKey(const QKeyEvent& event);
     void PlaceOnScreen();
+    void FitButtonsToTexts();
     void KeepRightButtonsAtEnd();
     void ShowZoomButtonsFor(QToolButton* used);
     void GoToFirstPage();

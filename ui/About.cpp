@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "Fonts.h"
 #include "resources/Icons.h"
@@ -11,6 +12,11 @@
 #include "widgets/Contrast.h"
 
 namespace {
+
+constexpr int kCommentsTop = 114;
+constexpr int kVisitTop = 148;
+// The least room between the comments and the line below them.
+constexpr int kLineGap = 4;
 
 QLabel* PlaceLabel(QWidget* parent, const QString& text, int left, int top) {
     auto* label = new QLabel(text, parent);
@@ -62,13 +68,18 @@ TAboutBox::TAboutBox(QWidget* parent) : TOkDialog(parent) {
                                 "calculators for consumers."),
                              Panel1);
     lblComments->setWordWrap(true);
-    lblComments->setGeometry(16, 114, 217, lblComments->heightForWidth(217));
+    lblComments->setGeometry(16, kCommentsTop, 217, lblComments->heightForWidth(217));
+    // A translation's longer comments push the line below them, and the window's
+    // foot, down.
+    const int growth = std::max(0, lblComments->height() + kLineGap - (kVisitTop - kCommentsTop));
+    Panel1->resize(Panel1->width(), Panel1->height() + growth);
+    setFixedSize(width(), height() + growth);
 
-    PlaceLabel(Panel1, tr("Visit Pellmarrow at:"), 16, 148);
+    PlaceLabel(Panel1, tr("Visit Pellmarrow at:"), 16, kVisitTop + growth);
     UrlLabel = new TUrlLabel(QUrl(QStringLiteral("%1/").arg(kSiteUrl)), Panel1);
-    UrlLabel->move(119, 148);
+    UrlLabel->move(119, kVisitTop + growth);
     UrlLabel->adjustSize();
     SetHint(UrlLabel, tr(" Click to visit Pellmarrow Software's website ..."));
 
-    CreateOkButton(QRect(124, 176, 115, 25));
+    CreateOkButton(QRect(124, 176 + growth, 115, 25));
 }

@@ -1,6 +1,7 @@
 #include "ui/CalculatorPanel.h"
 
 #include <QLabel>
+#include <algorithm>
 #include <array>
 
 #include "Fonts.h"
@@ -10,6 +11,7 @@
 #include "widgets/CurrencyEdit.h"
 #include "widgets/FitToText.h"
 #include "widgets/FixedPointEdit.h"
+#include "widgets/GrowingColumns.h"
 #include "widgets/RadioGroup.h"
 
 using engine::Edit;
@@ -20,6 +22,14 @@ namespace {
 constexpr int kLeftSlot = 284;
 constexpr int kRightSlot = 451;
 constexpr int kSlotTop = 14;
+constexpr int kSlotWidth = 150;
+// The labels of the input fields end a little left of the fields.
+constexpr int kFieldLabelsLeft = 2;
+constexpr int kFieldLabelsRight = 51;
+constexpr int kFieldsLeft = 54;
+constexpr int kFieldWidth = 100;
+constexpr int kCalculateLeft = 165;
+constexpr int kCalculateWidth = 102;
 
 // A fixed background takes fixed black text with it: a dark desktop palette
 // would give light text on the white or yellow.
@@ -123,12 +133,14 @@ RadioGroup* MakeGroup(QWidget* panel, const char* objectName, const QStringList&
 }  // namespace
 
 void CalculatorPanel::CreateInputs(const engine::RegionalSettings& regional) {
-    edtLoan = MakeCurrency(regional, this, "edtLoan", TfrmMain::tr("Loan"), {54, 21, 100, 21});
-    edtTerm = MakeFixed(regional, this, "edtTerm", 0, TfrmMain::tr("Months"), {54, 47, 100, 21});
-    edtInterest =
-        MakeFixed(regional, this, "edtInterest", 3, TfrmMain::tr("Rate"), {54, 73, 100, 21});
-    edtPayment =
-        MakeCurrency(regional, this, "edtPayment", TfrmMain::tr("Payment"), {54, 99, 100, 21});
+    edtLoan = MakeCurrency(regional, this, "edtLoan", TfrmMain::tr("Loan"),
+                           {kFieldsLeft, 21, kFieldWidth, 21});
+    edtTerm = MakeFixed(regional, this, "edtTerm", 0, TfrmMain::tr("Months"),
+                        {kFieldsLeft, 47, kFieldWidth, 21});
+    edtInterest = MakeFixed(regional, this, "edtInterest", 3, TfrmMain::tr("Rate"),
+                            {kFieldsLeft, 73, kFieldWidth, 21});
+    edtPayment = MakeCurrency(regional, this, "edtPayment", TfrmMain::tr("Payment"),
+                              {kFieldsLeft, 99, kFieldWidth, 21});
     edtTerm->SetRange(1, 999);
 }
 
@@ -137,22 +149,24 @@ void CalculatorPanel::CreateGroups() {
         this, "rgInterest",
         {TfrmMain::tr("1/8's"), TfrmMain::tr("1/4's"), TfrmMain::tr("3/8's"), TfrmMain::tr("1/2's"),
          TfrmMain::tr("5/8's"), TfrmMain::tr("3/4's"), TfrmMain::tr("7/8's"), TfrmMain::tr("1 %")},
-        3, TfrmMain::tr("Increment Interest Rates By"), {451, 15, 150, 78});
-    rgLoan = MakeGroup(this, "rgLoan",
-                       {QStringLiteral("100"), QStringLiteral("250"), QStringLiteral("500"),
-                        QStringLiteral("1000"), QStringLiteral("2000"), QStringLiteral("2500"),
-                        QStringLiteral("3000"), QStringLiteral("4000"), QStringLiteral("5000")},
-                       3, TfrmMain::tr("Increment Loan Amounts By"), {284, 15, 150, 78});
+        3, TfrmMain::tr("Increment Interest Rates By"), {kRightSlot, 15, kSlotWidth, 78});
+    rgLoan =
+        MakeGroup(this, "rgLoan",
+                  {QStringLiteral("100"), QStringLiteral("250"), QStringLiteral("500"),
+                   QStringLiteral("1000"), QStringLiteral("2000"), QStringLiteral("2500"),
+                   QStringLiteral("3000"), QStringLiteral("4000"), QStringLiteral("5000")},
+                  3, TfrmMain::tr("Increment Loan Amounts By"), {kLeftSlot, 15, kSlotWidth, 78});
     rgPayments = MakeGroup(this, "rgPayments",
                            {QStringLiteral("10"), QStringLiteral("25"), QStringLiteral("50"),
                             QStringLiteral("75"), QStringLiteral("100"), QStringLiteral("125"),
                             QStringLiteral("150"), QStringLiteral("175"), QStringLiteral("200")},
-                           3, TfrmMain::tr("Increment Payments By"), {276, 15, 150, 78});
+                           3, TfrmMain::tr("Increment Payments By"), {276, 15, kSlotWidth, 78});
     rgPayments->hide();
-    rgCalculate = MakeGroup(this, "rgCalculate",
-                            {TfrmMain::tr("PMT (P && I)"), TfrmMain::tr("Loans"),
-                             TfrmMain::tr("Rates"), TfrmMain::tr("Term (months)")},
-                            1, TfrmMain::tr("Calculate"), {165, 15, 102, 78});
+    rgCalculate =
+        MakeGroup(this, "rgCalculate",
+                  {TfrmMain::tr("PMT (P && I)"), TfrmMain::tr("Loans"), TfrmMain::tr("Rates"),
+                   TfrmMain::tr("Term (months)")},
+                  1, TfrmMain::tr("Calculate"), {kCalculateLeft, 15, kCalculateWidth, 78});
 }
 
 void CalculatorPanel::CreateTotals(const engine::RegionalSettings& regional) {
@@ -163,12 +177,12 @@ void CalculatorPanel::CreateTotals(const engine::RegionalSettings& regional) {
 }
 
 void CalculatorPanel::CreateLabels() {
-    Label1 = AddLabel("Label1", TfrmMain::tr("Loan Variables:"), 54, 2);
-    lbl1 = AddRightLabel("lbl1", TfrmMain::tr("Loan"), 51, 24);
-    lbl2 = AddRightLabel("lbl2", TfrmMain::tr("Months"), 51, 50);
-    lbl3 = AddRightLabel("lbl3", TfrmMain::tr("Rate"), 51, 76);
-    Label2 = AddRightLabel("Label2", TfrmMain::tr("Payment"), 51, 102);
-    Label7 = AddLabel("Label7", TfrmMain::tr("Calculate:"), 165, 2);
+    Label1 = AddLabel("Label1", TfrmMain::tr("Loan Variables:"), kFieldsLeft, 2);
+    lbl1 = AddRightLabel("lbl1", TfrmMain::tr("Loan"), kFieldLabelsRight, 24);
+    lbl2 = AddRightLabel("lbl2", TfrmMain::tr("Months"), kFieldLabelsRight, 50);
+    lbl3 = AddRightLabel("lbl3", TfrmMain::tr("Rate"), kFieldLabelsRight, 76);
+    Label2 = AddRightLabel("Label2", TfrmMain::tr("Payment"), kFieldLabelsRight, 102);
+    Label7 = AddLabel("Label7", TfrmMain::tr("Calculate:"), kCalculateLeft, 2);
     lblLeft = AddLabel("lblLeft", TfrmMain::tr("Increment Loan Amounts By:"), kLeftSlot, 2);
     lblRight = AddLabel("lblRight", TfrmMain::tr("Increment Interest Rates By:"), kRightSlot, 2);
     Label3 = AddRightLabel("Label3", TfrmMain::tr("Total Amount Paid"), 280, 102);
@@ -220,6 +234,46 @@ void CalculatorPanel::SetDesignState() {
     SetHint(edtInterestPaid, TfrmMain::tr("Total Interest Paid (Total Amount Paid - Loan Amount)"));
 }
 
+namespace {
+
+int WidestText(QWidget& widget, const QStringList& texts) {
+    int widest = 0;
+    for (const QString& text : texts) widest = std::max(widest, widgets::TextWidth(widget, text));
+    return widest;
+}
+
+}  // namespace
+
+int CalculatorPanel::FitToTexts() {
+    widgets::GrowingColumns columns;
+    columns.Add(kFieldLabelsLeft, kFieldLabelsRight - kFieldLabelsLeft,
+                std::max({lbl1->width(), lbl2->width(), lbl3->width(), Label2->width()}));
+    columns.Add(kFieldsLeft, kFieldWidth, Label1->width());
+    columns.Add(kCalculateLeft, kCalculateWidth,
+                std::max(Label7->width(), rgCalculate->NeededWidth()));
+    // Every increment group and label may take either slot. The loan and payment
+    // increments are numbers, the same in every language.
+    QStringList stepLabels{lblLeft->text(), lblRight->text()};
+    for (const Group group : {Group::Loan, Group::Interest, Group::Payments})
+        stepLabels << StepsLabel(group);
+    const int slotNeeded = std::max(WidestText(*lblLeft, stepLabels), rgInterest->NeededWidth());
+    columns.Add(kLeftSlot, kSlotWidth, slotNeeded);
+    columns.Add(kRightSlot, kSlotWidth, slotNeeded);
+    const int growth = columns.Growth();
+    if (growth == 0) return 0;
+
+    for (QLabel* label : {lbl1, lbl2, lbl3, Label2, Label3, Label4})
+        label->move(columns.X(label->x() + label->width()) - label->width(), label->y());
+    for (QLabel* label : {Label1, Label7, lblLeft, lblRight})
+        label->move(columns.X(label->x()), label->y());
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             edtLoan, edtTerm, edtInterest, edtPayment, rgCalculate, rgLoan, rgInterest, rgPayments,
+             edtTotalPaid, edtInterestPaid})
+        control->setGeometry(columns.Place(control->geometry()));
+    resize(width() + growth, height());
+    return growth;
+}
+
 void CalculatorPanel::ApplyLayout(engine::Mode mode) {
     const engine::ModeDescription& described = engine::Describe(mode);
     for (const FieldHints& hints : kFieldHints) {
@@ -231,9 +285,10 @@ void CalculatorPanel::ApplyLayout(engine::Mode mode) {
         SetHint(field, TfrmMain::tr(calculated ? hints.calculated : hints.input));
     }
     GroupOf(UnusedGroup(described))->hide();
-    GroupOf(described.rows.step)->move(kLeftSlot, kSlotTop);
+    // The slots lie under their labels, wherever longer texts moved them.
+    GroupOf(described.rows.step)->move(lblLeft->x(), kSlotTop);
     GroupOf(described.rows.step)->show();
-    GroupOf(described.columns.step)->move(kRightSlot, kSlotTop);
+    GroupOf(described.columns.step)->move(lblRight->x(), kSlotTop);
     GroupOf(described.columns.step)->show();
     lblLeft->setText(StepsLabel(described.rows.step));
     widgets::FitToText(*lblLeft);

@@ -33,6 +33,11 @@ public:
     // The mode chosen in the Calculate group, if any.
     std::optional<engine::Mode> ChosenMode() const;
 
+    // Widens the columns whose texts need more room than the design gave them,
+    // and the panel with them, moving what lies right of a column by as much as
+    // it grew; returns that growth (0 under English).
+    int FitToTexts();
+
     // The calculated field yellow and out of the Tab order, the mode's two
     // increment groups in the slots under their labels.
     void ApplyLayout(engine::Mode mode);

@@ -6,6 +6,7 @@
 #include "Fonts.h"
 #include "ui/Hint.h"
 #include "widgets/Contrast.h"
+#include "widgets/FitToText.h"
 
 namespace {
 
@@ -44,6 +45,10 @@ TfrmDisclaim::TfrmDisclaim(QWidget* parent) : TOkDialog(parent) {
                           "any financial decision."),
                        QRect(7, 95, 205, 28));
 
-    CreateOkButton(QRect(55, 133, 115, 25));
+    // A translation's longer notes make the window taller.
+    const int growth = widgets::FitStackToTexts({Label1, Label2, Label3});
+    Panel1->resize(Panel1->width(), Panel1->height() + growth);
+    setFixedSize(width(), height() + growth);
+    CreateOkButton(QRect(55, 133 + growth, 115, 25));
     SetHint(btnClose, tr("Close Disclaimer window."));
 }

@@ -13,8 +13,10 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QWindow>
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <utility>
 
@@ -43,10 +45,12 @@
 #include "ui/Schedule.h"
 #include "ui/SpreadExport.h"
 #include "ui/TarnquistApplication.h"
+#include "ui/Translation.h"
 #include "update/WUpdate.h"
 #include "update/WebFileInfo.h"
 #include "widgets/Contrast.h"
 #include "widgets/ErrorHook.h"
+#include "widgets/FitToText.h"
 #include "widgets/FixedPointEdit.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/SpreadGrid.h"
@@ -183,6 +187,7 @@ TfrmMain::TfrmMain(const QString& programDir, const engine::RegionalSettings& re
     Panel1 = new CalculatorPanel(FRegional, client);
     ConnectPanel();
     CreateGrid(client);
+    FitToTexts(client);
     CreateStatusBar();
     PlaceWindow();
     FormCreate(programDir);
@@ -244,9 +249,30 @@ void TfrmMain::CreateStatusBar() {
     StatusBar1->showMessage(tr(" Welcome to Pellmarrow Software's Tarnquist!"));
 }
 
+// The window widens as far as its panel's texts or the grid's corner texts of
+// any mode need, so that a language with longer words than English shows them
+// whole (English keeps its design). The grid's corner column takes whatever room
+// the window gained.
+void TfrmMain::FitToTexts(QWidget* client) {
+    // The design fits its English texts; measuring them would cost start-up a hundredth.
+    if (TranslationLanguage().isEmpty()) return;
+    // The room the grid's headers leave around their centred texts.
+    constexpr int kCornerPadding = 4;
+    int cornerNeeded = 0;
+    for (const ModeLook& look : kModeLooks)
+        cornerNeeded = std::max(cornerNeeded, widgets::TextWidth(*grdLS, tr(look.corner)));
+    const int growth = std::max(
+        {Panel1->FitToTexts(), cornerNeeded + kCornerPadding - SpreadGrid::kDefaultColumnWidth, 0});
+    if (growth == 0) return;
+    client->setFixedWidth(kClientWidth + growth);
+    for (QWidget* band : std::initializer_list<QWidget*>{Panel2, Panel1, grdLS})
+        band->resize(kClientWidth + growth, band->height());
+    grdLS->SetColumnWidth(0, SpreadGrid::kDefaultColumnWidth + growth);
+}
+
 // Fixed size, the menu bar inside the window above the client area, centred.
 void TfrmMain::PlaceWindow() {
-    setFixedSize(kClientWidth, FMenus->MainMenu1->sizeHint().height() + kClientHeight);
+    setFixedSize(centralWidget()->width(), FMenus->MainMenu1->sizeHint().height() + kClientHeight);
     widgets::CentreOnScreen(*this, QGuiApplication::primaryScreen());
 }
 
@@ -564,7 +590,8 @@ void TfrmMain::CleanGrid() {
     const std::optional<engine::Mode> mode = engine::ModeOfIndex(FCalcMode);
     if (!mode) return;
     const ModeLook& look = LookOf(*mode);
-    for (int column = 0; column < engine::kColumns; ++column)
+    // The corner column keeps the width its texts gave it.
+    for (int column = 1; column < engine::kColumns; ++column)
         grdLS->SetColumnWidth(column, SpreadGrid::kDefaultColumnWidth);
     grdLS->SetCell(0, 0, tr(look.corner));
     for (int row = 1; row < engine::kRows; ++row) grdLS->SetCell(0, row, look.rows[row - 1]);

@@ -149,6 +149,7 @@ private:
     void ConnectPanel();
     void CreateGrid(QWidget* client);
     void CreateStatusBar();
+    void FitToTexts(QWidget* client);
     void PlaceWindow();
 
     THelpViewer& Help();

@@ -8,6 +8,10 @@
 #include "ui/MainLayout.h"
 #include "widgets/ErrorHook.h"
 
+namespace {
+constexpr int kExitLeft = 584;
+}  // namespace
+
 MainToolBar::MainToolBar(TfrmMain& window, QWidget* client) : QFrame(client) {
     setObjectName(QStringLiteral("Panel2"));
     setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -29,9 +33,15 @@ MainToolBar::MainToolBar(TfrmMain& window, QWidget* client) : QFrame(client) {
     btnHelp = AddToolButton("btnHelp", 109, QStringLiteral("help"), TfrmMain::tr("Help"),
                             TfrmMain::tr(" Help ..."),
                             widgets::Guarded(&window, &TfrmMain::mnuHelpContentsClick));
-    btnExit = AddToolButton("btnExit", 584, QStringLiteral("exit"), TfrmMain::tr("Close Tarnquist"),
-                            TfrmMain::tr("Close Tarnquist"),
+    btnExit = AddToolButton("btnExit", kExitLeft, QStringLiteral("exit"),
+                            TfrmMain::tr("Close Tarnquist"), TfrmMain::tr("Close Tarnquist"),
                             widgets::Guarded(&window, &TfrmMain::mnuFileExitClick));
+}
+
+// The Exit button keeps to the right end when longer texts widen the window.
+void MainToolBar::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    btnExit->move(width() - kClientWidth + kExitLeft, btnExit->y());
 }
 
 void MainToolBar::SetPrintingAllowed(bool allowed) {

@@ -16,6 +16,9 @@ public:
     // The Print button, offered once a calculation completes.
     void SetPrintingAllowed(bool allowed);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     QToolButton* AddToolButton(const char* name, int left, const QString& picture,
                                const QString& accessibleName, const QString& hint,

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTimer>
+#include <initializer_list>
 
 #include "Fonts.h"
 #include "Icons.h"
@@ -14,6 +15,8 @@
 #include "update/InfoPage.h"
 #include "update/WebFileInfo.h"
 #include "widgets/ErrorHook.h"
+#include "widgets/FitToText.h"
+#include "widgets/GrowingColumns.h"
 #include "widgets/WhitePanel.h"
 #include "widgets/WindowPlacement.h"
 
@@ -97,6 +100,7 @@ TfrmUpdate::TfrmUpdate(TWebFileInfo& webFileInfo, QWidget* parent)
                   QStringLiteral("update-retrieve"), 140, 127);
     btnClose = AddButton("btnClose", tr(" &Close Update Wizard"), tr("Close Update Center"),
                          QStringLiteral("close"), 268, 137);
+    FitButtonsToTexts();
     btnCheckForUpdate->hide();
     btnRetrieveUpdate->hide();
     connect(btnCheckForUpdate, &QPushButton::clicked, this,
@@ -135,6 +139,20 @@ QPushButton* TfrmUpdate::AddButton(const char* name, const QString& caption, con
     button->setIconSize(QSize(16, 16));
     button->setToolTip(hint);
     return button;
+}
+
+// A translation's longer captions widen their buttons, and the window with them.
+void TfrmUpdate::FitButtonsToTexts() {
+    const auto buttons = {btnCheckForUpdate, btnRetrieveUpdate, btnClose};
+    widgets::GrowingColumns columns;
+    for (QPushButton* button : buttons)
+        columns.Add(button->x(), button->width(), widgets::NeededWidth(*button));
+    const int growth = columns.Growth();
+    if (growth == 0) return;
+    for (QPushButton* button : buttons) button->setGeometry(columns.Place(button->geometry()));
+    for (QWidget* band : std::initializer_list<QWidget*>{Panel1, Bevel1})
+        band->resize(band->width() + growth, band->height());
+    setFixedWidth(width() + growth);
 }
 
 void TfrmUpdate::FormCreate() {

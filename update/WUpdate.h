@@ -38,6 +38,7 @@ private:
     QPushButton* AddButton(const char* name, const QString& caption, const QString& hint,
                            const QString& picture, int left, int width);
     void ShowResult();
+    void FitButtonsToTexts();
 
     TWebFileInfo& WebFileInfo;
     bool FActivated = false;

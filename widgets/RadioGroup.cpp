@@ -5,6 +5,7 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
+#include "widgets/FitToText.h"
 #include "widgets/RadioLabelStyle.h"
 
 RadioGroup::RadioGroup(const QStringList& items, int columns, QWidget* parent)
@@ -48,17 +49,30 @@ void RadioGroup::resizeEvent(QResizeEvent* event) {
     ArrangeButtons();
 }
 
+namespace {
+// The room beside the columns: the frame, and the left margin buttons start at.
+constexpr int kSideRoom = 10;
+constexpr int kLeftMargin = 8;
+}  // namespace
+
+int RadioGroup::NeededWidth() const {
+    int widest = 0;
+    for (QRadioButton* button : buttons_)
+        widest = std::max(widest, widgets::NeededWidth(*button));
+    return widest * columns_ + kSideRoom;
+}
+
 // Columns of equal width; the rows share the height below a caption line.
 void RadioGroup::ArrangeButtons() {
     if (buttons_.empty()) return;
     const int perColumn = (Count() + columns_ - 1) / columns_;
     const int textHeight = fontMetrics().height();
-    const int buttonWidth = (width() - 10) / columns_;
+    const int buttonWidth = (width() - kSideRoom) / columns_;
     const int space = height() - textHeight - 5;
     const int buttonHeight = space / perColumn;
     const int topMargin = textHeight + 1 + (space % perColumn) / 2;
     for (int i = 0; i < Count(); ++i) {
-        buttons_[i]->setGeometry((i / perColumn) * buttonWidth + 8,
+        buttons_[i]->setGeometry((i / perColumn) * buttonWidth + kLeftMargin,
                                  (i % perColumn) * buttonHeight + topMargin, buttonWidth,
                                  buttonHeight);
     }

@@ -20,6 +20,8 @@ public:
     void SetItemIndex(int index);
     QRadioButton* Button(int index) const { return buttons_.at(index); }
     int Count() const { return static_cast<int>(buttons_.size()); }
+    // The width that shows every item's whole text.
+    int NeededWidth() const;
 
 signals:
     void Click();
