@@ -57,8 +57,7 @@ constexpr int kLeftMargin = 8;
 
 int RadioGroup::NeededWidth() const {
     int widest = 0;
-    for (QRadioButton* button : buttons_)
-        widest = std::max(widest, widgets::NeededWidth(*button));
+    for (QRadioButton* button : buttons_) widest = std::max(widest, widgets::NeededWidth(*button));
     return widest * columns_ + kSideRoom;
 }
 
