@@ -5,14 +5,14 @@
 #include <array>
 
 #include "Fonts.h"
-#include "ui/CurrencyEdit.h"
-#include "ui/FixedPointEdit.h"
 #include "ui/Hint.h"
 #include "ui/Main.h"
 #include "ui/MainLayout.h"
-#include "ui/RadioGroup.h"
+#include "widgets/CurrencyEdit.h"
 #include "widgets/FitToText.h"
+#include "widgets/FixedPointEdit.h"
 #include "widgets/GrowingColumns.h"
+#include "widgets/RadioGroup.h"
 
 using engine::Edit;
 using engine::Group;

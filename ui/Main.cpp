@@ -37,7 +37,6 @@
 #include "ui/Compare.h"
 #include "ui/Disclaim.h"
 #include "ui/ExitSignals.h"
-#include "ui/FixedPointEdit.h"
 #include "ui/FreshModal.h"
 #include "ui/Hint.h"
 #include "ui/HintTracker.h"
@@ -45,10 +44,8 @@
 #include "ui/MainLayout.h"
 #include "ui/MainMenus.h"
 #include "ui/MainToolBar.h"
-#include "ui/RadioGroup.h"
 #include "ui/Schedule.h"
 #include "ui/SpreadExport.h"
-#include "ui/SpreadGrid.h"
 #include "ui/TarnquistApplication.h"
 #include "ui/Translation.h"
 #include "update/WUpdate.h"
@@ -56,6 +53,9 @@
 #include "widgets/Contrast.h"
 #include "widgets/ErrorHook.h"
 #include "widgets/FitToText.h"
+#include "widgets/FixedPointEdit.h"
+#include "widgets/RadioGroup.h"
+#include "widgets/SpreadGrid.h"
 #include "widgets/WindowPlacement.h"
 
 using engine::Edit;
@@ -164,6 +164,7 @@ TfrmMain::~TfrmMain() {
 TfrmMain::TfrmMain(const QString& programDir, const engine::RegionalSettings& regional,
                    QWidget* parent)
     : QMainWindow(parent), WebFileInfo(new TWebFileInfo(this)), FRegional(regional) {
+    WebFileInfo->setObjectName(QStringLiteral("WebFileInfo"));
     setWindowTitle(QString::fromLatin1(tarnquist::config::kProgramName));
     setWindowIcon(ProgramIcon(QStringLiteral("tarnquist")));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -195,6 +196,7 @@ TfrmMain::TfrmMain(const QString& programDir, const engine::RegionalSettings& re
     MainMenus& menus = *FMenus;
     spreadExport =
         new SpreadExport(*this, *grdLS, *menus.File1, *menus.mnuFilePrint, *menus.mnuPop);
+    spreadExport->setObjectName(QStringLiteral("spreadExport"));
     // Beside the spread's other items, which the exporter puts above Print.
     menus.File1->insertAction(menus.mnuFilePrint, menus.mnuFileSchedule);
     TfrmCompare::AddMenuItem(*this, *menus.File1, *menus.mnuFilePrint, *QRPaymentChart);
@@ -297,6 +299,7 @@ void TfrmMain::FormCreate(const QString& programDir) {
 // in as soon as it exists.
 void TfrmMain::CreatePaymentChart() {
     QRPaymentChart = new TQRPaymentChart(this);
+    QRPaymentChart->setObjectName(QStringLiteral("QRPaymentChart"));
     QRPaymentChart->SetPreviewHook([this] { MyPreview(); });
 }
 

@@ -19,7 +19,6 @@ class CalculatorPanel;
 class HintTracker;
 class MainMenus;
 class MainToolBar;
-class NumericEdit;
 class SpreadExport;
 class SpreadGrid;
 class TfrmPreview;
@@ -110,18 +109,18 @@ public:
     // The help window, made by the first help command as a help program would
     // be started then; nullptr until that.
     THelpViewer* HelpViewer() const { return FHelp.get(); }
+    TfrmPreview* frmPreview();
+
+private:
     // The update-information component: what one check learns is kept for the run.
     TWebFileInfo* WebFileInfo = nullptr;
-
     // The payment chart and the print preview serve every print. Nothing shows
     // the preview before the first print, so that print makes it. The About box,
     // the wizard and the disclaimer are made afresh for every showing.
     TQRPaymentChart* QRPaymentChart = nullptr;
     // Copying and exporting the spread.
     SpreadExport* spreadExport = nullptr;
-    TfrmPreview* frmPreview();
 
-private:
     // The window's parts, top to bottom; each control has its design name as
     // its object name.
     std::unique_ptr<MainMenus> FMenus;

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "Fonts.h"
 #include "export/ScheduleCsv.h"
@@ -152,6 +153,23 @@ TfrmSchedule::TfrmSchedule(TQRPaymentChart& chart, const engine::RegionalSetting
     layout->addWidget(lblPayoff);
     layout->addWidget(lblNote);
     layout->addLayout(buttons);
+    NameControls();
+}
+
+// The controls whose names were not given where they were made.
+void TfrmSchedule::NameControls() {
+    const std::pair<QObject*, const char*> controls[] = {{lblLoan, "lblLoan"},
+                                                         {chtBalance, "chtBalance"},
+                                                         {lblTotals, "lblTotals"},
+                                                         {lblNote, "lblNote"},
+                                                         {chkYearly, "chkYearly"},
+                                                         {btnAddOneOff, "btnAddOneOff"},
+                                                         {btnRemoveOneOff, "btnRemoveOneOff"},
+                                                         {btnCopy, "btnCopy"},
+                                                         {btnExport, "btnExport"},
+                                                         {btnPrint, "btnPrint"},
+                                                         {btnClose, "btnClose"}};
+    for (const auto& [control, name] : controls) control->setObjectName(QLatin1String(name));
 }
 
 QLayout* TfrmSchedule::MakePlanInputs() {

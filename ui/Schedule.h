@@ -50,6 +50,7 @@ public:
     // keeps any file already there. Returns whether it was written.
     bool ExportCsvTo(const QString& path);
 
+private:
     QLabel* lblLoan = nullptr;
     QDateEdit* dteFirstPayment = nullptr;
     QDoubleSpinBox* edtExtra = nullptr;
@@ -83,7 +84,8 @@ public:
     // plan refuses is named under the inputs, and the schedule stays as it was.
     void Recalculate();
 
-private:
+    // Each control has its design name as its object name: the tests find it by that.
+    void NameControls();
     QPushButton* AddButton(const QString& caption, void (TfrmSchedule::*handler)());
     QLayout* MakePlanInputs();
     QWidget* MakeOneOffs();

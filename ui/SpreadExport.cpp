@@ -12,8 +12,8 @@
 #include "export/SpreadCsv.h"
 #include "ui/ExportFile.h"
 #include "ui/Main.h"
-#include "ui/SpreadGrid.h"
 #include "widgets/ErrorHook.h"
+#include "widgets/SpreadGrid.h"
 
 namespace {
 

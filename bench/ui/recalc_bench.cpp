@@ -9,11 +9,11 @@
 #include <QTest>
 
 #include "FindChild.h"
-#include "ui/CurrencyEdit.h"
 #include "ui/Main.h"
-#include "ui/RadioGroup.h"
-#include "ui/SpreadGrid.h"
 #include "ui/TarnquistApplication.h"
+#include "widgets/CurrencyEdit.h"
+#include "widgets/RadioGroup.h"
+#include "widgets/SpreadGrid.h"
 
 namespace {
 

@@ -46,13 +46,14 @@ public:
     }
 
     QString SpreadExport(const QString& path) {
-        Open().spreadExport->ExportSpreadTo(path);
+        Open();
+        Exporter()->ExportSpreadTo(path);
         return Told();
     }
 
     QString ScheduleExport(const QString& path) {
         Open();
-        schedule_ = std::make_unique<TfrmSchedule>(*window->QRPaymentChart,
+        schedule_ = std::make_unique<TfrmSchedule>(*PaymentChart(),
                                                    engine::RegionalSettings::UnitedStates());
         schedule_->ShowLoan(engine::PaymentLoan(100000, 8.75, 360));
         schedule_->ExportCsvTo(path);

@@ -107,9 +107,9 @@ protected:
     // The schedule window the main window makes, showing `loan`.
     TfrmSchedule& ShowSchedule(const engine::SpreadLoan& loan) {
         Open();
-        schedule = std::make_unique<TfrmSchedule>(*window->QRPaymentChart,
+        schedule = std::make_unique<TfrmSchedule>(*PaymentChart(),
                                                   engine::RegionalSettings::UnitedStates());
-        schedule->dteFirstPayment->setDate(kFirstPayment);
+        Find<QDateEdit>(*schedule, "dteFirstPayment")->setDate(kFirstPayment);
         schedule->ShowLoan(loan);
         return *schedule;
     }
@@ -131,9 +131,11 @@ TEST_P(EachLoan, TheCommandLinePrintsTheWindowsTableAndTotals) {
 
     const std::size_t blank = run.out.find("\n\n");
     ASSERT_NE(blank, std::string::npos);
-    EXPECT_EQ(run.out.substr(0, blank + 1), TableText(*frm.grdSchedule));
-    EXPECT_EQ(TotalsOnOneLine(run.out.substr(blank + 2)),
-              (frm.lblTotals->text() + "    " + frm.lblPayoff->text()).toStdString());
+    EXPECT_EQ(run.out.substr(0, blank + 1), TableText(*Find<QTableWidget>(frm, "grdSchedule")));
+    EXPECT_EQ(
+        TotalsOnOneLine(run.out.substr(blank + 2)),
+        (Find<QLabel>(frm, "lblTotals")->text() + "    " + Find<QLabel>(frm, "lblPayoff")->text())
+            .toStdString());
 }
 
 TEST_P(EachLoan, ExportCsvWritesTheCommandLinesCsv) {
@@ -151,13 +153,14 @@ TEST_P(EachLoan, ExportCsvWritesTheCommandLinesCsv) {
 TEST_P(EachLoan, ThePlansCsvIsTheCommandLinesWithTheSameOptions) {
     TfrmSchedule& frm = ShowSchedule(LoanOf(GetParam()));
     const int months = GetParam().months;
-    frm.edtExtra->setValue(25.5);
-    frm.spnExtraFrom->setValue(std::min(months, 3));
-    frm.btnAddOneOff->click();
-    frm.grdOneOffs->item(0, 0)->setText(QString::number(months));
-    frm.grdOneOffs->item(0, 1)->setData(Qt::EditRole, 1000.0);
-    frm.cmbAfterOneOff->setCurrentIndex(1);
-    ASSERT_FALSE(frm.lblPlanError->isVisibleTo(&frm)) << frm.lblPlanError->text().toStdString();
+    Find<QDoubleSpinBox>(frm, "edtExtra")->setValue(25.5);
+    Find<QSpinBox>(frm, "spnExtraFrom")->setValue(std::min(months, 3));
+    Find<QPushButton>(frm, "btnAddOneOff")->click();
+    Find<QTableWidget>(frm, "grdOneOffs")->item(0, 0)->setText(QString::number(months));
+    Find<QTableWidget>(frm, "grdOneOffs")->item(0, 1)->setData(Qt::EditRole, 1000.0);
+    Find<QComboBox>(frm, "cmbAfterOneOff")->setCurrentIndex(1);
+    ASSERT_FALSE(Find<QLabel>(frm, "lblPlanError")->isVisibleTo(&frm))
+        << Find<QLabel>(frm, "lblPlanError")->text().toStdString();
     const QString path = folder.filePath(QStringLiteral("plan.csv"));
     ASSERT_TRUE(frm.ExportCsvTo(path));
 
@@ -179,11 +182,11 @@ INSTANTIATE_TEST_SUITE_P(Loans, EachLoan, testing::ValuesIn(kLoans),
 // regional settings.
 TEST_F(ScheduleOut, TheCsvFileHasPlainNumbersWhateverTheWindowShows) {
     Open();
-    TfrmSchedule frm(*window->QRPaymentChart,
+    TfrmSchedule frm(*PaymentChart(),
                      RegionalFromLocale(QLocale(QLocale::German, QLocale::Germany)));
-    frm.dteFirstPayment->setDate(kFirstPayment);
+    Find<QDateEdit>(frm, "dteFirstPayment")->setDate(kFirstPayment);
     frm.ShowLoan(engine::PaymentLoan(100000, 8.75, 360));
-    ASSERT_EQ(frm.grdSchedule->item(0, 6)->text(), "99.942,47 €");
+    ASSERT_EQ(Find<QTableWidget>(frm, "grdSchedule")->item(0, 6)->text(), "99.942,47 €");
     const QString path = folder.filePath(QStringLiteral("schedule.csv"));
     ASSERT_TRUE(frm.ExportCsvTo(path));
 
@@ -243,11 +246,11 @@ void AnswerSaveDialog(const QString& name, QString* proposed) {
 
 TEST_F(ScheduleOut, TheExportButtonAsksForAFileAndWritesIt) {
     TfrmSchedule& frm = ShowSchedule(engine::PaymentLoan(100000, 8.75, 360));
-    EXPECT_EQ(frm.btnExport->text(), "&Export CSV...");
-    EXPECT_EQ(frm.btnExport->accessibleName(), "Export CSV");
+    EXPECT_EQ(Find<QPushButton>(frm, "btnExport")->text(), "&Export CSV...");
+    EXPECT_EQ(Find<QPushButton>(frm, "btnExport")->accessibleName(), "Export CSV");
     QString proposed;
     AnswerSaveDialog(folder.filePath(QStringLiteral("loan")), &proposed);
-    frm.btnExport->click();
+    Find<QPushButton>(frm, "btnExport")->click();
     EXPECT_EQ(proposed, "schedule.csv");
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(ReadAll(folder.filePath(QStringLiteral("loan.csv"))),
@@ -274,7 +277,8 @@ TEST_F(ScheduleOut, WithoutAPaymentTheCommandLinePaysTheCentreCellsPayment) {
     const QString path = folder.filePath(QStringLiteral("centre.csv"));
     ASSERT_TRUE(Find<TfrmSchedule>(*window, "frmSchedule")->ExportCsvTo(path));
 
-    const QDate first = Find<TfrmSchedule>(*window, "frmSchedule")->dteFirstPayment->date();
+    const QDate first =
+        Find<QDateEdit>(*Find<TfrmSchedule>(*window, "frmSchedule"), "dteFirstPayment")->date();
     const ProgramRun run =
         RunProgram({"--schedule", "--loan", "187500", "--rate", "5.375", "--months", "180",
                     "--first-payment", first.toString(Qt::ISODate), "--csv"});

@@ -13,10 +13,10 @@
 #include "ProgramRun.h"
 #include "export/SaveFile.h"
 #include "export/SpreadTexts.h"
-#include "ui/CurrencyEdit.h"
-#include "ui/FixedPointEdit.h"
-#include "ui/RadioGroup.h"
 #include "ui/SpreadExport.h"
+#include "widgets/CurrencyEdit.h"
+#include "widgets/FixedPointEdit.h"
+#include "widgets/RadioGroup.h"
 
 using testing::HasSubstr;
 
@@ -98,9 +98,9 @@ TEST_P(EveryMode, TheCommandLinePrintsTheWindowsTexts) {
 
 TEST_P(EveryMode, TheExportedFileIsTheCommandLinesCsv) {
     const ModeCase& c = GetParam();
-    TfrmMain& frm = OpenInMode(c.mode);
+    OpenInMode(c.mode);
     const QString path = TempPath(QStringLiteral("spread.csv"));
-    ASSERT_TRUE(frm.spreadExport->ExportSpreadTo(path));
+    ASSERT_TRUE(Exporter()->ExportSpreadTo(path));
     EXPECT_TRUE(messages.empty());
 
     const ProgramRun run =
@@ -123,10 +123,10 @@ TEST_F(SpreadOut, TheExportedFileUsesPlainNumbersWhateverTheLocale) {
     german.currencySymbol = "EUR";
     german.positiveCurrencyFormat = 3;
     german.negativeCurrencyFormat = 8;
-    TfrmMain& frm = Open(german);
+    Open(german);
     ASSERT_EQ(Cell(4, 6), QStringLiteral(" 786,70 EUR"));
     const QString path = TempPath(QStringLiteral("spread.csv"));
-    ASSERT_TRUE(frm.spreadExport->ExportSpreadTo(path));
+    ASSERT_TRUE(Exporter()->ExportSpreadTo(path));
 
     const ProgramRun run = RunProgram({"--spread", "--csv"});
     QFile file(path);
@@ -181,7 +181,7 @@ TEST_F(SpreadOut, ARightClickOnTheGridOffersCopySpreadBelowTheWindowsItems) {
     RightClick(Find<SpreadGrid>(frm, "grdLS")->viewport());
     ASSERT_TRUE(Find<QMenu>(frm, "mnuPop")->isVisible());
     EXPECT_EQ(Items(*Find<QMenu>(frm, "mnuPop")), windowItems + QStringList({"", "&Copy Spread"}));
-    EXPECT_EQ(frm.spreadExport->mnuGridCopySpread->shortcut(), QKeySequence::Copy);
+    EXPECT_EQ(Exporter()->mnuGridCopySpread->shortcut(), QKeySequence::Copy);
 
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(Find<QMenu>(frm, "mnuPop"), Qt::Key_C);
@@ -200,9 +200,9 @@ TEST_F(SpreadOut, ExportSpreadFollowsPrintSetupInTheFileMenu) {
     const QList<QAction*> items = Find<QMenu>(frm, "File1")->actions();
     ASSERT_GE(items.size(), 6);
     EXPECT_EQ(items[0], Find<QAction>(frm, "mnuFilePrintSetup"));
-    EXPECT_EQ(items[1], frm.spreadExport->mnuFileExportSpread);
+    EXPECT_EQ(items[1], Exporter()->mnuFileExportSpread);
     EXPECT_EQ(items[1]->text(), QStringLiteral("&Export Spread..."));
-    EXPECT_EQ(items[2], frm.spreadExport->mnuFileCopySpread);
+    EXPECT_EQ(items[2], Exporter()->mnuFileCopySpread);
     EXPECT_EQ(items[3], Find<QAction>(frm, "mnuFileSchedule"));
     EXPECT_EQ(items[4], Find<QAction>(frm, "mnuFileCompare"));
     EXPECT_EQ(items[5], Find<QAction>(frm, "mnuFilePrint"));
@@ -212,8 +212,8 @@ TEST_F(SpreadOut, ExportSpreadFollowsPrintSetupInTheFileMenu) {
 // until a calculation completes again.
 TEST_F(SpreadOut, CopyAndExportAreOfferedOnlyWhilePrintingIs) {
     TfrmMain& frm = Open();
-    QAction* copy = frm.spreadExport->mnuGridCopySpread;
-    QAction* exportSpread = frm.spreadExport->mnuFileExportSpread;
+    QAction* copy = Exporter()->mnuGridCopySpread;
+    QAction* exportSpread = Exporter()->mnuFileExportSpread;
     EXPECT_TRUE(copy->isEnabled());
     EXPECT_TRUE(exportSpread->isEnabled());
 
@@ -241,9 +241,9 @@ TEST_F(SpreadOut, CopyAndExportAreOfferedOnlyWhilePrintingIs) {
 }
 
 TEST_F(SpreadOut, AFailedExportSaysWhyAndWritesNothing) {
-    TfrmMain& frm = Open();
+    Open();
     const QString path = TempPath(QStringLiteral("missing/spread.csv"));
-    EXPECT_FALSE(frm.spreadExport->ExportSpreadTo(path));
+    EXPECT_FALSE(Exporter()->ExportSpreadTo(path));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_THAT(messages[0].toStdString(), HasSubstr("The spread was not exported:\n"));
     EXPECT_THAT(messages[0].toStdString(), HasSubstr(path.toStdString()));

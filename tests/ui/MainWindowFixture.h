@@ -18,12 +18,15 @@
 
 #include "FindChild.h"
 #include "ModalWatcher.h"
-#include "ui/CurrencyEdit.h"
-#include "ui/FixedPointEdit.h"
+#include "print/Qrchart.h"
 #include "ui/InformationBox.h"
 #include "ui/Main.h"
-#include "ui/RadioGroup.h"
-#include "ui/SpreadGrid.h"
+#include "ui/SpreadExport.h"
+#include "update/WebFileInfo.h"
+#include "widgets/CurrencyEdit.h"
+#include "widgets/FixedPointEdit.h"
+#include "widgets/RadioGroup.h"
+#include "widgets/SpreadGrid.h"
 
 inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
@@ -67,6 +70,13 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
         return *window;
     }
+
+    // The window's parts that are no controls.
+    TQRPaymentChart* PaymentChart() const {
+        return Find<TQRPaymentChart>(*window, "QRPaymentChart");
+    }
+    SpreadExport* Exporter() const { return Find<SpreadExport>(*window, "spreadExport"); }
+    TWebFileInfo* WebFileInfo() const { return Find<TWebFileInfo>(*window, "WebFileInfo"); }
 
     QString Cell(int column, int row) const {
         return Find<SpreadGrid>(*window, "grdLS")->Cell(column, row);

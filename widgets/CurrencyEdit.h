@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/NumericEdit.h"
+#include "widgets/NumericEdit.h"
 
 // A money field. It keeps its value at full precision and shows it as currency
 // text with two decimals; while it has the focus it shows the plain number for

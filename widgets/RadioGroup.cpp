@@ -1,12 +1,12 @@
-#include "ui/RadioGroup.h"
+#include "widgets/RadioGroup.h"
 
 #include <QButtonGroup>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <algorithm>
 
-#include "ui/RadioLabelStyle.h"
 #include "widgets/FitToText.h"
+#include "widgets/RadioLabelStyle.h"
 
 RadioGroup::RadioGroup(const QStringList& items, int columns, QWidget* parent)
     : QGroupBox(parent), columns_(columns), group_(new QButtonGroup(this)) {
@@ -57,8 +57,7 @@ constexpr int kLeftMargin = 8;
 
 int RadioGroup::NeededWidth() const {
     int widest = 0;
-    for (QRadioButton* button : buttons_)
-        widest = std::max(widest, widgets::NeededWidth(*button));
+    for (QRadioButton* button : buttons_) widest = std::max(widest, widgets::NeededWidth(*button));
     return widest * columns_ + kSideRoom;
 }
 

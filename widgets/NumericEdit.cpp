@@ -1,4 +1,4 @@
-#include "ui/NumericEdit.h"
+#include "widgets/NumericEdit.h"
 
 #include <QFocusEvent>
 

@@ -12,9 +12,9 @@
 
 #include "MainWindowFixture.h"
 #include "print/Qrchart.h"
-#include "ui/CurrencyEdit.h"
-#include "ui/FixedPointEdit.h"
-#include "ui/RadioGroup.h"
+#include "widgets/CurrencyEdit.h"
+#include "widgets/FixedPointEdit.h"
+#include "widgets/RadioGroup.h"
 
 namespace {
 

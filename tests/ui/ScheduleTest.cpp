@@ -22,8 +22,8 @@
 #include "print/Qrchart.h"
 #include "ui/BalanceChartView.h"
 #include "ui/Hint.h"
-#include "ui/RadioGroup.h"
 #include "ui/Schedule.h"
+#include "widgets/RadioGroup.h"
 
 namespace {
 
@@ -45,8 +45,8 @@ protected:
         const TfrmSchedule* schedule = ScheduleWindow();
         return schedule != nullptr && schedule->isVisible();
     }
-    QString LoanLine() const { return Schedule().lblLoan->text(); }
-    int TableRows() const { return Schedule().grdSchedule->rowCount(); }
+    QString LoanLine() const { return Find<QLabel>(Schedule(), "lblLoan")->text(); }
+    int TableRows() const { return Find<QTableWidget>(Schedule(), "grdSchedule")->rowCount(); }
 
     void DoubleClick(int column, int row) {
         QTest::mouseDClick(Find<SpreadGrid>(*window, "grdLS")->viewport(), Qt::LeftButton, {},
@@ -90,12 +90,12 @@ TEST_F(ScheduleTest, EnterOnTheGridShowsTheLoanOfTheFields) {
     ASSERT_TRUE(Showing());
     EXPECT_EQ(LoanLine(), "Loan $100,000.00 at 8.75% for 360 months, paying $786.70 a month");
     // The grid's Total Amount Paid is 786.7004... x 360; the schedule pays cents.
-    EXPECT_EQ(Schedule().lblTotals->text(),
+    EXPECT_EQ(Find<QLabel>(Schedule(), "lblTotals")->text(),
               "Total of 360 payments: $283,212.97    Total interest: $183,212.97    "
               "Principal: $100,000.00");
-    EXPECT_TRUE(Schedule().lblNote->isVisibleTo(&Schedule()));
-    EXPECT_TRUE(Schedule().lblNote->text().contains("$283,212.15"));
-    EXPECT_TRUE(Schedule().lblNote->text().contains("$787.67"));
+    EXPECT_TRUE(Find<QLabel>(Schedule(), "lblNote")->isVisibleTo(&Schedule()));
+    EXPECT_TRUE(Find<QLabel>(Schedule(), "lblNote")->text().contains("$283,212.15"));
+    EXPECT_TRUE(Find<QLabel>(Schedule(), "lblNote")->text().contains("$787.67"));
 }
 
 TEST_F(ScheduleTest, ContextMenuOffersTheScheduleOfTheCellUnderIt) {
@@ -170,14 +170,14 @@ TEST_F(ScheduleTest, YearlySubtotalsAndCopy) {
     DoubleClick(4, 6);
     ASSERT_TRUE(Showing());
     TfrmSchedule& schedule = Schedule();
-    schedule.dteFirstPayment->setDate(QDate(2026, 11, 30));
-    schedule.chkYearly->setChecked(true);
+    Find<QDateEdit>(schedule, "dteFirstPayment")->setDate(QDate(2026, 11, 30));
+    Find<QCheckBox>(schedule, "chkYearly")->setChecked(true);
     EXPECT_EQ(TableRows(), 360 + 31);
-    EXPECT_EQ(schedule.grdSchedule->item(2, 0)->text(), "Year 2026");
-    EXPECT_EQ(schedule.grdSchedule->item(15, 0)->text(), "Year 2027");
-    EXPECT_TRUE(schedule.grdSchedule->item(2, 2)->font().bold());
+    EXPECT_EQ(Find<QTableWidget>(schedule, "grdSchedule")->item(2, 0)->text(), "Year 2026");
+    EXPECT_EQ(Find<QTableWidget>(schedule, "grdSchedule")->item(15, 0)->text(), "Year 2027");
+    EXPECT_TRUE(Find<QTableWidget>(schedule, "grdSchedule")->item(2, 2)->font().bold());
 
-    schedule.btnCopy->click();
+    Find<QPushButton>(schedule, "btnCopy")->click();
     const QStringList lines = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 1 + 391 + 1 + 1 + 3);
     EXPECT_EQ(lines[0],
@@ -188,7 +188,7 @@ TEST_F(ScheduleTest, YearlySubtotalsAndCopy) {
     EXPECT_EQ(lines[393], "First payment\t30 November 2026");
     EXPECT_EQ(lines[394], "Payoff\t30 years, last payment 30 October 2056");
 
-    schedule.chkYearly->setChecked(false);
+    Find<QCheckBox>(schedule, "chkYearly")->setChecked(false);
     EXPECT_EQ(TableRows(), 360);
 }
 
@@ -196,27 +196,28 @@ TEST_F(ScheduleTest, ControlsAreNamedAndTheTableReadsAsATable) {
     Open();
     DoubleClick(4, 6);
     TfrmSchedule& schedule = Schedule();
-    EXPECT_EQ(schedule.grdSchedule->accessibleName(), "Repayment Schedule");
-    EXPECT_EQ(schedule.chtBalance->accessibleName(), "Balance Chart");
-    EXPECT_EQ(schedule.chkYearly->accessibleName(), "Yearly subtotals");
-    EXPECT_EQ(schedule.btnCopy->accessibleName(), "Copy");
-    EXPECT_EQ(schedule.btnPrint->accessibleName(), "Print");
-    EXPECT_EQ(schedule.btnClose->accessibleName(), "Close");
-    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(schedule.grdSchedule);
+    EXPECT_EQ(Find<QTableWidget>(schedule, "grdSchedule")->accessibleName(), "Repayment Schedule");
+    EXPECT_EQ(Find<BalanceChartView>(schedule, "chtBalance")->accessibleName(), "Balance Chart");
+    EXPECT_EQ(Find<QCheckBox>(schedule, "chkYearly")->accessibleName(), "Yearly subtotals");
+    EXPECT_EQ(Find<QPushButton>(schedule, "btnCopy")->accessibleName(), "Copy");
+    EXPECT_EQ(Find<QPushButton>(schedule, "btnPrint")->accessibleName(), "Print");
+    EXPECT_EQ(Find<QPushButton>(schedule, "btnClose")->accessibleName(), "Close");
+    QAccessibleInterface* table =
+        QAccessible::queryAccessibleInterface(Find<QTableWidget>(schedule, "grdSchedule"));
     ASSERT_NE(table, nullptr);
     ASSERT_NE(table->tableInterface(), nullptr);
     EXPECT_EQ(table->tableInterface()->rowCount(), 360);
     EXPECT_EQ(table->tableInterface()->columnCount(), 8);
     EXPECT_EQ(table->tableInterface()->columnDescription(6), "Balance");
     const std::pair<QWidget*, const char*> inputs[] = {
-        {schedule.dteFirstPayment, "First payment date"},
-        {schedule.edtExtra, "Extra each month"},
-        {schedule.spnExtraFrom, "Extra from month"},
-        {schedule.grdOneOffs, "One-off extra payments"},
-        {schedule.btnAddOneOff, "Add one-off extra"},
-        {schedule.btnRemoveOneOff, "Remove one-off extra"},
-        {schedule.cmbAfterOneOff, "After a one-off payment"},
-        {schedule.grdWhatIf, "What if"},
+        {Find<QDateEdit>(schedule, "dteFirstPayment"), "First payment date"},
+        {Find<QDoubleSpinBox>(schedule, "edtExtra"), "Extra each month"},
+        {Find<QSpinBox>(schedule, "spnExtraFrom"), "Extra from month"},
+        {Find<QTableWidget>(schedule, "grdOneOffs"), "One-off extra payments"},
+        {Find<QPushButton>(schedule, "btnAddOneOff"), "Add one-off extra"},
+        {Find<QPushButton>(schedule, "btnRemoveOneOff"), "Remove one-off extra"},
+        {Find<QComboBox>(schedule, "cmbAfterOneOff"), "After a one-off payment"},
+        {Find<QTableWidget>(schedule, "grdWhatIf"), "What if"},
     };
     for (const auto& [input, name] : inputs) {
         EXPECT_EQ(input->accessibleName(), name);
@@ -225,15 +226,15 @@ TEST_F(ScheduleTest, ControlsAreNamedAndTheTableReadsAsATable) {
 }
 
 TEST_F(ScheduleTest, PrintShowsPagesWithTheFooterInThePreview) {
-    TfrmMain& frm = Open();
+    Open();
     DoubleClick(4, 6);
     int pages = 0;
     int footers = 0;
     bool chartOnFirstPage = false;
     modals.SetAnswer([&](QDialog&) {
-        pages = frm.QRPaymentChart->PageCount();
+        pages = PaymentChart()->PageCount();
         for (int p = 1; p <= pages; ++p)
-            for (const ChartElement& element : frm.QRPaymentChart->Page(p)) {
+            for (const ChartElement& element : PaymentChart()->Page(p)) {
                 if (element.name == "lblApplicationTitle") ++footers;
                 if (p == 1 && element.kind == ChartElement::Kind::Drawing &&
                     element.name == "balanceChart")
@@ -241,13 +242,13 @@ TEST_F(ScheduleTest, PrintShowsPagesWithTheFooterInThePreview) {
             }
         return true;
     });
-    Schedule().btnPrint->click();
+    Find<QPushButton>(Schedule(), "btnPrint")->click();
     EXPECT_EQ(modals.seen, QStringList{"TfrmPreview"});
     EXPECT_GE(pages, 6);
     EXPECT_EQ(footers, pages);
     EXPECT_TRUE(chartOnFirstPage);
     // The pages were the preview's only while it showed.
-    EXPECT_EQ(frm.QRPaymentChart->PageCount(), 0);
+    EXPECT_EQ(PaymentChart()->PageCount(), 0);
 }
 
 // Every input recalculates the table, the totals and the payoff at once; an
@@ -257,43 +258,48 @@ TEST_F(ScheduleTest, ThePlansInputsRecalculateAtOnce) {
     DoubleClick(4, 6);  // 100,000 at 8.75% over 360 months
     TfrmSchedule& schedule = Schedule();
     const QDate today = QDate::currentDate();
-    EXPECT_EQ(schedule.dteFirstPayment->date(), QDate(today.year(), today.month(), 1).addMonths(1));
-    EXPECT_EQ(schedule.cmbAfterOneOff->currentText(), "Keep the payment, finish sooner");
-    schedule.dteFirstPayment->setDate(QDate(2026, 1, 31));
-    EXPECT_EQ(schedule.grdSchedule->item(1, 1)->text(), "2026-02-28");
-    EXPECT_EQ(schedule.lblPayoff->text(),
+    EXPECT_EQ(Find<QDateEdit>(schedule, "dteFirstPayment")->date(),
+              QDate(today.year(), today.month(), 1).addMonths(1));
+    EXPECT_EQ(Find<QComboBox>(schedule, "cmbAfterOneOff")->currentText(),
+              "Keep the payment, finish sooner");
+    Find<QDateEdit>(schedule, "dteFirstPayment")->setDate(QDate(2026, 1, 31));
+    EXPECT_EQ(Find<QTableWidget>(schedule, "grdSchedule")->item(1, 1)->text(), "2026-02-28");
+    EXPECT_EQ(Find<QLabel>(schedule, "lblPayoff")->text(),
               "Payoff: 30 years, last payment 31 December 2055    Months saved: 0    "
               "Interest saved: $0.00");
 
-    schedule.edtExtra->setValue(200);
-    schedule.spnExtraFrom->setValue(13);
-    EXPECT_EQ(schedule.grdSchedule->item(11, 3)->text(), "$0.00");
-    EXPECT_EQ(schedule.grdSchedule->item(12, 3)->text(), "$200.00");
+    Find<QDoubleSpinBox>(schedule, "edtExtra")->setValue(200);
+    Find<QSpinBox>(schedule, "spnExtraFrom")->setValue(13);
+    EXPECT_EQ(Find<QTableWidget>(schedule, "grdSchedule")->item(11, 3)->text(), "$0.00");
+    EXPECT_EQ(Find<QTableWidget>(schedule, "grdSchedule")->item(12, 3)->text(), "$200.00");
     const engine::PlannedSchedule& planned = schedule.CurrentPlanned();
     EXPECT_EQ(TableRows(), static_cast<int>(planned.schedule.rows.size()));
     EXPECT_LT(TableRows(), 360);
     EXPECT_GT(planned.payoff.monthsSaved, 0);
-    EXPECT_TRUE(schedule.lblPayoff->text().contains(
-        QStringLiteral("Months saved: %1").arg(planned.payoff.monthsSaved)));
+    EXPECT_TRUE(Find<QLabel>(schedule, "lblPayoff")
+                    ->text()
+                    .contains(QStringLiteral("Months saved: %1").arg(planned.payoff.monthsSaved)));
 
-    schedule.btnAddOneOff->click();
-    schedule.grdOneOffs->item(0, 0)->setText("2027-06-15");
-    schedule.grdOneOffs->item(0, 1)->setData(Qt::EditRole, 10000.0);
+    Find<QPushButton>(schedule, "btnAddOneOff")->click();
+    Find<QTableWidget>(schedule, "grdOneOffs")->item(0, 0)->setText("2027-06-15");
+    Find<QTableWidget>(schedule, "grdOneOffs")->item(0, 1)->setData(Qt::EditRole, 10000.0);
     ASSERT_EQ(schedule.CurrentPlan().oneOffs.size(), 1u);
     EXPECT_EQ(schedule.CurrentPlan().oneOffs[0].month, 18);
-    EXPECT_EQ(schedule.grdSchedule->item(17, 3)->text(), "$10,200.00");
+    EXPECT_EQ(Find<QTableWidget>(schedule, "grdSchedule")->item(17, 3)->text(), "$10,200.00");
 
     const int rows = TableRows();
-    schedule.grdOneOffs->item(0, 0)->setText("361");
-    EXPECT_TRUE(schedule.lblPlanError->isVisibleTo(&schedule));
-    EXPECT_EQ(schedule.lblPlanError->text(),
+    Find<QTableWidget>(schedule, "grdOneOffs")->item(0, 0)->setText("361");
+    EXPECT_TRUE(Find<QLabel>(schedule, "lblPlanError")->isVisibleTo(&schedule));
+    EXPECT_EQ(Find<QLabel>(schedule, "lblPlanError")->text(),
               "One-off extras: A one-off extra payment falls in month 361, outside the term of "
               "360 months.");
     EXPECT_EQ(TableRows(), rows);
-    schedule.grdOneOffs->item(0, 0)->setText("soon");
-    EXPECT_TRUE(schedule.lblPlanError->text().contains("'soon' is neither a month number"));
-    schedule.btnRemoveOneOff->click();
-    EXPECT_FALSE(schedule.lblPlanError->isVisibleTo(&schedule));
+    Find<QTableWidget>(schedule, "grdOneOffs")->item(0, 0)->setText("soon");
+    EXPECT_TRUE(Find<QLabel>(schedule, "lblPlanError")
+                    ->text()
+                    .contains("'soon' is neither a month number"));
+    Find<QPushButton>(schedule, "btnRemoveOneOff")->click();
+    EXPECT_FALSE(Find<QLabel>(schedule, "lblPlanError")->isVisibleTo(&schedule));
     EXPECT_TRUE(schedule.CurrentPlan().oneOffs.empty());
 }
 
@@ -301,13 +307,15 @@ TEST_F(ScheduleTest, AClickOnAWhatIfRowPaysItsExtra) {
     Open();
     DoubleClick(4, 6);
     TfrmSchedule& schedule = Schedule();
-    ASSERT_EQ(schedule.grdWhatIf->rowCount(), engine::kWhatIfRows);
-    EXPECT_EQ(schedule.grdWhatIf->item(0, 0)->text(), "$0.00");
-    EXPECT_EQ(schedule.grdWhatIf->item(2, 0)->text(), "$100.00");
-    const QString interest = schedule.grdWhatIf->item(2, 3)->text();
-    QTest::mouseClick(schedule.grdWhatIf->viewport(), Qt::LeftButton, {},
-                      schedule.grdWhatIf->visualItemRect(schedule.grdWhatIf->item(2, 1)).center());
-    EXPECT_EQ(schedule.edtExtra->value(), 100.0);
+    ASSERT_EQ(Find<QTableWidget>(schedule, "grdWhatIf")->rowCount(), engine::kWhatIfRows);
+    EXPECT_EQ(Find<QTableWidget>(schedule, "grdWhatIf")->item(0, 0)->text(), "$0.00");
+    EXPECT_EQ(Find<QTableWidget>(schedule, "grdWhatIf")->item(2, 0)->text(), "$100.00");
+    const QString interest = Find<QTableWidget>(schedule, "grdWhatIf")->item(2, 3)->text();
+    QTest::mouseClick(Find<QTableWidget>(schedule, "grdWhatIf")->viewport(), Qt::LeftButton, {},
+                      Find<QTableWidget>(schedule, "grdWhatIf")
+                          ->visualItemRect(Find<QTableWidget>(schedule, "grdWhatIf")->item(2, 1))
+                          .center());
+    EXPECT_EQ(Find<QDoubleSpinBox>(schedule, "edtExtra")->value(), 100.0);
     EXPECT_EQ(schedule.CurrentPlan().monthlyExtra, 10000);
     EXPECT_EQ(QString::fromStdString(engine::MoneyText(schedule.CurrentSchedule().totals.interest,
                                                        engine::RegionalSettings::UnitedStates())),
@@ -329,7 +337,8 @@ TEST_F(ScheduleTest, OpensInsideTheScreenWithItsButtonsAndTotalsInView) {
         SCOPED_TRACE(showing);
         EXPECT_TRUE(area.contains(Schedule().frameGeometry()));
         for (const QWidget* part : std::initializer_list<const QWidget*>{
-                 Schedule().btnClose, Schedule().btnPrint, Schedule().lblTotals})
+                 Find<QPushButton>(Schedule(), "btnClose"),
+                 Find<QPushButton>(Schedule(), "btnPrint"), Find<QLabel>(Schedule(), "lblTotals")})
             EXPECT_TRUE(Schedule().rect().contains(
                 QRect(part->mapTo(&Schedule(), QPoint(0, 0)), part->size())));
         Schedule().resize(area.size() * 2);

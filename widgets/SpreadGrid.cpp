@@ -1,4 +1,4 @@
-#include "ui/SpreadGrid.h"
+#include "widgets/SpreadGrid.h"
 
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 #include <QToolTip>
 
-#include "ui/SpreadCellDelegate.h"
+#include "widgets/SpreadCellDelegate.h"
 
 namespace {
 // Qt counts the grid line inside a row or column.

@@ -1,8 +1,8 @@
-#include "ui/CurrencyEdit.h"
+#include "widgets/CurrencyEdit.h"
 
 #include <algorithm>
 
-#include "ui/NumericValidator.h"
+#include "widgets/NumericValidator.h"
 
 namespace {
 // Enough significant digits that any value a double holds is written in full.

@@ -17,12 +17,12 @@
 #include <thread>
 
 #include "MainWindowFixture.h"
-#include "ui/CurrencyEdit.h"
-#include "ui/ExitSignals.h"
-#include "ui/FixedPointEdit.h"
 #include "settings/ProfileText.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsStore.h"
+#include "ui/ExitSignals.h"
+#include "widgets/CurrencyEdit.h"
+#include "widgets/FixedPointEdit.h"
 
 namespace {
 

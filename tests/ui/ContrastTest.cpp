@@ -16,9 +16,9 @@
 #include "MainWindowFixture.h"
 #include "ui/About.h"
 #include "ui/Disclaim.h"
-#include "ui/SpreadGrid.h"
 #include "ui/UrlLabel.h"
 #include "widgets/Contrast.h"
+#include "widgets/SpreadGrid.h"
 
 namespace {
 
@@ -88,9 +88,8 @@ protected:
 
 TEST_F(FixedColours, ReadInALightAndADarkPalette) {
     const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
-    const std::pair<const char*, QPalette> palettes[] = {
-        {"light", fusion->standardPalette()},
-        {"dark", DarkPalette()}};
+    const std::pair<const char*, QPalette> palettes[] = {{"light", fusion->standardPalette()},
+                                                         {"dark", DarkPalette()}};
     for (const auto& [name, palette] : palettes) {
         SCOPED_TRACE(name);
         QApplication::setPalette(palette);

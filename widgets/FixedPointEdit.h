@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/NumericEdit.h"
+#include "widgets/NumericEdit.h"
 
 // A number field with a fixed count of decimals (the mask "0" or "0.000"). Its
 // value is its text read as a number. Only digits are typed in, and the decimal

@@ -25,13 +25,13 @@
 #include "print/Qrchart.h"
 #include "tarnquist_config.h"
 #include "ui/About.h"
-#include "ui/CurrencyEdit.h"
-#include "ui/FixedPointEdit.h"
 #include "ui/Hint.h"
-#include "ui/RadioGroup.h"
 #include "update/HttpClient.h"
 #include "update/WUpdate.h"
 #include "update/WebFileInfo.h"
+#include "widgets/CurrencyEdit.h"
+#include "widgets/FixedPointEdit.h"
+#include "widgets/RadioGroup.h"
 
 namespace {
 
@@ -78,9 +78,9 @@ protected:
         const QString builtHelp = QCoreApplication::applicationDirPath() + "/vornix.hlp";
         EXPECT_TRUE(QFile::copy(builtHelp, folder.filePath("vornix.hlp")));
         TfrmMain& frm = Open();
-        frm.WebFileInfo->setHttpClient(
+        WebFileInfo()->setHttpClient(
             std::make_unique<CannedHttpClient>(updatePage, updateRequests));
-        frm.QRPaymentChart->SetPrintDialogRunner([this](QPrinter&, QWidget* parent) {
+        PaymentChart()->SetPrintDialogRunner([this](QPrinter&, QWidget* parent) {
             printerSetups.append(parent);
             return false;
         });
@@ -434,7 +434,7 @@ TEST_F(CommandsTest, ThePreviewShowsTheChartOfTheGridAndIsReused) {
     ASSERT_EQ(modals.windows.size(), 2);
     EXPECT_EQ(modals.windows[0], frm.frmPreview());
     EXPECT_EQ(modals.windows[1], frm.frmPreview());
-    EXPECT_EQ(frm.QRPaymentChart->PageCount(), 0) << "the prepared page goes with the preview";
+    EXPECT_EQ(PaymentChart()->PageCount(), 0) << "the prepared page goes with the preview";
 }
 
 // The chart is made of the last calculation, not of the window's texts: the
@@ -452,8 +452,8 @@ TEST_F(CommandsTest, TheChartReadsTheLastSpreadNotTheTextsOnScreen) {
     Find<CurrencyEdit>(frm, "edtLoan")->SetValue(150000);
     Find<SpreadGrid>(frm, "grdLS")->SetCell(3, 2, QStringLiteral("typed over"));
 
-    ASSERT_TRUE(frm.QRPaymentChart->Prepare(frm));
-    const ChartPage& page = frm.QRPaymentChart->Page(1);
+    ASSERT_TRUE(PaymentChart()->Prepare(frm));
+    const ChartPage& page = PaymentChart()->Page(1);
     QStringList texts;
     QList<const ChartElement*> lblOne;
     for (const ChartElement& element : page) {
@@ -471,13 +471,13 @@ TEST_F(CommandsTest, TheChartReadsTheLastSpreadNotTheTextsOnScreen) {
         EXPECT_EQ(printed, shown[column]) << "column " << column;
     }
     EXPECT_EQ(Cell(3, 2), "typed over");
-    frm.QRPaymentChart->DiscardPages();
+    PaymentChart()->DiscardPages();
 }
 
 TEST_F(CommandsTest, APrintFailureInThePreviewIsReportedAndLeavesThePreviewOpen) {
     TfrmMain& frm = Open();
-    frm.QRPaymentChart->Printer().setOutputFormat(QPrinter::PdfFormat);
-    frm.QRPaymentChart->Printer().setOutputFileName(folder.filePath("no such folder/chart.pdf"));
+    PaymentChart()->Printer().setOutputFormat(QPrinter::PdfFormat);
+    PaymentChart()->Printer().setOutputFileName(folder.filePath("no such folder/chart.pdf"));
     bool openAfterFailure = false;
     modals.SetAnswer([&](QDialog& dialog) {
         auto& preview = static_cast<TfrmPreview&>(dialog);
@@ -622,8 +622,8 @@ TEST_F(CommandsTest, EveryKindOfFailureFromAnEventHandlerReachesTheWindowsHandle
 // disclaimer are made for each showing, the print preview by the first print.
 TEST_F(CommandsTest, StartUpMakesTheChartButNoHiddenWindow) {
     TfrmMain& frm = Open();
-    ASSERT_NE(frm.QRPaymentChart, nullptr);
-    EXPECT_EQ(frm.QRPaymentChart->parent(), &frm);
+    ASSERT_NE(PaymentChart(), nullptr);
+    EXPECT_EQ(PaymentChart()->parent(), &frm);
     EXPECT_TRUE(frm.findChildren<QDialog*>().isEmpty());
 
     TfrmPreview* preview = frm.frmPreview();
@@ -674,14 +674,14 @@ TEST_F(CommandsTest, TheHelpWindowOpensInsideTheScreen) {
 TEST_F(CommandsTest, ThePdfFileOfferedIsNamedAfterThePrintedTitle) {
     TfrmMain& frm = Open();
     const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    frm.QRPaymentChart->SetPrintDialogRunner([](QPrinter&, QWidget*) { return false; });
+    PaymentChart()->SetPrintDialogRunner([](QPrinter&, QWidget*) { return false; });
     Find<RadioGroup>(frm, "rgCalculate")->Button(3)->click();
     Find<QAction>(frm, "mnuFilePrintSetup")->trigger();
-    EXPECT_EQ(frm.QRPaymentChart->SuggestedPdfFile(),
+    EXPECT_EQ(PaymentChart()->SuggestedPdfFile(),
               documents.filePath("Chart of Terms in Months.pdf"));
     Find<RadioGroup>(frm, "rgCalculate")->Button(2)->click();
     Find<QAction>(frm, "mnuFilePrint")->trigger();
-    EXPECT_EQ(frm.QRPaymentChart->SuggestedPdfFile(),
+    EXPECT_EQ(PaymentChart()->SuggestedPdfFile(),
               documents.filePath("Chart of Interest Rates.pdf"));
-    EXPECT_EQ(frm.QRPaymentChart->ReportTitle(), "of Results");
+    EXPECT_EQ(PaymentChart()->ReportTitle(), "of Results");
 }

@@ -223,15 +223,15 @@ TEST_F(CompareTest, AnOfferWithoutAResultSaysWhyAndLeavesNothingToExport) {
 }
 
 TEST_F(CompareTest, PrintShowsOnePageWithTheTableAndTheChart) {
-    TfrmMain& frm = Open();
+    Open();
     TfrmCompare& compare = OpenCompare();
     compare.btnAddClick();
     int pages = 0;
     QStringList cells;
     bool chart = false;
     modals.SetAnswer([&](QDialog&) {
-        pages = frm.QRPaymentChart->PageCount();
-        for (const ChartElement& element : frm.QRPaymentChart->Page(1)) {
+        pages = PaymentChart()->PageCount();
+        for (const ChartElement& element : PaymentChart()->Page(1)) {
             if (element.name == "cell") cells << element.text;
             chart = chart || element.name == "offerChart";
         }

@@ -11,8 +11,8 @@
 #include <QWidget>
 
 #include "MainWindowFixture.h"
-#include "ui/CurrencyEdit.h"
-#include "ui/FixedPointEdit.h"
+#include "widgets/CurrencyEdit.h"
+#include "widgets/FixedPointEdit.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/NumericValidator.h"
+#include "widgets/NumericValidator.h"
 
 NumericValidator::NumericValidator(const Rules& rules, QObject* parent)
     : QValidator(parent), rules_(rules) {}

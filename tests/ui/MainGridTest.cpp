@@ -14,10 +14,10 @@
 #include <QStatusBar>
 
 #include "MainWindowFixture.h"
-#include "ui/CurrencyEdit.h"
-#include "ui/FixedPointEdit.h"
-#include "ui/RadioGroup.h"
 #include "widgets/Contrast.h"
+#include "widgets/CurrencyEdit.h"
+#include "widgets/FixedPointEdit.h"
+#include "widgets/RadioGroup.h"
 
 namespace {
 

@@ -15,11 +15,11 @@
 #include <functional>
 
 #include "MainWindowFixture.h"
-#include "ui/CurrencyEdit.h"
-#include "ui/FixedPointEdit.h"
-#include "ui/RadioGroup.h"
 #include "ui/Schedule.h"
-#include "ui/SpreadGrid.h"
+#include "widgets/CurrencyEdit.h"
+#include "widgets/FixedPointEdit.h"
+#include "widgets/RadioGroup.h"
+#include "widgets/SpreadGrid.h"
 
 namespace {
 
@@ -89,12 +89,14 @@ const SpreadCommandCase kSpreadCommands[] = {
     {"File > Repayment Schedule...",
      [](TfrmMain& frm, const QString&) { Find<QAction>(frm, "mnuFileSchedule")->trigger(); },
      [](const SpreadCommandsTest& test, const ModalWatcher&, const QString&) {
-         return test.ScheduleShown() && test.Schedule()->lblLoan->text().contains("260,000");
+         return test.ScheduleShown() &&
+                Find<QLabel>(*test.Schedule(), "lblLoan")->text().contains("260,000");
      }},
     {"context menu Repayment Schedule...",
      [](TfrmMain& frm, const QString&) { Find<QAction>(frm, "mnuPopSchedule")->trigger(); },
      [](const SpreadCommandsTest& test, const ModalWatcher&, const QString&) {
-         return test.ScheduleShown() && test.Schedule()->lblLoan->text().contains("260,000");
+         return test.ScheduleShown() &&
+                Find<QLabel>(*test.Schedule(), "lblLoan")->text().contains("260,000");
      }},
 };
 
@@ -206,7 +208,9 @@ TEST_F(SpreadCommandsTest, EnterAndCtrlCInTheGrid) {
     QTest::keyClick(grid, Qt::Key_Down);
     QTest::keyClick(grid, Qt::Key_Return);
     ASSERT_TRUE(ScheduleShown());
-    EXPECT_TRUE(Schedule()->lblLoan->text().contains(Cell(0, engine::kCentreRow).trimmed()));
+    EXPECT_TRUE(Find<QLabel>(*Schedule(), "lblLoan")
+                    ->text()
+                    .contains(Cell(0, engine::kCentreRow).trimmed()));
     Schedule()->close();
     QApplication::setActiveWindow(&frm);
     grid->setFocus(Qt::TabFocusReason);

@@ -7,11 +7,11 @@
 #include <QStatusBar>
 
 #include "MainWindowFixture.h"
-#include "ui/CurrencyEdit.h"
-#include "ui/FixedPointEdit.h"
 #include "ui/Hint.h"
-#include "ui/NumericEdit.h"
-#include "ui/RadioGroup.h"
+#include "widgets/CurrencyEdit.h"
+#include "widgets/FixedPointEdit.h"
+#include "widgets/NumericEdit.h"
+#include "widgets/RadioGroup.h"
 
 namespace {
 

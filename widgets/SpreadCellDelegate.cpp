@@ -1,8 +1,8 @@
-#include "ui/SpreadCellDelegate.h"
+#include "widgets/SpreadCellDelegate.h"
 
 #include <QPainter>
 
-#include "ui/SpreadGrid.h"
+#include "widgets/SpreadGrid.h"
 
 SpreadCellDelegate::SpreadCellDelegate(SpreadGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
 

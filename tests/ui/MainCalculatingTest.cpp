@@ -8,9 +8,9 @@
 #include <span>
 
 #include "MainWindowFixture.h"
-#include "ui/CurrencyEdit.h"
-#include "ui/FixedPointEdit.h"
-#include "ui/RadioGroup.h"
+#include "widgets/CurrencyEdit.h"
+#include "widgets/FixedPointEdit.h"
+#include "widgets/RadioGroup.h"
 
 namespace {
 const QString kMathError = QStringLiteral(

@@ -1,4 +1,4 @@
-#include "ui/RadioLabelStyle.h"
+#include "widgets/RadioLabelStyle.h"
 
 #include <QApplication>
 

@@ -1,8 +1,8 @@
-#include "ui/FixedPointEdit.h"
+#include "widgets/FixedPointEdit.h"
 
 #include <QKeyEvent>
 
-#include "ui/NumericValidator.h"
+#include "widgets/NumericValidator.h"
 
 namespace {
 // Enough significant digits that any value a double holds is written in full.
