@@ -24,7 +24,6 @@
 #include "engine/fpu_guard.h"
 #include "export/MathErrorText.h"
 #include "export/Regional.h"
-#include "export/SpreadModes.h"
 #include "export/SpreadTexts.h"
 #include "print/Preview.h"
 #include "print/Qrchart.h"
@@ -41,6 +40,7 @@
 #include "ui/Hint.h"
 #include "ui/HintTracker.h"
 #include "ui/InformationBox.h"
+#include "ui/MainGrid.h"
 #include "ui/MainLayout.h"
 #include "ui/MainMenus.h"
 #include "ui/MainToolBar.h"
@@ -52,7 +52,6 @@
 #include "update/WebFileInfo.h"
 #include "widgets/Contrast.h"
 #include "widgets/ErrorHook.h"
-#include "widgets/FitToText.h"
 #include "widgets/FixedPointEdit.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/SpreadGrid.h"
@@ -64,9 +63,6 @@ using engine::Group;
 namespace {
 
 constexpr int kHintPauseMs = 500;
-
-// Red, darkened as far as reading it on the yellow needs.
-const QColor kSelectedText = widgets::Readable(QColor(255, 0, 0), kCalculatedColor);
 
 // The font the window was laid out for, by its pixel height.
 QFont WindowFont() {
@@ -92,51 +88,9 @@ private:
     QFont previous_;
 };
 
-// The placeholder headers of the clean grid.
-const std::array<QString, 11> kLoanRows = {
-    QStringLiteral(" $95,000"),  QStringLiteral(" $96,000"),  QStringLiteral(" $97,000"),
-    QStringLiteral(" $98,000"),  QStringLiteral(" $99,000"),  QStringLiteral(" $100,000"),
-    QStringLiteral(" $101,000"), QStringLiteral(" $102,000"), QStringLiteral(" $103,000"),
-    QStringLiteral(" $104,000"), QStringLiteral(" $105,000")};
-const std::array<QString, 11> kRateRows = {
-    QStringLiteral(" 7.50%"), QStringLiteral(" 7.75%"), QStringLiteral(" 8.00%"),
-    QStringLiteral(" 8.25%"), QStringLiteral(" 8.50%"), QStringLiteral(" 8.75%"),
-    QStringLiteral(" 9.00%"), QStringLiteral(" 9.25%"), QStringLiteral(" 9.50%"),
-    QStringLiteral(" 9.75%"), QStringLiteral("10.00%")};
-const std::array<QString, 7> kRateColumns = {QStringLiteral("8.00%"), QStringLiteral("8.25%"),
-                                             QStringLiteral("8.50%"), QStringLiteral("8.75%"),
-                                             QStringLiteral("9.00%"), QStringLiteral("9.25%"),
-                                             QStringLiteral("9.50%")};
-const std::array<QString, 7> kPaymentColumns = {
-    QStringLiteral("$650.00"), QStringLiteral("$700.00"), QStringLiteral("$750.00"),
-    QStringLiteral("$800.00"), QStringLiteral("$850.00"), QStringLiteral("$900.00"),
-    QStringLiteral("$950.00")};
-
-// How the window shows a mode besides what the engine says of it: the status
-// bar's hint over the grid, the placeholder headers of the clean grid (the loan
-// mode's show rates down and payments across, as they always have), and the
-// field that takes the focus when the mode is chosen.
-struct ModeLook {
-    const char* gridHint;
-    const std::array<QString, 11>& rows;
-    const std::array<QString, 7>& columns;
-    Edit focus;
-};
-// In the order of engine::Mode.
-const std::array<ModeLook, engine::kModes.size()> kModeLooks = {{
-    {QT_TRANSLATE_NOOP("TfrmMain", " Grid is displaying Payment Amounts"), kLoanRows, kRateColumns,
-     Edit::Loan},
-    {QT_TRANSLATE_NOOP("TfrmMain", " Grid is displaying Loan Amounts"), kRateRows, kPaymentColumns,
-     Edit::Term},
-    {QT_TRANSLATE_NOOP("TfrmMain", " Grid is displaying Interest Rates"), kLoanRows,
-     kPaymentColumns, Edit::Loan},
-    {QT_TRANSLATE_NOOP("TfrmMain", " Grid is displaying Term in Months"), kLoanRows,
-     kPaymentColumns, Edit::Loan},
-}};
-
-const ModeLook& LookOf(engine::Mode mode) {
-    return kModeLooks[static_cast<std::size_t>(mode)];
-}
+// The field that takes the focus when a mode is chosen, in the order of engine::Mode.
+constexpr std::array<Edit, engine::kModes.size()> kModeFocus = {Edit::Loan, Edit::Term, Edit::Loan,
+                                                                Edit::Loan};
 
 // The field of the rows of a mode: the one a math error gives the focus to,
 // and the one the window starts at when it becomes active.
@@ -217,18 +171,7 @@ void TfrmMain::ConnectPanel() {
 }
 
 void TfrmMain::CreateGrid(QWidget* client) {
-    grdLS = new SpreadGrid(engine::kColumns, engine::kRows, client);
-    grdLS->setObjectName(QStringLiteral("grdLS"));
-    // The status bar covers the grid's lower edge, as it always has.
-    grdLS->setGeometry(0, kGridTop, kClientWidth, kGridHeight);
-    // Last in the Tab order, after the panel; Tab goes on from it rather than
-    // from cell to cell, as the selection springs back to the centre anyway.
-    grdLS->setFocusPolicy(Qt::StrongFocus);
-    grdLS->setTabKeyNavigation(false);
-    grdLS->setAccessibleName(tr("Spread"));
-    grdLS->SetSelectedColor(kCalculatedColor);
-    grdLS->SetSelectedTextColor(kSelectedText);
-    connect(grdLS, &SpreadGrid::Click, this, Guarded(&TfrmMain::grdLSClick));
+    grdLS = new MainGrid(client);
     connect(grdLS, &SpreadGrid::MouseMove, this, Guarded(&TfrmMain::grdLSMouseMove));
     connect(grdLS, &SpreadGrid::OpenCell, this,
             SpreadCommand(this, &TfrmMain::ShowRepaymentSchedule));
@@ -257,14 +200,7 @@ void TfrmMain::CreateStatusBar() {
 void TfrmMain::FitToTexts(QWidget* client) {
     // The design fits its English texts; measuring them would cost start-up a hundredth.
     if (TranslationLanguage().isEmpty()) return;
-    // The room the grid's headers leave around their centred texts.
-    constexpr int kCornerPadding = 4;
-    int cornerNeeded = 0;
-    for (const engine::Mode mode : engine::kModes)
-        cornerNeeded =
-            std::max(cornerNeeded, widgets::TextWidth(*grdLS, exporting::CornerText(mode)));
-    const int growth = std::max(
-        {Panel1->FitToTexts(), cornerNeeded + kCornerPadding - SpreadGrid::kDefaultColumnWidth, 0});
+    const int growth = std::max({Panel1->FitToTexts(), grdLS->CornerGrowthNeeded(), 0});
     if (growth == 0) return;
     client->setFixedWidth(kClientWidth + growth);
     for (QWidget* band : std::initializer_list<QWidget*>{Panel2, Panel1, grdLS})
@@ -287,7 +223,7 @@ void TfrmMain::FormCreate(const QString& programDir) {
     FProgramDir = programDir;
     LoadValues();
     AllowPrinting();
-    HighlightCentre();
+    grdLS->HighlightCentre();
     InstallApplicationHandlers();
     FHelpFile = FProgramDir + QStringLiteral("vornix.hlp");
     // The first calculation runs inside no event, so nothing else would route
@@ -553,16 +489,10 @@ engine::SpreadInputs TfrmMain::ReadInputs(engine::Mode mode) {
 // centre, then the closing steps, or the error once the cells reached show.
 // A term that is no whole number of months is the term field's to mend.
 void TfrmMain::ShowSpread(const engine::Spread& spread) {
-    const exporting::GridTexts texts = exporting::ShownGrid(spread, FRegional);
-    for (const engine::GridCell& cell :
-         engine::CellOrder(spread.inputs.mode).first(spread.reached)) {
-        grdLS->SetCell(cell.column, cell.row, QString::fromStdString(texts[cell.row][cell.column]));
-        if (cell.column == engine::kCentreColumn && cell.row == engine::kCentreRow)
-            Panel1->ShowSummary(spread);
-    }
+    grdLS->ShowSpread(spread, FRegional, [&] { Panel1->ShowSummary(spread); });
     if (spread.error && spread.error->kind == engine::ErrorKind::Conversion) FLastRead = Edit::Term;
     exporting::ThrowIfStopped(spread, FRegional);
-    HighlightCentre();
+    grdLS->HighlightCentre();
     AllowPrinting();
 }
 
@@ -575,27 +505,14 @@ void TfrmMain::rgCalculateClick() {
     if (const std::optional<engine::Mode> mode = engine::ModeOfIndex(index)) {
         FCalcMode = index;
         Panel1->ApplyLayout(*mode);
-        Panel1->Field(LookOf(*mode).focus)->setFocus(Qt::OtherFocusReason);
+        Panel1->Field(kModeFocus[static_cast<std::size_t>(*mode)])->setFocus(Qt::OtherFocusReason);
     }
     CleanGrid();
     ChooseTarnquist();
 }
 
 void TfrmMain::CleanGrid() {
-    grdLS->SetRowCount(engine::kRows);
-    for (int column = 0; column < grdLS->columnCount(); ++column)
-        for (int row = 0; row < grdLS->rowCount(); ++row) grdLS->SetCell(column, row, QString());
-    HighlightCentre();
-    const std::optional<engine::Mode> mode = engine::ModeOfIndex(FCalcMode);
-    if (!mode) return;
-    const ModeLook& look = LookOf(*mode);
-    // The corner column keeps the width its texts gave it.
-    for (int column = 1; column < engine::kColumns; ++column)
-        grdLS->SetColumnWidth(column, SpreadGrid::kDefaultColumnWidth);
-    grdLS->SetCell(0, 0, exporting::CornerText(*mode));
-    for (int row = 1; row < engine::kRows; ++row) grdLS->SetCell(0, row, look.rows[row - 1]);
-    for (int column = 1; column < engine::kColumns; ++column)
-        grdLS->SetCell(column, 0, look.columns[column - 1]);
+    grdLS->CleanGrid(engine::ModeOfIndex(FCalcMode));
 }
 
 void TfrmMain::edtTermInvalidEntry() {
@@ -656,17 +573,6 @@ void TfrmMain::RestoreDefaults() {
 
 // ---- The grid and the status bar ------------------------------------------------------
 
-void TfrmMain::HighlightCentre() {
-    grdLS->SelectCell(engine::kCentreColumn, engine::kCentreRow);
-    grdLS->SetColumnColor(engine::kCentreColumn, kCalculatedColor);
-    grdLS->SetRowColor(engine::kCentreRow, kCalculatedColor);
-}
-
-void TfrmMain::grdLSClick() {
-    grdLS->SetSelectedTextColor(kSelectedText);
-    HighlightCentre();
-}
-
 // Over a body cell the menu offers that cell's schedule, anywhere else the centre's.
 void TfrmMain::mnuPopScheduleClick() {
     const bool body = FPopCell.x() >= 1 && FPopCell.y() >= 1;
@@ -692,8 +598,7 @@ void TfrmMain::ShowRepaymentSchedule(int column, int row) {
 }
 
 void TfrmMain::grdLSMouseMove() {
-    if (const std::optional<engine::Mode> mode = Panel1->ChosenMode())
-        SetHint(grdLS, tr(LookOf(*mode).gridHint));
+    if (const std::optional<engine::Mode> mode = Panel1->ChosenMode()) grdLS->ShowModeHint(*mode);
 }
 
 void TfrmMain::ShowStatusHint(const QString& hint) {

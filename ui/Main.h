@@ -20,7 +20,7 @@ class HintTracker;
 class MainMenus;
 class MainToolBar;
 class SpreadExport;
-class SpreadGrid;
+class MainGrid;
 class TfrmPreview;
 class TfrmSchedule;
 class TQRPaymentChart;
@@ -126,7 +126,7 @@ private:
     std::unique_ptr<MainMenus> FMenus;
     MainToolBar* Panel2 = nullptr;
     CalculatorPanel* Panel1 = nullptr;
-    SpreadGrid* grdLS = nullptr;
+    MainGrid* grdLS = nullptr;
     QStatusBar* StatusBar1 = nullptr;
 
     // The repayment schedule window, made by the first schedule asked for.
@@ -167,8 +167,6 @@ private:
     void rgCalculateClick();
     void edtTermInvalidEntry();
     void RestoreDefaults();
-    void HighlightCentre();
-    void grdLSClick();
     void grdLSMouseMove();
     void ShowMenuTip(const QString& tip);
     bool CommitEditedField();
