@@ -241,21 +241,21 @@ std::string RunCommand(const QStringList& arguments) {
 // locale at every start, the window's too, where only the command line writes.
 class FileBuffer : public std::streambuf {
 public:
-    explicit FileBuffer(std::FILE* file) : file_(file) {}
+    explicit FileBuffer(std::FILE* file) : FFile(file) {}
 
 protected:
     int_type overflow(int_type c) override {
         if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
-        return std::fputc(c, file_) == EOF ? traits_type::eof() : c;
+        return std::fputc(c, FFile) == EOF ? traits_type::eof() : c;
     }
     std::streamsize xsputn(const char* text, std::streamsize count) override {
         return static_cast<std::streamsize>(
-            std::fwrite(text, 1, static_cast<std::size_t>(count), file_));
+            std::fwrite(text, 1, static_cast<std::size_t>(count), FFile));
     }
-    int sync() override { return std::fflush(file_) == 0 ? 0 : -1; }
+    int sync() override { return std::fflush(FFile) == 0 ? 0 : -1; }
 
 private:
-    std::FILE* file_;
+    std::FILE* FFile;
 };
 
 // Everything at once, so that a failure never leaves half an output behind it.

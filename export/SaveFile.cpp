@@ -57,55 +57,55 @@ void SyncFolder(const QByteArray& file) {
 SaveError::SaveError(const QString& path, const QString& reason)
     : std::runtime_error(
           (QDir::toNativeSeparators(path) + QStringLiteral(": ") + reason).toStdString()),
-      reason_(reason) {}
+      FReason(reason) {}
 
 PendingFile::PendingFile(const QString& path, InPlace inPlace)
-    : path_(path), target_(QFile::encodeName(Resolved(path))) {
-    while (fd_ < 0) {
-        temporary_ =
-            target_ + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
-        fd_ = ::open(temporary_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd_ >= 0 || errno == EEXIST) continue;
+    : FPath(path), FTarget(QFile::encodeName(Resolved(path))) {
+    while (FFd < 0) {
+        FTemporary =
+            FTarget + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
+        FFd = ::open(FTemporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (FFd >= 0 || errno == EEXIST) continue;
         const int error = errno;
-        temporary_.clear();
+        FTemporary.clear();
         if (error != EACCES || inPlace == InPlace::Refused) Fail(error);
-        inPlace_ = true;
-        fd_ = ::open(target_.constData(), O_WRONLY | O_CLOEXEC);
-        if (fd_ < 0) Fail(errno == EACCES ? error : errno);
+        FInPlace = true;
+        FFd = ::open(FTarget.constData(), O_WRONLY | O_CLOEXEC);
+        if (FFd < 0) Fail(errno == EACCES ? error : errno);
         return;
     }
     // The new file keeps the old one's permissions.
     struct stat old {};
-    if (::stat(target_.constData(), &old) == 0 && ::fchmod(fd_, old.st_mode & 07777) != 0)
+    if (::stat(FTarget.constData(), &old) == 0 && ::fchmod(FFd, old.st_mode & 07777) != 0)
         Fail(errno);
 }
 
 PendingFile::~PendingFile() {
-    if (fd_ >= 0) ::close(fd_);
-    if (!temporary_.isEmpty()) ::unlink(temporary_.constData());
+    if (FFd >= 0) ::close(FFd);
+    if (!FTemporary.isEmpty()) ::unlink(FTemporary.constData());
 }
 
 void PendingFile::Write(QByteArrayView data) {
-    if (inPlace_) {
-        held_.append(data);
+    if (FInPlace) {
+        FHeld.append(data);
         return;
     }
-    if (const int error = WriteAll(fd_, data)) Fail(error);
+    if (const int error = WriteAll(FFd, data)) Fail(error);
 }
 
 void PendingFile::Commit() {
-    if (inPlace_) {
+    if (FInPlace) {
         WriteInPlace();
-    } else if (::fsync(fd_) != 0) {
+    } else if (::fsync(FFd) != 0) {
         Fail(errno);
     }
-    const int closed = ::close(fd_);
-    fd_ = -1;
+    const int closed = ::close(FFd);
+    FFd = -1;
     if (closed != 0) Fail(errno);
-    if (inPlace_) return;
-    if (::rename(temporary_.constData(), target_.constData()) != 0) Fail(errno);
-    temporary_.clear();
-    SyncFolder(target_);
+    if (FInPlace) return;
+    if (::rename(FTemporary.constData(), FTarget.constData()) != 0) Fail(errno);
+    FTemporary.clear();
+    SyncFolder(FTarget);
 }
 
 // The old bytes go as the new ones are written, so nothing is written until
@@ -113,24 +113,24 @@ void PendingFile::Commit() {
 // leaves the file as it was.
 void PendingFile::WriteInPlace() {
     struct stat old {};
-    if (::fstat(fd_, &old) != 0) Fail(errno);
-    if (!held_.isEmpty()) {
-        if (const int error = ::posix_fallocate(fd_, 0, held_.size())) {
+    if (::fstat(FFd, &old) != 0) Fail(errno);
+    if (!FHeld.isEmpty()) {
+        if (const int error = ::posix_fallocate(FFd, 0, FHeld.size())) {
             // Emulated reservation may have lengthened the file with zeros.
-            if (::ftruncate(fd_, old.st_size) != 0) Fail(errno);
+            if (::ftruncate(FFd, old.st_size) != 0) Fail(errno);
             Fail(error);
         }
     }
-    if (const int error = WriteAll(fd_, held_, 0)) Fail(error);
-    if (::ftruncate(fd_, held_.size()) != 0 || ::fsync(fd_) != 0) Fail(errno);
+    if (const int error = WriteAll(FFd, FHeld, 0)) Fail(error);
+    if (::ftruncate(FFd, FHeld.size()) != 0 || ::fsync(FFd) != 0) Fail(errno);
 }
 
 void PendingFile::Fail(int error) {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-    if (!temporary_.isEmpty()) ::unlink(temporary_.constData());
-    temporary_.clear();
-    throw SaveError(path_, SystemReason(error));
+    if (FFd >= 0) ::close(FFd);
+    FFd = -1;
+    if (!FTemporary.isEmpty()) ::unlink(FTemporary.constData());
+    FTemporary.clear();
+    throw SaveError(FPath, SystemReason(error));
 }
 
 void SaveFile(const QString& path, QByteArrayView content, InPlace inPlace) {

@@ -12,10 +12,10 @@ namespace exporting {
 class SaveError : public std::runtime_error {
 public:
     SaveError(const QString& path, const QString& reason);
-    const QString& Reason() const { return reason_; }
+    const QString& Reason() const { return FReason; }
 
 private:
-    QString reason_;
+    QString FReason;
 };
 
 // Whether a file in a folder that cannot take a new file may be rewritten in
@@ -41,14 +41,14 @@ private:
     void WriteInPlace();
     [[noreturn]] void Fail(int error);
 
-    QString path_;
-    QByteArray target_;
-    QByteArray temporary_;
-    int fd_ = -1;
+    QString FPath;
+    QByteArray FTarget;
+    QByteArray FTemporary;
+    int FFd = -1;
     // Where the folder takes no new file: the content waits here and is written
     // over the old file at Commit.
-    bool inPlace_ = false;
-    QByteArray held_;
+    bool FInPlace = false;
+    QByteArray FHeld;
 };
 
 // Writes the whole content through a PendingFile. Throws SaveError.

@@ -41,16 +41,16 @@ bool DrawPages(QPagedPaintDevice& device, int pageCount,
 
 class QtPagePrinter : public PagePrinter {
 public:
-    explicit QtPagePrinter(const QString& documentName) : printer_(QPrinter::HighResolution) {
-        printer_.setFullPage(true);
-        printer_.setPageOrientation(QPageLayout::Portrait);
-        printer_.setDocName(documentName);
+    explicit QtPagePrinter(const QString& documentName) : FPrinter(QPrinter::HighResolution) {
+        FPrinter.setFullPage(true);
+        FPrinter.setPageOrientation(QPageLayout::Portrait);
+        FPrinter.setDocName(documentName);
     }
 
-    QPrinter& Printer() override { return printer_; }
+    QPrinter& Printer() override { return FPrinter; }
 
     bool RunSetupDialog(QWidget* parent, const QString& suggestedFile) override {
-        QPrintDialog dialog(&printer_, parent);
+        QPrintDialog dialog(&FPrinter, parent);
         dialog.setWindowTitle(QObject::tr("Print Setup"));
         // Blocks the window it was opened from only, so the help window stays usable.
         if (parent != nullptr) dialog.setWindowModality(Qt::WindowModal);
@@ -60,7 +60,7 @@ public:
                 accept->setText(QStringLiteral("OK"));
         // Qt fills in a file named after the document in the home folder as it
         // shows the dialog; the suggestion replaces it once it shows.
-        if (printer_.outputFileName().isEmpty())
+        if (FPrinter.outputFileName().isEmpty())
             QTimer::singleShot(0, &dialog, [&dialog, suggestedFile] {
                 if (auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename")))
                     file->setText(suggestedFile);
@@ -68,26 +68,26 @@ public:
         return dialog.exec() == QDialog::Accepted;
     }
 
-    void SetPortrait() override { printer_.setPageOrientation(QPageLayout::Portrait); }
+    void SetPortrait() override { FPrinter.setPageOrientation(QPageLayout::Portrait); }
 
-    QSizeF PaperSize() const override { return printer_.pageLayout().fullRectPixels(96).size(); }
+    QSizeF PaperSize() const override { return FPrinter.pageLayout().fullRectPixels(96).size(); }
 
     bool HasOutput() const override {
-        return (printer_.outputFormat() == QPrinter::NativeFormat && printer_.isValid()) ||
-               !printer_.outputFileName().isEmpty();
+        return (FPrinter.outputFormat() == QPrinter::NativeFormat && FPrinter.isValid()) ||
+               !FPrinter.outputFileName().isEmpty();
     }
 
     void SetOutputFileName(const QString& fileName) override {
-        printer_.setOutputFileName(fileName);
+        FPrinter.setOutputFileName(fileName);
     }
 
     QString Print(const QString& documentName, int pageCount,
                   const std::function<void(QPainter&, int)>& drawPage) override {
-        printer_.setDocName(documentName);
-        printer_.setCopyCount(1);
-        const QString file = printer_.outputFileName();
+        FPrinter.setDocName(documentName);
+        FPrinter.setCopyCount(1);
+        const QString file = FPrinter.outputFileName();
         if (file.isEmpty())
-            return DrawPages(printer_, pageCount, drawPage) ? QString() : PrinterFailure(printer_);
+            return DrawPages(FPrinter, pageCount, drawPage) ? QString() : PrinterFailure(FPrinter);
         return PrintToFile(file, documentName, pageCount, drawPage);
     }
 
@@ -101,12 +101,12 @@ private:
         document.open(QIODevice::WriteOnly);
         {
             QPdfWriter writer(&document);
-            QPageLayout layout = printer_.pageLayout();
-            if (printer_.fullPage()) layout.setMode(QPageLayout::FullPageMode);
+            QPageLayout layout = FPrinter.pageLayout();
+            if (FPrinter.fullPage()) layout.setMode(QPageLayout::FullPageMode);
             writer.setPageLayout(layout);
-            writer.setResolution(printer_.resolution());
+            writer.setResolution(FPrinter.resolution());
             writer.setTitle(documentName);
-            writer.setCreator(printer_.creator());
+            writer.setCreator(FPrinter.creator());
             if (!DrawPages(writer, pageCount, drawPage))
                 return FileFailure(file, QObject::tr("the page could not be drawn"));
         }
@@ -118,7 +118,7 @@ private:
         return {};
     }
 
-    QPrinter printer_;
+    QPrinter FPrinter;
 };
 
 }  // namespace

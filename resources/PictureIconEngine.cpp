@@ -7,25 +7,25 @@
 
 #include "Icons.h"
 
-PictureIconEngine::PictureIconEngine(QList<File> files) : files_(std::move(files)) {}
+PictureIconEngine::PictureIconEngine(QList<File> files) : FFiles(std::move(files)) {}
 
 const PictureIconEngine::File& PictureIconEngine::BestFile(const QSize& size) const {
-    const auto fits = std::find_if(files_.cbegin(), files_.cend(), [&size](const File& file) {
+    const auto fits = std::find_if(FFiles.cbegin(), FFiles.cend(), [&size](const File& file) {
         return file.size.width() >= size.width() && file.size.height() >= size.height();
     });
-    return fits != files_.cend() ? *fits : files_.constLast();
+    return fits != FFiles.cend() ? *fits : FFiles.constLast();
 }
 
 const QIcon& PictureIconEngine::Decoded(const File& file) {
-    if (!decodedPaths_.contains(file.path)) {
-        decoded_.addPixmap(QPixmap::fromImage(ReadPixels(file.path, file.size)));
-        decodedPaths_.append(file.path);
+    if (!FDecodedPaths.contains(file.path)) {
+        FDecoded.addPixmap(QPixmap::fromImage(ReadPixels(file.path, file.size)));
+        FDecodedPaths.append(file.path);
     }
-    return decoded_;
+    return FDecoded;
 }
 
 QSize PictureIconEngine::actualSize(const QSize& size, QIcon::Mode, QIcon::State) {
-    if (files_.isEmpty()) return QSize();
+    if (FFiles.isEmpty()) return QSize();
     QSize actual = BestFile(size).size;
     if (actual.width() > size.width() || actual.height() > size.height())
         actual.scale(size, Qt::KeepAspectRatio);
@@ -33,13 +33,13 @@ QSize PictureIconEngine::actualSize(const QSize& size, QIcon::Mode, QIcon::State
 }
 
 QPixmap PictureIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) {
-    if (files_.isEmpty()) return QPixmap();
+    if (FFiles.isEmpty()) return QPixmap();
     return Decoded(BestFile(size)).pixmap(size, 1.0, mode, state);
 }
 
 void PictureIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
                               QIcon::State state) {
-    if (files_.isEmpty()) return;
+    if (FFiles.isEmpty()) return;
     const qreal ratio = painter->device()->devicePixelRatio();
     Decoded(BestFile(rect.size() * ratio)).paint(painter, rect, Qt::AlignCenter, mode, state);
 }
@@ -47,12 +47,12 @@ void PictureIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode 
 QList<QSize> PictureIconEngine::availableSizes(QIcon::Mode mode, QIcon::State state) {
     QList<QSize> sizes;
     if (mode == QIcon::Normal && state == QIcon::Off)
-        for (const File& file : files_) sizes.append(file.size);
+        for (const File& file : FFiles) sizes.append(file.size);
     return sizes;
 }
 
 bool PictureIconEngine::isNull() {
-    return files_.isEmpty();
+    return FFiles.isEmpty();
 }
 
 QString PictureIconEngine::key() const {
@@ -60,5 +60,5 @@ QString PictureIconEngine::key() const {
 }
 
 QIconEngine* PictureIconEngine::clone() const {
-    return new PictureIconEngine(files_);
+    return new PictureIconEngine(FFiles);
 }

@@ -33,7 +33,7 @@ private:
     // The decoded pictures, with Qt's handling of the disabled and selected looks.
     const QIcon& Decoded(const File& file);
 
-    QList<File> files_;
-    QList<QString> decodedPaths_;
-    QIcon decoded_;
+    QList<File> FFiles;
+    QList<QString> FDecodedPaths;
+    QIcon FDecoded;
 };

@@ -56,24 +56,24 @@ std::optional<std::pair<std::string_view, size_t>> KeyOf(std::string_view line) 
 
 ProfileText::ProfileText(std::string_view data) {
     if (data.substr(0, kBom.size()) == kBom) {
-        bom_ = kBom;
+        FBom = kBom;
         data.remove_prefix(kBom.size());
     }
     std::string text;
     std::copy_if(data.begin(), data.end(), std::back_inserter(text), [](char c) { return c; });
     for (size_t start = 0; start < text.size();) {
         const size_t end = std::min(text.find('\n', start), text.size() - 1) + 1;
-        lines_.push_back(text.substr(start, end - start));
+        FLines.push_back(text.substr(start, end - start));
         start = end;
     }
     const auto firstEnding = std::find_if(
-        lines_.begin(), lines_.end(), [](const std::string& line) { return line.back() == '\n'; });
-    if (firstEnding != lines_.end() && firstEnding->ends_with("\r\n")) newLine_ = "\r\n";
+        FLines.begin(), FLines.end(), [](const std::string& line) { return line.back() == '\n'; });
+    if (firstEnding != FLines.end() && firstEnding->ends_with("\r\n")) FNewLine = "\r\n";
 }
 
 std::optional<size_t> ProfileText::FindSection(std::string_view section) const {
-    for (size_t line = 0; line < lines_.size(); ++line) {
-        const auto name = SectionName(lines_[line]);
+    for (size_t line = 0; line < FLines.size(); ++line) {
+        const auto name = SectionName(FLines[line]);
         if (name && SameName(*name, section)) return line;
     }
     return std::nullopt;
@@ -81,7 +81,7 @@ std::optional<size_t> ProfileText::FindSection(std::string_view section) const {
 
 size_t ProfileText::SectionEnd(size_t header) const {
     size_t line = header + 1;
-    while (line < lines_.size() && !SectionName(lines_[line])) ++line;
+    while (line < FLines.size() && !SectionName(FLines[line])) ++line;
     return line;
 }
 
@@ -89,7 +89,7 @@ std::optional<ProfileText::KeyLine> ProfileText::FindKey(size_t header,
                                                          std::string_view key) const {
     const size_t end = SectionEnd(header);
     for (size_t line = header + 1; line < end; ++line) {
-        const auto found = KeyOf(lines_[line]);
+        const auto found = KeyOf(FLines[line]);
         if (found && SameName(found->first, key)) return KeyLine{line, found->second};
     }
     return std::nullopt;
@@ -101,23 +101,23 @@ std::optional<std::string> ProfileText::Value(std::string_view section,
     if (!header) return std::nullopt;
     const auto found = FindKey(*header, key);
     if (!found) return std::nullopt;
-    return std::string(Trim(Body(lines_[found->line]).substr(found->valueStart)));
+    return std::string(Trim(Body(FLines[found->line]).substr(found->valueStart)));
 }
 
 void ProfileText::SetValue(std::string_view section, std::string_view key, std::string_view value) {
     const std::string entry = std::string(key) + "=" + std::string(value);
     const auto header = FindSection(section);
     if (!header) {
-        if (!lines_.empty()) {
-            EndWithNewLine(lines_.size() - 1);
-            lines_.push_back(newLine_);
+        if (!FLines.empty()) {
+            EndWithNewLine(FLines.size() - 1);
+            FLines.push_back(FNewLine);
         }
-        lines_.push_back("[" + std::string(section) + "]" + newLine_);
-        lines_.push_back(entry + newLine_);
+        FLines.push_back("[" + std::string(section) + "]" + FNewLine);
+        FLines.push_back(entry + FNewLine);
         return;
     }
     if (const auto found = FindKey(*header, key)) {
-        std::string& line = lines_[found->line];
+        std::string& line = FLines[found->line];
         const std::string_view body = Body(line);
         line = std::string(body.substr(0, found->valueStart)) + std::string(value) +
                line.substr(body.size());
@@ -125,21 +125,21 @@ void ProfileText::SetValue(std::string_view section, std::string_view key, std::
     }
     size_t after = *header;
     for (size_t line = *header + 1; line < SectionEnd(*header); ++line)
-        if (KeyOf(lines_[line])) after = line;
+        if (KeyOf(FLines[line])) after = line;
     Insert(after + 1, entry);
 }
 
 void ProfileText::EndWithNewLine(size_t line) {
-    if (lines_[line].back() != '\n') lines_[line] += newLine_;
+    if (FLines[line].back() != '\n') FLines[line] += FNewLine;
 }
 
 void ProfileText::Insert(size_t line, std::string text) {
     EndWithNewLine(line - 1);
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(line), text + newLine_);
+    FLines.insert(FLines.begin() + static_cast<std::ptrdiff_t>(line), text + FNewLine);
 }
 
 std::string ProfileText::Data() const {
-    std::string data = bom_;
-    for (const std::string& line : lines_) data += line;
+    std::string data = FBom;
+    for (const std::string& line : FLines) data += line;
     return data;
 }

@@ -36,8 +36,8 @@ private:
     void Insert(size_t line, std::string text);
 
     // A byte-order mark is kept apart, so that the first line reads like any other.
-    std::string bom_;
+    std::string FBom;
     // Each line with its own line ending; the last may have none.
-    std::vector<std::string> lines_;
-    std::string newLine_ = "\n";
+    std::vector<std::string> FLines;
+    std::string FNewLine = "\n";
 };

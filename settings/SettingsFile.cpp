@@ -89,10 +89,10 @@ SettingsError::SettingsError(const QString& path, const QString& reason)
     : std::runtime_error((path + QStringLiteral(": ") + reason).toStdString()) {}
 
 SettingsFile::SettingsFile(const QString& folder, const engine::RegionalSettings& regional)
-    : folder_(folder), regional_(regional) {}
+    : FFolder(folder), FRegional(regional) {}
 
 QString SettingsFile::Path() const {
-    const QDir dir(folder_);
+    const QDir dir(FFolder);
     const QString wanted = QString::fromLatin1(kFileName);
     QStringList matches;
     for (const QString& name : dir.entryList(
@@ -110,9 +110,9 @@ bool SettingsFile::Writable() const {
     const QString path = Path();
     switch (Load(path).found) {
         case Found::Nothing:
-            return QFileInfo(folder_).isWritable();
+            return QFileInfo(FFolder).isWritable();
         case Found::SettingsFile:
-            return QFileInfo(folder_).isWritable() || QFileInfo(path).isWritable();
+            return QFileInfo(FFolder).isWritable() || QFileInfo(path).isWritable();
         case Found::Other:
             break;
     }
@@ -128,7 +128,7 @@ std::optional<LastValues> SettingsFile::Read() const {
         const auto text = profile.Value(kSection, key);
         if (!text) continue;
         try {
-            const double value = StoredNumber(*text, regional_);
+            const double value = StoredNumber(*text, FRegional);
             if (FieldHolds(field, value)) values.*field = value;
         } catch (const engine::ConversionError&) {
             // Keeps the default; the next save writes the key anew.
@@ -148,7 +148,7 @@ void SettingsFile::WriteFrom(const SettingsFile& other, const LastValues& values
     const Loaded source = &other == this ? here : Load(other.Path());
     ProfileText profile(source.text);
     for (const auto& [key, field] : kKeys)
-        profile.SetValue(kSection, key, engine::ValueText(values.*field, regional_));
+        profile.SetValue(kSection, key, engine::ValueText(values.*field, FRegional));
     const std::string data = profile.Data();
 
     try {

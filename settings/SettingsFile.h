@@ -55,6 +55,6 @@ public:
     void WriteFrom(const SettingsFile& other, const LastValues& values) const;
 
 private:
-    QString folder_;
-    engine::RegionalSettings regional_;
+    QString FFolder;
+    engine::RegionalSettings FRegional;
 };

@@ -18,10 +18,10 @@ void Say(const QString& text) {
 
 SettingsStore::SettingsStore(const QString& programDir, const QString& userDir,
                              const engine::RegionalSettings& regional)
-    : program_(std::in_place, programDir, regional), user_(userDir, regional), userDir_(userDir) {}
+    : FProgram(std::in_place, programDir, regional), FUser(userDir, regional), FUserDir(userDir) {}
 
 SettingsStore::SettingsStore(const QString& userDir, const engine::RegionalSettings& regional)
-    : user_(userDir, regional), userDir_(userDir) {}
+    : FUser(userDir, regional), FUserDir(userDir) {}
 
 SettingsStore SettingsStore::ForProgram(const QString& programDir,
                                         const engine::RegionalSettings& regional) {
@@ -42,48 +42,48 @@ QString SettingsStore::UserDir() {
 }
 
 LastValues SettingsStore::Read() const {
-    if (!userDir_.isEmpty())
-        if (const auto values = user_.Read()) return *values;
-    if (!program_) return LastValues{};
-    return program_->Read().value_or(LastValues{});
+    if (!FUserDir.isEmpty())
+        if (const auto values = FUser.Read()) return *values;
+    if (!FProgram) return LastValues{};
+    return FProgram->Read().value_or(LastValues{});
 }
 
 void SettingsStore::Save(const LastValues& values) const {
-    if (!userDir_.isEmpty() && user_.Look() == SettingsFile::Found::SettingsFile) {
-        user_.Write(values);
+    if (!FUserDir.isEmpty() && FUser.Look() == SettingsFile::Found::SettingsFile) {
+        FUser.Write(values);
         return;
     }
     if (SaveBesideProgram(values)) return;
     MakeUserDir();
     // What the program's folder held moves along with the values.
-    if (program_)
-        user_.WriteFrom(*program_, values);
+    if (FProgram)
+        FUser.WriteFrom(*FProgram, values);
     else
-        user_.Write(values);
+        FUser.Write(values);
 }
 
 void SettingsStore::MakeUserDir() const {
-    if (userDir_.isEmpty())
-        throw SettingsError(user_.Path(), tr("no configuration folder is known"));
+    if (FUserDir.isEmpty())
+        throw SettingsError(FUser.Path(), tr("no configuration folder is known"));
     std::error_code error;
-    std::filesystem::create_directories(QFile::encodeName(userDir_).toStdString(), error);
-    if (error) throw SettingsError(user_.Path(), QString::fromStdString(error.message()));
+    std::filesystem::create_directories(QFile::encodeName(FUserDir).toStdString(), error);
+    if (error) throw SettingsError(FUser.Path(), QString::fromStdString(error.message()));
 }
 
 bool SettingsStore::SaveBesideProgram(const LastValues& values) const {
-    if (!program_) return false;
-    if (program_->Look() == SettingsFile::Found::Other) {
+    if (!FProgram) return false;
+    if (FProgram->Look() == SettingsFile::Found::Other) {
         Say(tr("%1 is no settings file; the last values go to %2")
-                .arg(program_->Path(), user_.Path()));
+                .arg(FProgram->Path(), FUser.Path()));
         return false;
     }
-    if (!program_->Writable()) return false;
+    if (!FProgram->Writable()) return false;
     try {
-        program_->Write(values);
+        FProgram->Write(values);
         return true;
     } catch (const SettingsError& error) {
         Say(tr("cannot save to %1; the last values go to %2")
-                .arg(QString::fromStdString(error.what()), user_.Path()));
+                .arg(QString::fromStdString(error.what()), FUser.Path()));
         return false;
     }
 }

@@ -54,7 +54,7 @@ private:
     bool SaveBesideProgram(const LastValues& values) const;
 
     // None for an installed program.
-    std::optional<SettingsFile> program_;
-    SettingsFile user_;
-    QString userDir_;
+    std::optional<SettingsFile> FProgram;
+    SettingsFile FUser;
+    QString FUserDir;
 };

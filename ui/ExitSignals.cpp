@@ -28,9 +28,9 @@ void OnSignal(int number) {
 
 ExitSignals::ExitSignals(QObject* parent) : QObject(parent) {
     if (::pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0) return;
-    notifier_ = new QSocketNotifier(pipeEnds[0], QSocketNotifier::Read, this);
-    notifier_->setEnabled(false);
-    connect(notifier_, &QSocketNotifier::activated, this, &ExitSignals::TakeSignal);
+    FNotifier = new QSocketNotifier(pipeEnds[0], QSocketNotifier::Read, this);
+    FNotifier->setEnabled(false);
+    connect(FNotifier, &QSocketNotifier::activated, this, &ExitSignals::TakeSignal);
 
     struct sigaction action {};
     action.sa_handler = OnSignal;
@@ -48,7 +48,7 @@ ExitSignals::ExitSignals(QObject* parent) : QObject(parent) {
 }
 
 ExitSignals::~ExitSignals() {
-    if (notifier_ == nullptr) return;
+    if (FNotifier == nullptr) return;
     for (size_t i = 0; i < kSignals.size(); ++i) ::sigaction(kSignals[i], &previous[i], nullptr);
     ::close(pipeEnds[0]);
     ::close(pipeEnds[1]);
@@ -57,7 +57,7 @@ ExitSignals::~ExitSignals() {
 }
 
 void ExitSignals::Start() {
-    if (notifier_ != nullptr) notifier_->setEnabled(true);
+    if (FNotifier != nullptr) FNotifier->setEnabled(true);
 }
 
 bool ExitSignals::Arrived() {

@@ -31,5 +31,5 @@ signals:
 private:
     void TakeSignal();
 
-    QSocketNotifier* notifier_ = nullptr;
+    QSocketNotifier* FNotifier = nullptr;
 };

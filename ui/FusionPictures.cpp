@@ -56,7 +56,7 @@ QString PixmapCacheKey(const QString& fileName) {
 // the button shows only when the menus do not fit.
 class ReadOnFirstUse : public QIconEngine {
 public:
-    explicit ReadOnFirstUse(std::function<QIcon()> read) : read_(std::move(read)) {}
+    explicit ReadOnFirstUse(std::function<QIcon()> read) : FRead(std::move(read)) {}
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         return Icon().pixmap(size, 1.0, mode, state);
@@ -77,12 +77,12 @@ public:
 
 private:
     const QIcon& Icon() {
-        if (icon_.isNull()) icon_ = read_();
-        return icon_;
+        if (FIcon.isNull()) FIcon = FRead();
+        return FIcon;
     }
 
-    std::function<QIcon()> read_;
-    QIcon icon_;
+    std::function<QIcon()> FRead;
+    QIcon FIcon;
 };
 
 }  // namespace

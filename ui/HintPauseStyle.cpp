@@ -2,11 +2,11 @@
 
 #include "ui/FusionPictures.h"
 
-HintPauseStyle::HintPauseStyle(int pauseMs) : pauseMs_(pauseMs) {}
+HintPauseStyle::HintPauseStyle(int pauseMs) : FPauseMs(pauseMs) {}
 
 int HintPauseStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                               QStyleHintReturn* returnData) const {
-    if (hint == SH_ToolTip_WakeUpDelay) return pauseMs_;
+    if (hint == SH_ToolTip_WakeUpDelay) return FPauseMs;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 

@@ -11,7 +11,7 @@ class HintPauseStyle : public QProxyStyle {
 public:
     explicit HintPauseStyle(int pauseMs);
 
-    int pause() const { return pauseMs_; }
+    int pause() const { return FPauseMs; }
     int styleHint(StyleHint hint, const QStyleOption* option = nullptr,
                   const QWidget* widget = nullptr,
                   QStyleHintReturn* returnData = nullptr) const override;
@@ -23,5 +23,5 @@ public:
 private:
     bool OnFusion() const;
 
-    int pauseMs_;
+    int FPauseMs;
 };

@@ -24,7 +24,7 @@ bool HintTracker::eventFilter(QObject* watched, QEvent* event) {
             Hover(widget->isWindow() ? nullptr : widget->parentWidget());
             break;
         case QEvent::DynamicPropertyChange:
-            if (hovered_ != nullptr && (widget == hovered_ || widget->isAncestorOf(hovered_)))
+            if (FHovered != nullptr && (widget == FHovered || widget->isAncestorOf(FHovered)))
                 Refresh();
             break;
         default:
@@ -34,13 +34,13 @@ bool HintTracker::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void HintTracker::Hover(QWidget* widget) {
-    hovered_ = widget;
+    FHovered = widget;
     Refresh();
 }
 
 void HintTracker::Refresh() {
-    const QString hint = HintOf(hovered_);
-    if (hint == currentHint_) return;
-    currentHint_ = hint;
-    emit HintChanged(currentHint_);
+    const QString hint = HintOf(FHovered);
+    if (hint == FCurrentHint) return;
+    FCurrentHint = hint;
+    emit HintChanged(FCurrentHint);
 }

@@ -15,7 +15,7 @@ class HintTracker : public QObject {
 public:
     explicit HintTracker(QObject* parent = nullptr);
 
-    const QString& CurrentHint() const { return currentHint_; }
+    const QString& CurrentHint() const { return FCurrentHint; }
 
 signals:
     void HintChanged(const QString& hint);
@@ -27,6 +27,6 @@ private:
     void Hover(QWidget* widget);
     void Refresh();
 
-    QPointer<QWidget> hovered_;
-    QString currentHint_;
+    QPointer<QWidget> FHovered;
+    QString FCurrentHint;
 };

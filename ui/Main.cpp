@@ -77,15 +77,15 @@ QFont WindowFont() {
 // window made meanwhile, such as the menus.
 class FieldFontWhileMaking {
 public:
-    FieldFontWhileMaking() : previous_(QGuiApplication::font()) {
+    FieldFontWhileMaking() : FPrevious(QGuiApplication::font()) {
         QGuiApplication::setFont(CalculatorPanel::FieldFont());
     }
-    ~FieldFontWhileMaking() { QGuiApplication::setFont(previous_); }
+    ~FieldFontWhileMaking() { QGuiApplication::setFont(FPrevious); }
     FieldFontWhileMaking(const FieldFontWhileMaking&) = delete;
     FieldFontWhileMaking& operator=(const FieldFontWhileMaking&) = delete;
 
 private:
-    QFont previous_;
+    QFont FPrevious;
 };
 
 // The field that takes the focus when a mode is chosen, in the order of engine::Mode.

@@ -37,7 +37,7 @@ QString HtmlTable(const exporting::GridTexts& grid) {
 
 SpreadExport::SpreadExport(TfrmMain& window, SpreadGrid& grid, QMenu& fileMenu, QAction& printItem,
                            QMenu& contextMenu)
-    : QObject(&window), window_(window), grid_(grid), contextMenu_(contextMenu) {
+    : QObject(&window), FWindow(window), FGrid(grid), FContextMenu(contextMenu) {
     mnuGridCopySpread = new QAction(tr("&Copy Spread"), &grid);
     mnuGridCopySpread->setObjectName(QStringLiteral("mnuGridCopySpread"));
     mnuGridCopySpread->setShortcut(QKeySequence::Copy);
@@ -85,7 +85,7 @@ bool SpreadExport::eventFilter(QObject* watched, QEvent* event) {
 // The grid of the window's last spread: what the grid shows while the
 // commands are offered.
 exporting::GridTexts SpreadExport::Grid() const {
-    return exporting::ShownGrid(window_.LastSpread(), window_.Regional());
+    return exporting::ShownGrid(FWindow.LastSpread(), FWindow.Regional());
 }
 
 void SpreadExport::CopySpread() {
@@ -98,18 +98,18 @@ void SpreadExport::CopySpread() {
 }
 
 void SpreadExport::ExportSpread() {
-    const QString path = AskExportPath(&window_, tr("Export Spread"), tr("spread.csv"));
+    const QString path = AskExportPath(&FWindow, tr("Export Spread"), tr("spread.csv"));
     if (!path.isEmpty()) ExportSpreadTo(path);
 }
 
 bool SpreadExport::ExportSpreadTo(const QString& path) {
-    return ExportCsv(path, exporting::SpreadCsv(window_.LastSpread()), tr("The spread"));
+    return ExportCsv(path, exporting::SpreadCsv(FWindow.LastSpread()), tr("The spread"));
 }
 
 // The grid's items stay on the window's menu only while it shows for the grid.
 void SpreadExport::AddGridItems(QMenu& menu) {
     QAction* separator = menu.addSeparator();
-    const QList<QAction*> items = grid_.actions();
+    const QList<QAction*> items = FGrid.actions();
     menu.addActions(items);
     connect(
         &menu, &QMenu::aboutToHide, this,
@@ -124,8 +124,8 @@ void SpreadExport::AddGridItems(QMenu& menu) {
 // The window pops its menu up itself, noting the cell under it for the items
 // that act on that cell.
 void SpreadExport::ShowGridMenu(const QPoint& position) {
-    AddGridItems(contextMenu_);
-    const QPoint global = grid_.viewport()->mapToGlobal(position);
-    QContextMenuEvent request(QContextMenuEvent::Mouse, window_.mapFromGlobal(global), global);
-    QCoreApplication::sendEvent(&window_, &request);
+    AddGridItems(FContextMenu);
+    const QPoint global = FGrid.viewport()->mapToGlobal(position);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, FWindow.mapFromGlobal(global), global);
+    QCoreApplication::sendEvent(&FWindow, &request);
 }

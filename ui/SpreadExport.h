@@ -48,7 +48,7 @@ private:
     void ShowGridMenu(const QPoint& position);
     void AddGridItems(QMenu& menu);
 
-    TfrmMain& window_;
-    SpreadGrid& grid_;
-    QMenu& contextMenu_;
+    TfrmMain& FWindow;
+    SpreadGrid& FGrid;
+    QMenu& FContextMenu;
 };

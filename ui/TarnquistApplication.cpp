@@ -25,8 +25,8 @@ bool TarnquistApplication::notify(QObject* receiver, QEvent* event) {
 }
 
 void TarnquistApplication::SetHintPause(int ms) {
-    if (hintStyle_ != nullptr && hintStyle_->pause() == ms) return;
+    if (FHintStyle != nullptr && FHintStyle->pause() == ms) return;
     auto* style = new HintPauseStyle(ms);
     setStyle(style);
-    hintStyle_ = style;
+    FHintStyle = style;
 }

@@ -24,5 +24,5 @@ public:
     void SetHintPause(int ms);
 
 private:
-    QPointer<HintPauseStyle> hintStyle_;
+    QPointer<HintPauseStyle> FHintStyle;
 };

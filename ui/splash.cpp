@@ -20,9 +20,9 @@ TSplashScreen::TSplashScreen(QWidget* parent)
 
 void TSplashScreen::paintEvent(QPaintEvent*) {
     const QSize pixels = (QSizeF(size()) * devicePixelRatioF()).toSize();
-    if (picture_.size() != pixels) picture_ = Picture(pixels);
+    if (FPicture.size() != pixels) FPicture = Picture(pixels);
     // Into the window's own size: on the screen that is the picture's pixels, one to one.
-    QPainter(this).drawImage(rect(), picture_);
+    QPainter(this).drawImage(rect(), FPicture);
 }
 
 QImage TSplashScreen::Picture(const QSize& pixels) const {

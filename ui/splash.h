@@ -30,5 +30,5 @@ private:
 
     // Kept: start-up paints the window three times (as it shows, when asked to
     // repaint, as the main window appears).
-    QImage picture_;
+    QImage FPicture;
 };

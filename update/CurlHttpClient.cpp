@@ -79,73 +79,73 @@ QString StandardReasonPhrase(long status) {
 }  // namespace
 
 CurlHttpClient::CurlHttpClient(QObject* parent) : QObject(parent) {
-    curlTimer_.setSingleShot(true);
-    connect(&curlTimer_, &QTimer::timeout, this, [this] { Drive(CURL_SOCKET_TIMEOUT, 0); });
-    stallTimer_.setSingleShot(true);
-    connect(&stallTimer_, &QTimer::timeout, this, [this] {
+    FCurlTimer.setSingleShot(true);
+    connect(&FCurlTimer, &QTimer::timeout, this, [this] { Drive(CURL_SOCKET_TIMEOUT, 0); });
+    FStallTimer.setSingleShot(true);
+    connect(&FStallTimer, &QTimer::timeout, this, [this] {
         End({kTransferFailedStatus,
-             tr("nothing received for %1 seconds").arg(Seconds(limits_.stall)), true});
+             tr("nothing received for %1 seconds").arg(Seconds(FLimits.stall)), true});
     });
 }
 
 CurlHttpClient::~CurlHttpClient() {
     ReleaseTransfer();
-    if (multi_ != nullptr) curl_multi_cleanup(multi_);
+    if (FMulti != nullptr) curl_multi_cleanup(FMulti);
 }
 
 // libcurl and its TLS library are set up by the first request: most runs never
 // make one, and the set-up costs start-up time and memory.
 CURLM* CurlHttpClient::Multi() {
-    if (multi_ == nullptr) {
+    if (FMulti == nullptr) {
         InitCurlOnce();
-        multi_ = curl_multi_init();
-        curl_multi_setopt(multi_, CURLMOPT_SOCKETFUNCTION, &CurlHttpClient::OnSocket);
-        curl_multi_setopt(multi_, CURLMOPT_SOCKETDATA, this);
-        curl_multi_setopt(multi_, CURLMOPT_TIMERFUNCTION, &CurlHttpClient::OnTimer);
-        curl_multi_setopt(multi_, CURLMOPT_TIMERDATA, this);
+        FMulti = curl_multi_init();
+        curl_multi_setopt(FMulti, CURLMOPT_SOCKETFUNCTION, &CurlHttpClient::OnSocket);
+        curl_multi_setopt(FMulti, CURLMOPT_SOCKETDATA, this);
+        curl_multi_setopt(FMulti, CURLMOPT_TIMERFUNCTION, &CurlHttpClient::OnTimer);
+        curl_multi_setopt(FMulti, CURLMOPT_TIMERDATA, this);
     }
-    return multi_;
+    return FMulti;
 }
 
 void CurlHttpClient::Get(const QString& url, const HttpLimits& limits, HttpReceiver& receiver) {
     Abort();
-    receiver_ = &receiver;
-    limits_ = limits;
-    reasonPhrase_.clear();
-    stopReason_.clear();
-    errorText_[0] = '\0';
-    received_ = 0;
+    FReceiver = &receiver;
+    FLimits = limits;
+    FReasonPhrase.clear();
+    FStopReason.clear();
+    FErrorText[0] = '\0';
+    FReceived = 0;
 
     CURLM* multi = Multi();
-    easy_ = curl_easy_init();
+    FEasy = curl_easy_init();
     // curl adds "Accept: */*" on its own; the request carries the Host header only.
-    headers_ = curl_slist_append(nullptr, "Accept:");
+    FHeaders = curl_slist_append(nullptr, "Accept:");
     const QByteArray address = url.toUtf8();
-    curl_easy_setopt(easy_, CURLOPT_URL, address.constData());
-    curl_easy_setopt(easy_, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_0));
-    curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_);
-    curl_easy_setopt(easy_, CURLOPT_PROXY, "");
-    curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, long(limits.maxRedirects));
-    curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT_MS, long(limits.connect.count()));
-    curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, long(limits.total.count()));
+    curl_easy_setopt(FEasy, CURLOPT_URL, address.constData());
+    curl_easy_setopt(FEasy, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_0));
+    curl_easy_setopt(FEasy, CURLOPT_HTTPHEADER, FHeaders);
+    curl_easy_setopt(FEasy, CURLOPT_PROXY, "");
+    curl_easy_setopt(FEasy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(FEasy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(FEasy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(FEasy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(FEasy, CURLOPT_MAXREDIRS, long(limits.maxRedirects));
+    curl_easy_setopt(FEasy, CURLOPT_CONNECTTIMEOUT_MS, long(limits.connect.count()));
+    curl_easy_setopt(FEasy, CURLOPT_TIMEOUT_MS, long(limits.total.count()));
     if (limits.maxBodyBytes > 0) {
-        curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(limits.maxBodyBytes));
+        curl_easy_setopt(FEasy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(limits.maxBodyBytes));
     }
-    curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, errorText_);
-    curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &CurlHttpClient::OnBody);
-    curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &CurlHttpClient::OnHeader);
-    curl_easy_setopt(easy_, CURLOPT_HEADERDATA, this);
-    curl_multi_add_handle(multi, easy_);
-    if (limits.stall.count() > 0) stallTimer_.start(limits.stall);
+    curl_easy_setopt(FEasy, CURLOPT_ERRORBUFFER, FErrorText);
+    curl_easy_setopt(FEasy, CURLOPT_WRITEFUNCTION, &CurlHttpClient::OnBody);
+    curl_easy_setopt(FEasy, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(FEasy, CURLOPT_HEADERFUNCTION, &CurlHttpClient::OnHeader);
+    curl_easy_setopt(FEasy, CURLOPT_HEADERDATA, this);
+    curl_multi_add_handle(multi, FEasy);
+    if (limits.stall.count() > 0) FStallTimer.start(limits.stall);
 }
 
 void CurlHttpClient::Abort() {
-    if (easy_ != nullptr) End(AbortedResult());
+    if (FEasy != nullptr) End(AbortedResult());
 }
 
 int CurlHttpClient::OnSocket(CURL*, curl_socket_t socket, int what, void* client, void*) {
@@ -156,11 +156,11 @@ int CurlHttpClient::OnSocket(CURL*, curl_socket_t socket, int what, void* client
 int CurlHttpClient::OnTimer(CURLM*, long timeoutMs, void* client) {
     auto* self = static_cast<CurlHttpClient*>(client);
     if (timeoutMs < 0) {
-        self->curlTimer_.stop();
+        self->FCurlTimer.stop();
     } else {
         // curl must not be driven from within its own callback: even a zero
         // time-out waits for the event loop.
-        self->curlTimer_.start(int(timeoutMs));
+        self->FCurlTimer.start(int(timeoutMs));
     }
     return 0;
 }
@@ -178,24 +178,24 @@ size_t CurlHttpClient::OnHeader(char* data, size_t size, size_t count, void* cli
         const QByteArray text = line.toByteArray().trimmed();
         const QList<QByteArray> words = text.split(' ');
         const qsizetype phraseAt = words.size() > 2 ? words[0].size() + words[1].size() + 2 : -1;
-        self->reasonPhrase_ = phraseAt > 0 ? QString::fromLatin1(text.mid(phraseAt)) : QString();
+        self->FReasonPhrase = phraseAt > 0 ? QString::fromLatin1(text.mid(phraseAt)) : QString();
     }
     return size * count;
 }
 
 void CurlHttpClient::WatchSocket(curl_socket_t socket, int what) {
     if (what == CURL_POLL_REMOVE) {
-        const auto found = sockets_.find(socket);
-        if (found == sockets_.end()) return;
+        const auto found = FSockets.find(socket);
+        if (found == FSockets.end()) return;
         // The notifier may be the one whose signal is being delivered right now.
         for (QSocketNotifier* notifier : {found->second.read, found->second.write}) {
             notifier->setEnabled(false);
             notifier->deleteLater();
         }
-        sockets_.erase(found);
+        FSockets.erase(found);
         return;
     }
-    SocketWatch& watch = sockets_[socket];
+    SocketWatch& watch = FSockets[socket];
     if (watch.read == nullptr) {
         watch.read = new QSocketNotifier(socket, QSocketNotifier::Read, this);
         watch.write = new QSocketNotifier(socket, QSocketNotifier::Write, this);
@@ -210,14 +210,14 @@ void CurlHttpClient::WatchSocket(curl_socket_t socket, int what) {
 
 void CurlHttpClient::Drive(curl_socket_t socket, int events) {
     int running = 0;
-    curl_multi_socket_action(multi_, socket, events, &running);
+    curl_multi_socket_action(FMulti, socket, events, &running);
     CollectFinished();
 }
 
 void CurlHttpClient::CollectFinished() {
     int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
-        if (message->msg == CURLMSG_DONE && message->easy_handle == easy_) {
+    while (CURLMsg* message = curl_multi_info_read(FMulti, &left)) {
+        if (message->msg == CURLMSG_DONE && message->easy_handle == FEasy) {
             End(ResultOf(message->data.result));
             return;
         }
@@ -226,28 +226,28 @@ void CurlHttpClient::CollectFinished() {
 
 size_t CurlHttpClient::Body(QByteArrayView data) {
     long status = 0;
-    curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_getinfo(FEasy, CURLINFO_RESPONSE_CODE, &status);
     // The body of a failure answer is the server's error page, not what was asked for.
     if (status > 200) return size_t(data.size());
 
-    received_ += data.size();
-    if (limits_.maxBodyBytes > 0 && received_ > limits_.maxBodyBytes) {
-        stopReason_ = TooLarge();
+    FReceived += data.size();
+    if (FLimits.maxBodyBytes > 0 && FReceived > FLimits.maxBodyBytes) {
+        FStopReason = TooLarge();
         return 0;
     }
-    if (limits_.stall.count() > 0) stallTimer_.start(limits_.stall);
+    if (FLimits.stall.count() > 0) FStallTimer.start(FLimits.stall);
     curl_off_t total = -1;
-    curl_easy_getinfo(easy_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
-    stopReason_ = receiver_->Received(data, received_, qint64(total));
-    return stopReason_.isEmpty() ? size_t(data.size()) : 0;
+    curl_easy_getinfo(FEasy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+    FStopReason = FReceiver->Received(data, FReceived, qint64(total));
+    return FStopReason.isEmpty() ? size_t(data.size()) : 0;
 }
 
 HttpResult CurlHttpClient::ResultOf(CURLcode code) {
     if (code != CURLE_OK) return {kTransferFailedStatus, TransportFailure(code), true};
     long status = 0;
-    curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_getinfo(FEasy, CURLINFO_RESPONSE_CODE, &status);
     if (status <= 200) return {int(status), QString(), false};
-    return {int(status), reasonPhrase_.isEmpty() ? StandardReasonPhrase(status) : reasonPhrase_,
+    return {int(status), FReasonPhrase.isEmpty() ? StandardReasonPhrase(status) : FReasonPhrase,
             false};
 }
 
@@ -257,54 +257,54 @@ QString CurlHttpClient::TransportFailure(CURLcode code) const {
             return tr("can't resolve hostname to IP address");
         case CURLE_COULDNT_CONNECT: {
             long error = 0;
-            curl_easy_getinfo(easy_, CURLINFO_OS_ERRNO, &error);
+            curl_easy_getinfo(FEasy, CURLINFO_OS_ERRNO, &error);
             return tr("can't connect: %1 (Error #%2)")
                 .arg(QString::fromLocal8Bit(std::strerror(int(error))))
                 .arg(error);
         }
         case CURLE_OPERATION_TIMEDOUT: {
             curl_off_t connectTime = 0;
-            curl_easy_getinfo(easy_, CURLINFO_CONNECT_TIME_T, &connectTime);
+            curl_easy_getinfo(FEasy, CURLINFO_CONNECT_TIME_T, &connectTime);
             if (connectTime == 0) {
-                return tr("no connection within %1 seconds").arg(Seconds(limits_.connect));
+                return tr("no connection within %1 seconds").arg(Seconds(FLimits.connect));
             }
-            return tr("no complete answer within %1 seconds").arg(Seconds(limits_.total));
+            return tr("no complete answer within %1 seconds").arg(Seconds(FLimits.total));
         }
         case CURLE_FILESIZE_EXCEEDED:
             return TooLarge();
         case CURLE_TOO_MANY_REDIRECTS:
-            return tr("more than %1 redirects").arg(limits_.maxRedirects);
+            return tr("more than %1 redirects").arg(FLimits.maxRedirects);
         case CURLE_UNSUPPORTED_PROTOCOL:
             return tr("only http and https addresses can be fetched");
         case CURLE_WRITE_ERROR:
-            if (!stopReason_.isEmpty()) return stopReason_;
+            if (!FStopReason.isEmpty()) return FStopReason;
             break;
         default:
             break;
     }
-    return QString::fromUtf8(errorText_[0] != '\0' ? errorText_ : curl_easy_strerror(code));
+    return QString::fromUtf8(FErrorText[0] != '\0' ? FErrorText : curl_easy_strerror(code));
 }
 
 QString CurlHttpClient::TooLarge() const {
-    return tr("the answer is larger than %1 bytes").arg(GroupedNumber(limits_.maxBodyBytes));
+    return tr("the answer is larger than %1 bytes").arg(GroupedNumber(FLimits.maxBodyBytes));
 }
 
 void CurlHttpClient::End(const HttpResult& result) {
     ReleaseTransfer();
-    HttpReceiver* receiver = receiver_;
-    receiver_ = nullptr;
+    HttpReceiver* receiver = FReceiver;
+    FReceiver = nullptr;
     // Last: the receiver may start the next request from here.
     if (receiver != nullptr) receiver->Finished(result);
 }
 
 void CurlHttpClient::ReleaseTransfer() {
-    stallTimer_.stop();
-    if (easy_ == nullptr) return;
-    curl_multi_remove_handle(multi_, easy_);
-    curl_easy_cleanup(easy_);
-    curl_slist_free_all(headers_);
-    easy_ = nullptr;
-    headers_ = nullptr;
+    FStallTimer.stop();
+    if (FEasy == nullptr) return;
+    curl_multi_remove_handle(FMulti, FEasy);
+    curl_easy_cleanup(FEasy);
+    curl_slist_free_all(FHeaders);
+    FEasy = nullptr;
+    FHeaders = nullptr;
 }
 
 }  // namespace update

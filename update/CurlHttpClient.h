@@ -48,18 +48,18 @@ private:
     // Why an answer over the size limit was not taken.
     QString TooLarge() const;
 
-    CURLM* multi_ = nullptr;
-    CURL* easy_ = nullptr;
-    curl_slist* headers_ = nullptr;
-    HttpReceiver* receiver_ = nullptr;
-    HttpLimits limits_;
-    QTimer curlTimer_;
-    QTimer stallTimer_;
-    std::map<curl_socket_t, SocketWatch> sockets_;
-    char errorText_[CURL_ERROR_SIZE] = {};
-    QString reasonPhrase_;
-    QString stopReason_;
-    qint64 received_ = 0;
+    CURLM* FMulti = nullptr;
+    CURL* FEasy = nullptr;
+    curl_slist* FHeaders = nullptr;
+    HttpReceiver* FReceiver = nullptr;
+    HttpLimits FLimits;
+    QTimer FCurlTimer;
+    QTimer FStallTimer;
+    std::map<curl_socket_t, SocketWatch> FSockets;
+    char FErrorText[CURL_ERROR_SIZE] = {};
+    QString FReasonPhrase;
+    QString FStopReason;
+    qint64 FReceived = 0;
 };
 
 }  // namespace update

@@ -6,9 +6,9 @@
 
 namespace update {
 
-HttpClientModule::HttpClientModule(const QString& path) : library_(path) {
-    failureTimer_.setSingleShot(true);
-    QObject::connect(&failureTimer_, &QTimer::timeout, &failureTimer_,
+HttpClientModule::HttpClientModule(const QString& path) : FLibrary(path) {
+    FFailureTimer.setSingleShot(true);
+    QObject::connect(&FFailureTimer, &QTimer::timeout, &FFailureTimer,
                      [this] { ReportLoadFailure(); });
 }
 
@@ -25,35 +25,35 @@ void HttpClientModule::Get(const QString& url, const HttpLimits& limits, HttpRec
         return;
     }
     // The receiver hears of the failure from the event loop, as of any other.
-    failedReceiver_ = &receiver;
-    failureTimer_.start(0);
+    FFailedReceiver = &receiver;
+    FFailureTimer.start(0);
 }
 
 void HttpClientModule::Abort() {
-    if (failedReceiver_ != nullptr) {
-        failureTimer_.stop();
-        HttpReceiver* receiver = std::exchange(failedReceiver_, nullptr);
+    if (FFailedReceiver != nullptr) {
+        FFailureTimer.stop();
+        HttpReceiver* receiver = std::exchange(FFailedReceiver, nullptr);
         receiver->Finished(AbortedResult());
-    } else if (client_ != nullptr) {
-        client_->Abort();
+    } else if (FClient != nullptr) {
+        FClient->Abort();
     }
 }
 
 HttpClient* HttpClientModule::Client() {
-    if (client_ != nullptr) return client_.get();
-    const auto create = reinterpret_cast<HttpClientFactory>(library_.resolve(kHttpClientFactory));
+    if (FClient != nullptr) return FClient.get();
+    const auto create = reinterpret_cast<HttpClientFactory>(FLibrary.resolve(kHttpClientFactory));
     if (create == nullptr) {
-        loadError_ = widgets::ModuleLoadError(
-            library_, QCoreApplication::translate("ProgramModule", "HTTP client module"));
+        FLoadError = widgets::ModuleLoadError(
+            FLibrary, QCoreApplication::translate("ProgramModule", "HTTP client module"));
         return nullptr;
     }
-    client_.reset(create());
-    return client_.get();
+    FClient.reset(create());
+    return FClient.get();
 }
 
 void HttpClientModule::ReportLoadFailure() {
-    HttpReceiver* receiver = std::exchange(failedReceiver_, nullptr);
-    if (receiver != nullptr) receiver->Finished({kTransferFailedStatus, loadError_, true});
+    HttpReceiver* receiver = std::exchange(FFailedReceiver, nullptr);
+    if (receiver != nullptr) receiver->Finished({kTransferFailedStatus, FLoadError, true});
 }
 
 }  // namespace update

@@ -33,16 +33,16 @@ public:
     static QString DefaultPath();
 
 private:
-    // The loaded client, or null with the reason in loadError_.
+    // The loaded client, or null with the reason in FLoadError.
     HttpClient* Client();
     void ReportLoadFailure();
 
-    QLibrary library_;
+    QLibrary FLibrary;
     // Declared after the library: the client's code lives in it.
-    std::unique_ptr<HttpClient> client_;
-    QString loadError_;
-    HttpReceiver* failedReceiver_ = nullptr;
-    QTimer failureTimer_;
+    std::unique_ptr<HttpClient> FClient;
+    QString FLoadError;
+    HttpReceiver* FFailedReceiver = nullptr;
+    QTimer FFailureTimer;
 };
 
 }  // namespace update

@@ -3,24 +3,24 @@
 namespace update {
 
 ModalTransfer::ModalTransfer(HttpClient& client, DataHandler onData)
-    : client_(client), onData_(std::move(onData)) {}
+    : FClient(client), FOnData(std::move(onData)) {}
 
 HttpResult ModalTransfer::Run(const QString& url, const HttpLimits& limits) {
-    result_.reset();
-    client_.Get(url, limits, *this);
-    if (!result_) loop_.exec();
+    FResult.reset();
+    FClient.Get(url, limits, *this);
+    if (!FResult) FLoop.exec();
     // The loop can also end because the application is quitting.
-    if (!result_) client_.Abort();
-    return result_.value_or(AbortedResult());
+    if (!FResult) FClient.Abort();
+    return FResult.value_or(AbortedResult());
 }
 
 QString ModalTransfer::Received(QByteArrayView data, qint64 received, qint64 total) {
-    return onData_(data, received, total);
+    return FOnData(data, received, total);
 }
 
 void ModalTransfer::Finished(const HttpResult& result) {
-    result_ = result;
-    loop_.quit();
+    FResult = result;
+    FLoop.quit();
 }
 
 }  // namespace update

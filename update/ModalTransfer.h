@@ -24,10 +24,10 @@ private:
     QString Received(QByteArrayView data, qint64 received, qint64 total) override;
     void Finished(const HttpResult& result) override;
 
-    HttpClient& client_;
-    DataHandler onData_;
-    QEventLoop loop_;
-    std::optional<HttpResult> result_;
+    HttpClient& FClient;
+    DataHandler FOnData;
+    QEventLoop FLoop;
+    std::optional<HttpResult> FResult;
 };
 
 }  // namespace update

@@ -29,19 +29,19 @@ bool IsSignatureText(QByteArrayView signatureText) {
     return DecodeBase64(signatureText, kSignatureBytes).has_value();
 }
 
-SignatureModule::SignatureModule(const QString& path) : library_(path) {}
+SignatureModule::SignatureModule(const QString& path) : FLibrary(path) {}
 
 QString SignatureModule::DefaultPath() {
     return widgets::ProgramModulePath(QStringLiteral("tarnquist_signature"));
 }
 
 QString SignatureModule::LoadError() {
-    if (verify_ == nullptr)
-        verify_ =
-            reinterpret_cast<VerifyDetachedFunction>(library_.resolve(kVerifyDetachedFunction));
-    if (verify_ != nullptr) return {};
+    if (FVerify == nullptr)
+        FVerify =
+            reinterpret_cast<VerifyDetachedFunction>(FLibrary.resolve(kVerifyDetachedFunction));
+    if (FVerify != nullptr) return {};
     return widgets::ModuleLoadError(
-        library_, QCoreApplication::translate("ProgramModule", "signature check"));
+        FLibrary, QCoreApplication::translate("ProgramModule", "signature check"));
 }
 
 bool SignatureModule::VerifyFile(const QString& path, QByteArrayView signatureText,
@@ -56,7 +56,7 @@ bool SignatureModule::VerifyFile(const QString& path, QByteArrayView signatureTe
     const qint64 size = file.size();
     const uchar* bytes = size > 0 ? file.map(0, size) : nullptr;
     if (size > 0 && bytes == nullptr) return false;
-    return verify_(Bytes(*signature), bytes, static_cast<unsigned long long>(size),
+    return FVerify(Bytes(*signature), bytes, static_cast<unsigned long long>(size),
                    Bytes(*publicKey));
 }
 

@@ -35,8 +35,8 @@ public:
     static QString DefaultPath();
 
 private:
-    QLibrary library_;
-    VerifyDetachedFunction verify_ = nullptr;
+    QLibrary FLibrary;
+    VerifyDetachedFunction FVerify = nullptr;
 };
 
 }  // namespace update

@@ -12,18 +12,18 @@ constexpr int kUnlimitedLength = 32767;
 }  // namespace
 
 CurrencyEdit::CurrencyEdit(const engine::RegionalSettings& regional, QWidget* parent)
-    : NumericEdit(regional, parent), plainNumber_(regional) {
+    : NumericEdit(regional, parent), FPlainNumber(regional) {
     // The number for editing: currency text without the symbol, "-" before negatives.
-    plainNumber_.currencySymbol.clear();
-    plainNumber_.positiveCurrencyFormat = 0;
-    plainNumber_.negativeCurrencyFormat = 1;
+    FPlainNumber.currencySymbol.clear();
+    FPlainNumber.positiveCurrencyFormat = 0;
+    FPlainNumber.negativeCurrencyFormat = 1;
     setValidator(new NumericValidator(
         {DecimalMark(), QLatin1Char(regional.thousandSeparator), /*minusSign=*/true}, this));
     setText(CurrencyDisplay());
 }
 
 void CurrencyEdit::SetValue(long double value) {
-    value_ = value;
+    FValue = value;
     if (Entered())
         ShowEditText();
     else
@@ -32,12 +32,12 @@ void CurrencyEdit::SetValue(long double value) {
 
 QString CurrencyEdit::CurrencyDisplay() const {
     return QString::fromStdString(
-        engine::CurrencyText(static_cast<double>(value_), kDecimals, kPrecision, Regional()));
+        engine::CurrencyText(static_cast<double>(FValue), kDecimals, kPrecision, Regional()));
 }
 
 QString CurrencyEdit::EditDisplay() const {
     return QString::fromStdString(
-        engine::CurrencyText(static_cast<double>(value_), kDecimals, kPrecision, plainNumber_));
+        engine::CurrencyText(static_cast<double>(FValue), kDecimals, kPrecision, FPlainNumber));
 }
 
 void CurrencyEdit::ShowEditText() {
@@ -76,9 +76,9 @@ bool CurrencyEdit::ReadText(long double& value) const {
 void CurrencyEdit::Leave() {
     // Also an unedited text is read back: what the field shows is what is
     // calculated, not digits hidden behind the two decimals.
-    long double typed = value_;
+    long double typed = FValue;
     const bool readable = ReadText(typed);
-    value_ = typed;
+    FValue = typed;
     setMaxLength(kUnlimitedLength);
     setText(CurrencyDisplay());
     emit Exit();

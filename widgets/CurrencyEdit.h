@@ -16,7 +16,7 @@ public:
 
     CurrencyEdit(const engine::RegionalSettings& regional, QWidget* parent);
 
-    long double Value() const override { return value_; }
+    long double Value() const override { return FValue; }
     void SetValue(long double value) override;
 
 protected:
@@ -30,6 +30,6 @@ private:
     // The value of the edited text, or false when it does not read as a number.
     bool ReadText(long double& value) const;
 
-    long double value_ = 0;
-    engine::RegionalSettings plainNumber_;
+    long double FValue = 0;
+    engine::RegionalSettings FPlainNumber;
 };

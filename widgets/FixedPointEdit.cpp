@@ -11,7 +11,7 @@ constexpr int kPrecision = 15;
 
 FixedPointEdit::FixedPointEdit(int decimals, const engine::RegionalSettings& regional,
                                QWidget* parent)
-    : NumericEdit(regional, parent), decimals_(decimals) {
+    : NumericEdit(regional, parent), FDecimals(decimals) {
     setValidator(
         new NumericValidator({decimals > 0 ? DecimalMark() : QChar(), QChar(), false}, this));
     setText(Display(0));
@@ -26,13 +26,13 @@ void FixedPointEdit::SetValue(long double value) {
 }
 
 void FixedPointEdit::SetRange(double lower, double upper) {
-    lower_ = lower;
-    upper_ = upper;
+    FLower = lower;
+    FUpper = upper;
 }
 
 QString FixedPointEdit::Display(long double value) const {
     return QString::fromStdString(
-        engine::FixedText(static_cast<double>(value), kPrecision, decimals_, Regional()));
+        engine::FixedText(static_cast<double>(value), kPrecision, FDecimals, Regional()));
 }
 
 void FixedPointEdit::MoveToDecimals() {
@@ -63,7 +63,7 @@ void FixedPointEdit::keyPressEvent(QKeyEvent* event) {
         return;
     }
     const QChar c = typed.front();
-    if (decimals_ > 0 && c == DecimalMark()) {
+    if (FDecimals > 0 && c == DecimalMark()) {
         MoveToDecimals();
     } else if (c.isDigit() && c.unicode() < 0x80) {
         QLineEdit::keyPressEvent(event);
@@ -82,7 +82,7 @@ void FixedPointEdit::Leave() {
     }
     if (readable) {
         setText(Display(value));
-        if (lower_ != upper_ && (value < lower_ || value > upper_)) emit InvalidEntry();
+        if (FLower != FUpper && (value < FLower || value > FUpper)) emit InvalidEntry();
     }
     emit Exit();
 }

@@ -31,7 +31,7 @@ private:
     QString Display(long double value) const;
     void MoveToDecimals();
 
-    int decimals_;
-    double lower_ = 0;
-    double upper_ = 0;
+    int FDecimals;
+    double FLower = 0;
+    double FUpper = 0;
 };

@@ -3,12 +3,12 @@
 namespace widgets {
 
 void GrowingColumns::Add(int left, int width, int needed) {
-    if (needed > width) shifts_.push_back({left + width, needed - width});
+    if (needed > width) FShifts.push_back({left + width, needed - width});
 }
 
 int GrowingColumns::X(int x) const {
     int moved = x;
-    for (const Shift& shift : shifts_)
+    for (const Shift& shift : FShifts)
         if (shift.from <= x) moved += shift.by;
     return moved;
 }
@@ -20,7 +20,7 @@ QRect GrowingColumns::Place(const QRect& design) const {
 
 int GrowingColumns::Growth() const {
     int growth = 0;
-    for (const Shift& shift : shifts_) growth += shift.by;
+    for (const Shift& shift : FShifts) growth += shift.by;
     return growth;
 }
 

@@ -28,7 +28,7 @@ private:
         int from;
         int by;
     };
-    std::vector<Shift> shifts_;
+    std::vector<Shift> FShifts;
 };
 
 }  // namespace widgets

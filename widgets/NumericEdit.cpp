@@ -3,7 +3,7 @@
 #include <QFocusEvent>
 
 NumericEdit::NumericEdit(const engine::RegionalSettings& regional, QWidget* parent)
-    : QLineEdit(parent), regional_(regional) {
+    : QLineEdit(parent), FRegional(regional) {
     // A long text that the user is not editing shows its start, where a
     // negative amount has its sign.
     connect(this, &QLineEdit::textChanged, this, [this] {
@@ -12,24 +12,24 @@ NumericEdit::NumericEdit(const engine::RegionalSettings& regional, QWidget* pare
 }
 
 void NumericEdit::LeaveIfEntered() {
-    if (!entered_ || hasFocus()) return;
-    entered_ = false;
+    if (!FEntered || hasFocus()) return;
+    FEntered = false;
     Leave();
 }
 
 void NumericEdit::CommitEdit() {
     if (!Edited()) return;
-    entered_ = false;
+    FEntered = false;
     Leave();
-    if (hasFocus() && !entered_) {
+    if (hasFocus() && !FEntered) {
         Enter();
-        entered_ = true;
+        FEntered = true;
     }
 }
 
 void NumericEdit::focusInEvent(QFocusEvent* event) {
-    if (!entered_) Enter();
-    entered_ = true;
+    if (!FEntered) Enter();
+    FEntered = true;
     QLineEdit::focusInEvent(event);
 }
 
@@ -41,8 +41,8 @@ void NumericEdit::focusOutEvent(QFocusEvent* event) {
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
         reason == Qt::MenuBarFocusReason)
         return;
-    if (!entered_) return;
-    entered_ = false;
+    if (!FEntered) return;
+    FEntered = false;
     Leave();
     home(false);
 }

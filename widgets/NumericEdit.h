@@ -20,7 +20,7 @@ public:
     // had it, so no focus-out reached this field: leave it now, once.
     void LeaveIfEntered();
     // Whether the user changed the text since entering the field and has not left it.
-    bool Edited() const { return entered_ && isModified(); }
+    bool Edited() const { return FEntered && isModified(); }
     // Takes an edited text as leaving the field would, the message and the exit
     // event included; the field goes on as entered if it still has the focus.
     void CommitEdit();
@@ -38,11 +38,11 @@ protected:
     virtual void Enter() {}
 
     // True from the moment the field takes the focus until it is left.
-    bool Entered() const { return entered_; }
-    const engine::RegionalSettings& Regional() const { return regional_; }
-    QChar DecimalMark() const { return QLatin1Char(regional_.decimalSeparator); }
+    bool Entered() const { return FEntered; }
+    const engine::RegionalSettings& Regional() const { return FRegional; }
+    QChar DecimalMark() const { return QLatin1Char(FRegional.decimalSeparator); }
 
 private:
-    engine::RegionalSettings regional_;
-    bool entered_ = false;
+    engine::RegionalSettings FRegional;
+    bool FEntered = false;
 };

@@ -1,17 +1,17 @@
 #include "widgets/NumericValidator.h"
 
 NumericValidator::NumericValidator(const Rules& rules, QObject* parent)
-    : QValidator(parent), rules_(rules) {}
+    : QValidator(parent), FRules(rules) {}
 
 QValidator::State NumericValidator::validate(QString& input, int& /*pos*/) const {
     int decimalMarks = 0;
     int minusSigns = 0;
     for (const QChar c : input) {
         if (c.isDigit() && c.unicode() < 0x80) continue;
-        if (!rules_.thousandsSeparator.isNull() && c == rules_.thousandsSeparator) continue;
-        if (!rules_.decimalMark.isNull() && c == rules_.decimalMark) {
+        if (!FRules.thousandsSeparator.isNull() && c == FRules.thousandsSeparator) continue;
+        if (!FRules.decimalMark.isNull() && c == FRules.decimalMark) {
             ++decimalMarks;
-        } else if (rules_.minusSign && c == QLatin1Char('-')) {
+        } else if (FRules.minusSign && c == QLatin1Char('-')) {
             ++minusSigns;
         } else {
             return Invalid;

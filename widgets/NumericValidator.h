@@ -19,5 +19,5 @@ public:
     State validate(QString& input, int& pos) const override;
 
 private:
-    Rules rules_;
+    Rules FRules;
 };

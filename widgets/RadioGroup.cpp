@@ -9,16 +9,16 @@
 #include "widgets/RadioLabelStyle.h"
 
 RadioGroup::RadioGroup(const QStringList& items, int columns, QWidget* parent)
-    : QGroupBox(parent), columns_(columns), group_(new QButtonGroup(this)) {
+    : QGroupBox(parent), FColumns(columns), FGroup(new QButtonGroup(this)) {
     auto* labelStyle = new RadioLabelStyle;
     labelStyle->setParent(this);
     for (int i = 0; i < items.size(); ++i) {
         auto* button = new QRadioButton(items.at(i), this);
         button->setStyle(labelStyle);
-        group_->addButton(button, i);
-        buttons_.push_back(button);
+        FGroup->addButton(button, i);
+        FButtons.push_back(button);
     }
-    connect(group_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+    connect(FGroup, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (!checked) return;
         KeepTabStopOnSelection();
         emit Click();
@@ -27,12 +27,12 @@ RadioGroup::RadioGroup(const QStringList& items, int columns, QWidget* parent)
 }
 
 int RadioGroup::ItemIndex() const {
-    return group_->checkedId();
+    return FGroup->checkedId();
 }
 
 void RadioGroup::SetItemIndex(int index) {
-    const QSignalBlocker blocker(group_);
-    buttons_.at(index)->setChecked(true);
+    const QSignalBlocker blocker(FGroup);
+    FButtons.at(index)->setChecked(true);
     KeepTabStopOnSelection();
 }
 
@@ -41,7 +41,7 @@ void RadioGroup::SetItemIndex(int index) {
 void RadioGroup::KeepTabStopOnSelection() {
     const int selected = std::max(ItemIndex(), 0);
     for (int i = 0; i < Count(); ++i)
-        buttons_[i]->setFocusPolicy(i == selected ? Qt::StrongFocus : Qt::ClickFocus);
+        FButtons[i]->setFocusPolicy(i == selected ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void RadioGroup::resizeEvent(QResizeEvent* event) {
@@ -57,21 +57,21 @@ constexpr int kLeftMargin = 8;
 
 int RadioGroup::NeededWidth() const {
     int widest = 0;
-    for (QRadioButton* button : buttons_) widest = std::max(widest, widgets::NeededWidth(*button));
-    return widest * columns_ + kSideRoom;
+    for (QRadioButton* button : FButtons) widest = std::max(widest, widgets::NeededWidth(*button));
+    return widest * FColumns + kSideRoom;
 }
 
 // Columns of equal width; the rows share the height below a caption line.
 void RadioGroup::ArrangeButtons() {
-    if (buttons_.empty()) return;
-    const int perColumn = (Count() + columns_ - 1) / columns_;
+    if (FButtons.empty()) return;
+    const int perColumn = (Count() + FColumns - 1) / FColumns;
     const int textHeight = fontMetrics().height();
-    const int buttonWidth = (width() - kSideRoom) / columns_;
+    const int buttonWidth = (width() - kSideRoom) / FColumns;
     const int space = height() - textHeight - 5;
     const int buttonHeight = space / perColumn;
     const int topMargin = textHeight + 1 + (space % perColumn) / 2;
     for (int i = 0; i < Count(); ++i) {
-        buttons_[i]->setGeometry((i / perColumn) * buttonWidth + kLeftMargin,
+        FButtons[i]->setGeometry((i / perColumn) * buttonWidth + kLeftMargin,
                                  (i % perColumn) * buttonHeight + topMargin, buttonWidth,
                                  buttonHeight);
     }

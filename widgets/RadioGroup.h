@@ -18,8 +18,8 @@ public:
     // -1 when no item is selected.
     int ItemIndex() const;
     void SetItemIndex(int index);
-    QRadioButton* Button(int index) const { return buttons_.at(index); }
-    int Count() const { return static_cast<int>(buttons_.size()); }
+    QRadioButton* Button(int index) const { return FButtons.at(index); }
+    int Count() const { return static_cast<int>(FButtons.size()); }
     // The width that shows every item's whole text.
     int NeededWidth() const;
 
@@ -33,7 +33,7 @@ private:
     void ArrangeButtons();
     void KeepTabStopOnSelection();
 
-    int columns_;
-    QButtonGroup* group_;
-    std::vector<QRadioButton*> buttons_;
+    int FColumns;
+    QButtonGroup* FGroup;
+    std::vector<QRadioButton*> FButtons;
 };

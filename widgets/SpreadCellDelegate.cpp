@@ -4,16 +4,16 @@
 
 #include "widgets/SpreadGrid.h"
 
-SpreadCellDelegate::SpreadCellDelegate(SpreadGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+SpreadCellDelegate::SpreadCellDelegate(SpreadGrid* grid) : QStyledItemDelegate(grid), FGrid(grid) {}
 
 void SpreadCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                const QModelIndex& index) const {
     const int column = index.column();
     const int row = index.row();
     const QRect cell = option.rect;
-    const QPalette& palette = grid_->palette();
+    const QPalette& palette = FGrid->palette();
     painter->save();
-    if (grid_->IsFixed(column, row)) {
+    if (FGrid->IsFixed(column, row)) {
         painter->fillRect(cell, palette.color(QPalette::Button));
         painter->setPen(palette.color(QPalette::Light));
         painter->drawLine(cell.topLeft(), cell.topRight());
@@ -23,8 +23,8 @@ void SpreadCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         painter->drawLine(cell.topRight(), cell.bottomRight());
         painter->setPen(palette.color(QPalette::ButtonText));
     } else {
-        painter->fillRect(cell, grid_->CellColor(column, row));
-        painter->setPen(grid_->CellTextColor(column, row));
+        painter->fillRect(cell, FGrid->CellColor(column, row));
+        painter->setPen(FGrid->CellTextColor(column, row));
     }
     // Placed by hand: a rectangle with alignment flags would lay the text out anew.
     const QString text = index.data(Qt::DisplayRole).toString();

@@ -19,5 +19,5 @@ public:
                const QModelIndex& index) const override;
 
 private:
-    SpreadGrid* grid_;
+    SpreadGrid* FGrid;
 };

@@ -15,8 +15,8 @@ constexpr int kGridLine = 1;
 
 SpreadGrid::SpreadGrid(int columns, int rows, QWidget* parent)
     : QTableWidget(parent),
-      selectedColor_(palette().color(QPalette::Highlight)),
-      selectedTextColor_(palette().color(QPalette::HighlightedText)) {
+      FSelectedColor(palette().color(QPalette::Highlight)),
+      FSelectedTextColor(palette().color(QPalette::HighlightedText)) {
     // Hidden before there are sections: a visible header measures every section's
     // number as the sections are made (3 M instructions at start-up).
     horizontalHeader()->hide();
@@ -46,7 +46,7 @@ SpreadGrid::SpreadGrid(int columns, int rows, QWidget* parent)
     viewport()->setMouseTracking(true);
     FillItems();
     connect(this, &QTableWidget::currentCellChanged, this, [this] {
-        if (!selecting_) emit Click();
+        if (!FSelecting) emit Click();
     });
 }
 
@@ -74,29 +74,29 @@ void SpreadGrid::SetColumnWidth(int column, int width) {
 }
 
 void SpreadGrid::SelectCell(int column, int row) {
-    selecting_ = true;
+    FSelecting = true;
     setCurrentCell(row, column);
-    selecting_ = false;
+    FSelecting = false;
     viewport()->update();
 }
 
 void SpreadGrid::SetColumnColor(int column, const QColor& color) {
-    columnColors_[column] = color;
+    FColumnColors[column] = color;
     viewport()->update();
 }
 
 void SpreadGrid::SetRowColor(int row, const QColor& color) {
-    rowColors_[row] = color;
+    FRowColors[row] = color;
     viewport()->update();
 }
 
 void SpreadGrid::SetSelectedTextColor(const QColor& color) {
-    selectedTextColor_ = color;
+    FSelectedTextColor = color;
     viewport()->update();
 }
 
 void SpreadGrid::SetSelectedColor(const QColor& color) {
-    selectedColor_ = color;
+    FSelectedColor = color;
     viewport()->update();
 }
 
@@ -105,18 +105,18 @@ bool SpreadGrid::IsSelected(int column, int row) const {
 }
 
 QColor SpreadGrid::CellColor(int column, int row) const {
-    if (IsSelected(column, row)) return selectedColor_;
-    if (const auto found = columnColors_.find(column); found != columnColors_.end())
+    if (IsSelected(column, row)) return FSelectedColor;
+    if (const auto found = FColumnColors.find(column); found != FColumnColors.end())
         return found->second;
-    if (const auto found = rowColors_.find(row); found != rowColors_.end()) return found->second;
+    if (const auto found = FRowColors.find(row); found != FRowColors.end()) return found->second;
     return palette().color(QPalette::Base);
 }
 
 QColor SpreadGrid::CellTextColor(int column, int row) const {
-    if (IsSelected(column, row)) return selectedTextColor_;
+    if (IsSelected(column, row)) return FSelectedTextColor;
     // A cell on a colour of its own keeps black text whatever the desktop's
     // palette, which may give light text for dark cells.
-    if (columnColors_.count(column) > 0 || rowColors_.count(row) > 0) return Qt::black;
+    if (FColumnColors.count(column) > 0 || FRowColors.count(row) > 0) return Qt::black;
     return palette().color(QPalette::Text);
 }
 

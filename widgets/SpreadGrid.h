@@ -58,9 +58,9 @@ private:
     void FillItems();
     bool IsSelected(int column, int row) const;
 
-    std::map<int, QColor> columnColors_;
-    std::map<int, QColor> rowColors_;
-    QColor selectedColor_;
-    QColor selectedTextColor_;
-    bool selecting_ = false;
+    std::map<int, QColor> FColumnColors;
+    std::map<int, QColor> FRowColors;
+    QColor FSelectedColor;
+    QColor FSelectedTextColor;
+    bool FSelecting = false;
 };
