@@ -167,6 +167,10 @@ std::string PlaceCurrency(const std::string& number, bool negative, const Region
 
 }  // namespace
 
+std::string CurrencyAround(const std::string& number, const RegionalSettings& rs) {
+    return PlaceCurrency(number, false, rs);
+}
+
 std::string CurrencyText(double value, int decimals, int precision, const RegionalSettings& rs) {
     const Decimal d = Rounded(value, KeptDigits(decimals, precision));
     if (d.point > precision && !d.IsZero()) return General(d, precision, kGeneralMinPoint, rs);

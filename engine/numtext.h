@@ -29,6 +29,9 @@ struct RegionalSettings {
 // Currency text with d decimals and precision p ("$786.70", "($2,000)"). A value
 // with more than p digits before the point is written as its general text.
 std::string CurrencyText(double value, int decimals, int precision, const RegionalSettings& rs);
+// A positive number's text with the currency symbol placed as the regional
+// settings place it ("$1000", "1000 €").
+std::string CurrencyAround(const std::string& number, const RegionalSettings& rs);
 // General text with p significant digits ("8.75", "1.2346E5").
 std::string GeneralText(double value, int precision, const RegionalSettings& rs);
 // Fixed text with precision p and d decimals ("8.750", "0.00").

@@ -130,18 +130,18 @@ const ModeTexts& TextsOf(engine::Mode mode) {
 }
 
 // The step the spread was calculated with, as the chart names it ("$1000",
-// "1/8%"); a blank for a step outside the group's items.
-QString StepText(engine::Group group, int itemIndex) {
-    const QString name = QString::fromStdString(exporting::StepName(group, itemIndex));
-    if (name.isEmpty()) return QStringLiteral(" ");
-    if (group == engine::Group::Interest) return name + QLatin1Char('%');
-    return QLatin1Char('$') + name;
+// "1000 €", "1/8%"); a blank for a step outside the group's items.
+QString StepText(engine::Group group, int itemIndex, const engine::RegionalSettings& rs) {
+    const std::string name = exporting::StepName(group, itemIndex);
+    if (name.empty()) return QStringLiteral(" ");
+    if (group == engine::Group::Interest) return QString::fromStdString(name) + QLatin1Char('%');
+    return QString::fromStdString(engine::CurrencyAround(name, rs));
 }
 
 // What an axis's caption says of its increment group, and the text of the
 // step the spread was calculated with.
-QString StepCaption(engine::Group group, int itemIndex) {
-    const QString step = StepText(group, itemIndex);
+QString StepCaption(engine::Group group, int itemIndex, const engine::RegionalSettings& rs) {
+    const QString step = StepText(group, itemIndex, rs);
     switch (group) {
         case engine::Group::Loan:
             return TQRPaymentChart::tr("Loan Amounts incremented by %1").arg(step);
@@ -371,8 +371,8 @@ void TQRPaymentChart::PageHeaderBeforePrint() {
     const engine::RegionalSettings& rs = FSource->Regional();
     const engine::Spread& spread = FSource->LastSpread();
     const engine::ModeDescription& described = engine::Describe(spread.inputs.mode);
-    lblX = StepCaption(described.rows.step, spread.inputs.rowStep);
-    lblY = StepCaption(described.columns.step, spread.inputs.columnStep);
+    lblX = StepCaption(described.rows.step, spread.inputs.rowStep, rs);
+    lblY = StepCaption(described.columns.step, spread.inputs.columnStep, rs);
     const ModeTexts& texts = TextsOf(spread.inputs.mode);
     const std::array<QString*, 3> captions{&lbl1, &lbl2, &lbl3};
     const std::array<QString*, 3> values{&lblOne, &lblTwo, &lblThree};

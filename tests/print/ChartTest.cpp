@@ -226,6 +226,19 @@ TEST_F(ChartTest, HeaderShowsTheSpreadsInputsWhileRowsShowItsAxes) {
     EXPECT_EQ(Named(page, QStringLiteral("lblColumn1"))[6]->text, QStringLiteral(" $100,000"));
 }
 
+// The step's amount carries the currency symbol where the regional settings put
+// it, as every other amount on the page does.
+TEST_F(ChartTest, MoneyStepsCarryTheRegionalCurrencySymbol) {
+    FakeChartSource source(1);
+    source.regional.currencySymbol = "\u20ac";
+    source.regional.positiveCurrencyFormat = 3;
+    const ChartPage& page = Prepared(source);
+    EXPECT_EQ(One(page, QStringLiteral("lblX")).text,
+              QStringLiteral("Payment Amounts incremented by 75 \u20ac"));
+    EXPECT_EQ(One(page, QStringLiteral("lblY")).text,
+              QStringLiteral("Interest Rates incremented by 1/2%"));
+}
+
 TEST_F(ChartTest, APreparationAgainFromUnchangedSourcesGivesTheSamePage) {
     FakeChartSource source(3);
     const ChartPage first = Prepared(source);

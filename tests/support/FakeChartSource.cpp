@@ -9,7 +9,7 @@ FakeChartSource::FakeChartSource(int mode) {
 }
 
 QString FakeChartSource::ShownCell(int column, int row) const {
-    return QString::fromStdString(exporting::ShownCell(spread, {column, row}, FRegional));
+    return QString::fromStdString(exporting::ShownCell(spread, {column, row}, regional));
 }
 
 const engine::Spread& FakeChartSource::LastSpread() const {

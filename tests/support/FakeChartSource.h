@@ -16,6 +16,9 @@ public:
     // The spread the chart reads; a test may change it after it is made.
     engine::Spread spread;
 
+    // The regional settings the chart formats with; a test may change them.
+    engine::RegionalSettings regional = engine::RegionalSettings::UnitedStates();
+
     // Called whenever the chart reads the spread; lets a test act mid-preparation.
     std::function<void()> onSpreadRead;
     // How often the chart has read the spread.
@@ -26,8 +29,5 @@ public:
 
     // ChartSource
     const engine::Spread& LastSpread() const override;
-    const engine::RegionalSettings& Regional() const override { return FRegional; }
-
-private:
-    engine::RegionalSettings FRegional = engine::RegionalSettings::UnitedStates();
+    const engine::RegionalSettings& Regional() const override { return regional; }
 };
