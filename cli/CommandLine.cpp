@@ -12,6 +12,7 @@
 #include "cli/SpreadCommand.h"
 #include "engine/errors.h"
 #include "engine/schedule.h"
+#include "export/ErrorTexts.h"
 #include "export/MathErrorText.h"
 #include "export/ProductPage.h"
 #include "tarnquist_config.h"
@@ -283,7 +284,9 @@ int RunArguments(const QStringList& arguments, std::ostream& out, std::ostream& 
         err << kMathErrorText << '\n';
         return kNoValidResult;
     } catch (const engine::NotRepaidError& error) {
-        err << kProgram << ": " << error.what() << '\n';
+        err << kProgram << ": "
+            << exporting::NotRepaidText(error.reason(), exporting::Wording::Original).toStdString()
+            << '\n';
         return kNotRepaid;
     } catch (const std::exception& error) {
         err << kProgram << ": " << error.what() << '\n';

@@ -5,6 +5,7 @@
 #include "cli/CliOptions.h"
 #include "engine/numtext.h"
 #include "engine/offers.h"
+#include "export/ErrorTexts.h"
 #include "export/OfferTable.h"
 #include "export/PlainNumbers.h"
 #include "export/Regional.h"
@@ -103,8 +104,10 @@ engine::OfferComparison Compare(const QCommandLineParser& parser,
     try {
         return engine::CompareOffers(offers, horizon);
     } catch (const engine::OfferError& error) {
-        if (!error.offer()) throw UsageError("--" + kHorizon.toStdString() + ": " + error.what());
-        RefuseOffer(parser.values(kOffer).at(static_cast<qsizetype>(*error.offer())), error.what());
+        const std::string why =
+            exporting::OfferErrorText(error, exporting::Wording::Original).toStdString();
+        if (!error.offer()) throw UsageError("--" + kHorizon.toStdString() + ": " + why);
+        RefuseOffer(parser.values(kOffer).at(static_cast<qsizetype>(*error.offer())), why);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "cli/CliOptions.h"
 #include "engine/errors.h"
 #include "engine/payoff.h"
+#include "export/ErrorTexts.h"
 #include "export/PlainNumbers.h"
 #include "export/Regional.h"
 #include "export/ScheduleCsv.h"
@@ -91,6 +92,9 @@ engine::ExtraPlan ReadPlan(const QCommandLineParser& parser) {
     return plan;
 }
 
+// Read by scripts as well as people, so in the English originals whatever the language.
+constexpr exporting::Wording kWording = exporting::Wording::Original;
+
 // The option that gave the input the plan refuses.
 QString OptionOf(engine::PlanError::Input input) {
     switch (input) {
@@ -111,12 +115,10 @@ engine::PlannedSchedule Planned(const QCommandLineParser& parser, const engine::
     try {
         return engine::MakePlannedSchedule(loan, plan);
     } catch (const engine::PlanError& error) {
-        throw UsageError("--" + OptionOf(error.input).toStdString() + ": " + error.what());
+        throw UsageError("--" + OptionOf(error.input).toStdString() + ": " +
+                         exporting::PlanErrorText(error, kWording).toStdString());
     }
 }
-
-// Read by scripts as well as people, so in the English originals whatever the language.
-constexpr exporting::Wording kWording = exporting::Wording::Original;
 
 std::string ShownSchedule(const engine::PlannedSchedule& planned) {
     const engine::RegionalSettings rs = RegionalFromSystem();

@@ -4,42 +4,36 @@
 #include <cmath>
 #include <numeric>
 
-#include "engine/translatable.h"
-
 namespace engine {
 namespace {
 
 // Amounts from this up lose their cents in a double; the schedule refuses them.
 constexpr double kLargestAmount = 1e13;
 
-void Require(bool condition, OfferField field, std::size_t index, const char* message) {
-    if (!condition) throw OfferError(field, index, message);
+void Require(bool condition, OfferField field, std::size_t index, OfferProblem problem) {
+    if (!condition) throw OfferError(field, index, problem);
 }
 
 void CheckAmounts(const Offer& offer, std::size_t index) {
     Require(std::isfinite(offer.loan) && offer.loan > 0, OfferField::Loan, index,
-            ENGINE_TRANSLATE_NOOP("engine", "The loan amount is not above 0.00."));
-    Require(offer.loan < kLargestAmount, OfferField::Loan, index,
-            ENGINE_TRANSLATE_NOOP(
-                "engine", "The loan amount is too large: it must be below 10,000,000,000,000."));
+            OfferProblem::NoLoan);
+    Require(offer.loan < kLargestAmount, OfferField::Loan, index, OfferProblem::LoanTooLarge);
     Require(std::isfinite(offer.annualRatePercent) && offer.annualRatePercent >= 0 &&
                 offer.annualRatePercent <= kMaxOfferRatePercent,
-            OfferField::Rate, index,
-            ENGINE_TRANSLATE_NOOP("engine", "The rate must be from 0% to 100%."));
+            OfferField::Rate, index, OfferProblem::RateRange);
     Require(offer.months >= 1 && offer.months <= kMaxOfferMonths, OfferField::Months, index,
-            ENGINE_TRANSLATE_NOOP("engine", "The term must be from 1 to 999 months."));
+            OfferProblem::TermRange);
     Require(
         std::isfinite(offer.pointsPercent) && offer.pointsPercent >= 0 && offer.pointsPercent < 100,
-        OfferField::Points, index,
-        ENGINE_TRANSLATE_NOOP("engine", "The points must be from 0% to less than 100%."));
+        OfferField::Points, index, OfferProblem::PointsRange);
     Require(std::isfinite(offer.closingFees) && offer.closingFees >= 0, OfferField::ClosingFees,
-            index, ENGINE_TRANSLATE_NOOP("engine", "The fees paid at closing are negative."));
+            index, OfferProblem::NegativeClosingFees);
     Require(offer.closingFees < kLargestAmount, OfferField::ClosingFees, index,
-            ENGINE_TRANSLATE_NOOP("engine", "The fees paid at closing are too large."));
+            OfferProblem::ClosingFeesTooLarge);
     Require(std::isfinite(offer.financedFees) && offer.financedFees >= 0, OfferField::FinancedFees,
-            index, ENGINE_TRANSLATE_NOOP("engine", "The fees added to the loan are negative."));
+            index, OfferProblem::NegativeFinancedFees);
     Require(offer.financedFees < kLargestAmount - offer.loan, OfferField::FinancedFees, index,
-            ENGINE_TRANSLATE_NOOP("engine", "The loan with the fees added to it is too large."));
+            OfferProblem::FinancedLoanTooLarge);
 }
 
 // An amount in cents, rounded as its currency text rounds it, like the
@@ -59,20 +53,13 @@ Schedule FinancedSchedule(const Offer& offer, Cents principal, std::size_t index
     // interest to the cent; at 0 % a loan of a few cents over a long term has
     // no payment. Either way the last payment alone would repay the loan.
     const bool noRate = offer.annualRatePercent == 0;
-    Require(
-        loan.payment > MonthlyInterest(principal, offer.annualRatePercent),
-        noRate ? OfferField::Loan : OfferField::Rate, index,
-        noRate
-            ? ENGINE_TRANSLATE_NOOP(
-                  "engine", "The loan is too small for a payment of at least 0.01 over this term.")
-            : ENGINE_TRANSLATE_NOOP(
-                  "engine",
-                  "At this rate over this term the payment does not exceed the first month's "
-                  "interest: shorten the term or lower the rate."));
+    Require(loan.payment > MonthlyInterest(principal, offer.annualRatePercent),
+            noRate ? OfferField::Loan : OfferField::Rate, index,
+            noRate ? OfferProblem::LoanTooSmallForPayment : OfferProblem::PaymentNotAboveInterest);
     try {
         return MakeSchedule(loan);
     } catch (const NotRepaidError& error) {
-        throw OfferError(OfferField::Loan, index, error.what());
+        throw OfferError(OfferField::Loan, index, OfferProblem::NotRepaid, error.reason());
     }
 }
 
@@ -130,9 +117,13 @@ std::optional<int32_t> BreakEven(const std::vector<Cents>& offer,
 
 }  // namespace
 
-OfferError::OfferError(OfferField field, std::optional<std::size_t> offer,
-                       const std::string& message)
-    : std::invalid_argument(message), FField(field), FOffer(offer) {}
+OfferError::OfferError(OfferField field, std::optional<std::size_t> offer, OfferProblem problem,
+                       NotRepaidReason notRepaid)
+    : std::invalid_argument("the offers cannot be compared"),
+      FField(field),
+      FOffer(offer),
+      FProblem(problem),
+      FNotRepaid(notRepaid) {}
 
 long double ActuarialMonthlyRate(Cents amountFinanced, const std::vector<Cents>& payments) {
     if (amountFinanced <= 0 ||
@@ -188,12 +179,8 @@ OfferResult EvaluateOffer(const Offer& offer, std::size_t index, int32_t lastMon
     result.financedFees = ToCents(offer.financedFees);
     result.atClosing = result.points + result.closingFees;
     result.amountFinanced = result.loan - result.atClosing;
-    Require(
-        result.amountFinanced > 0, OfferField::AmountFinanced, index,
-        ENGINE_TRANSLATE_NOOP(
-            "engine",
-            "The points and the fees paid at closing leave no amount financed: they must be less "
-            "than the loan amount."));
+    Require(result.amountFinanced > 0, OfferField::AmountFinanced, index,
+            OfferProblem::NoAmountFinanced);
 
     result.schedule = FinancedSchedule(offer, result.loan + result.financedFees, index);
     result.payment = result.schedule.loan.payment;
@@ -218,13 +205,10 @@ int32_t LongestTerm(const std::vector<Offer>& offers) {
 
 OfferComparison CompareOffers(const std::vector<Offer>& offers, int32_t horizonMonths) {
     if (offers.size() < kMinOffers || offers.size() > kMaxOffers) {
-        throw OfferError(OfferField::Count, std::nullopt,
-                         ENGINE_TRANSLATE_NOOP("engine", "Compare two to four offers."));
+        throw OfferError(OfferField::Count, std::nullopt, OfferProblem::OfferCount);
     }
     if (horizonMonths < 0 || horizonMonths > kMaxHorizonMonths) {
-        throw OfferError(OfferField::Horizon, std::nullopt,
-                         ENGINE_TRANSLATE_NOOP(
-                             "engine", "The horizon must be from 0 to 1200 months (100 years)."));
+        throw OfferError(OfferField::Horizon, std::nullopt, OfferProblem::HorizonRange);
     }
     OfferComparison comparison;
     comparison.horizonMonths = horizonMonths;

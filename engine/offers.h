@@ -46,18 +46,44 @@ enum class OfferField {
     AmountFinanced,  // the loan less the points and closing fees
 };
 
-// An offer, or a comparison, that cannot be worked out; what() says why, for
-// the user, and field() which input to correct.
+// Why an offer, or a comparison, cannot be worked out.
+enum class OfferProblem {
+    OfferCount,    // not two to four offers
+    HorizonRange,  // outside 0 to kMaxHorizonMonths
+    NoLoan,        // not above 0.00
+    LoanTooLarge,  // ten trillion or more
+    RateRange,     // outside 0 to 100 %
+    TermRange,     // outside 1 to 999 months
+    PointsRange,   // outside 0 to below 100 %
+    NegativeClosingFees,
+    ClosingFeesTooLarge,
+    NegativeFinancedFees,
+    FinancedLoanTooLarge,    // the loan with the financed fees
+    NoAmountFinanced,        // the points and closing fees take the whole loan
+    LoanTooSmallForPayment,  // at 0 %: no payment of at least 0.01 over the term
+    PaymentNotAboveInterest,
+    NotRepaid,  // the schedule refused it; notRepaid() says why
+};
+
+// An offer, or a comparison, that cannot be worked out: problem() says why
+// (export/ words it for the user), field() which input to correct; what() is a
+// fixed text for developers.
 class OfferError : public std::invalid_argument {
 public:
-    OfferError(OfferField field, std::optional<std::size_t> offer, const std::string& message);
+    OfferError(OfferField field, std::optional<std::size_t> offer, OfferProblem problem,
+               NotRepaidReason notRepaid = NotRepaidReason::PaymentTooSmall);
     OfferField field() const { return FField; }
     // The offer's index in the comparison; none for the count and the horizon.
     std::optional<std::size_t> offer() const { return FOffer; }
+    OfferProblem problem() const { return FProblem; }
+    // Why the schedule refused the offer, for OfferProblem::NotRepaid.
+    NotRepaidReason notRepaid() const { return FNotRepaid; }
 
 private:
     OfferField FField;
     std::optional<std::size_t> FOffer;
+    OfferProblem FProblem;
+    NotRepaidReason FNotRepaid;
 };
 
 // What one offer comes to. Money in cents.

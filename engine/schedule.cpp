@@ -8,7 +8,6 @@
 
 #include "engine/decimal_form.h"
 #include "engine/formulas.h"
-#include "engine/translatable.h"
 
 namespace engine {
 namespace {
@@ -82,35 +81,30 @@ Cents InterestOn(Cents balance, const RateDecimal& rate) {
     return static_cast<Cents>(DivideRounded(numerator, 1200 * PowerOfTen(-rate.exponent)));
 }
 
-void Require(bool condition, const char* message) {
-    if (!condition) throw NotRepaidError(message);
+void Require(bool condition, NotRepaidReason reason) {
+    if (!condition) throw NotRepaidError(reason);
 }
 
-void RequireInPlan(bool condition, PlanError::Input input, const std::string& message) {
-    if (!condition) throw PlanError(input, message);
+void RequireInPlan(bool condition, PlanError::Input input, PlanError::Problem problem) {
+    if (!condition) throw PlanError(input, problem);
 }
 
 void CheckExtraAmount(Cents amount, PlanError::Input input) {
-    RequireInPlan(amount >= 0, input,
-                  ENGINE_TRANSLATE_NOOP("engine", "An extra payment is negative."));
-    RequireInPlan(
-        amount < kLargestTotal, input,
-        ENGINE_TRANSLATE_NOOP("engine", "An extra payment is too large for a repayment schedule."));
+    RequireInPlan(amount >= 0, input, PlanError::Problem::NegativeExtra);
+    RequireInPlan(amount < kLargestTotal, input, PlanError::Problem::ExtraTooLarge);
 }
 
 void CheckPlan(const ScheduleLoan& loan, const ExtraPlan& plan) {
     using Input = PlanError::Input;
+    using Problem = PlanError::Problem;
     RequireInPlan(!plan.firstPayment || IsFirstPaymentDate(*plan.firstPayment), Input::FirstPayment,
-                  ENGINE_TRANSLATE_NOOP(
-                      "engine", "The first payment date is not a date from the year 1 to 9899."));
+                  Problem::NoFirstPaymentDate);
     CheckExtraAmount(plan.monthlyExtra, Input::MonthlyExtra);
-    RequireInPlan(plan.monthlyExtraFrom >= 1, Input::MonthlyExtraFrom,
-                  ENGINE_TRANSLATE_NOOP("engine", "The extra each month starts before month 1."));
+    RequireInPlan(plan.monthlyExtraFrom >= 1, Input::MonthlyExtraFrom, Problem::ExtraBeforeMonth1);
     for (const OneOffExtra& oneOff : plan.oneOffs) {
         CheckExtraAmount(oneOff.amount, Input::OneOff);
-        RequireInPlan(oneOff.month >= 1 && oneOff.month <= loan.months, Input::OneOff,
-                      "A one-off extra payment falls in month " + std::to_string(oneOff.month) +
-                          ", outside the term of " + std::to_string(loan.months) + " months.");
+        if (oneOff.month < 1 || oneOff.month > loan.months)
+            throw PlanError(Input::OneOff, Problem::OneOffOutsideTerm, oneOff.month, loan.months);
     }
 }
 
@@ -133,31 +127,17 @@ Cents PaymentOver(Cents balance, double annualRatePercent, int32_t months) {
 }
 
 void CheckRepays(const ScheduleLoan& loan) {
-    Require(
-        loan.annualRatePercent >= 0,
-        ENGINE_TRANSLATE_NOOP(
-            "engine", "The rate is negative. A repayment schedule needs a rate of 0% or more."));
-    Require(loan.annualRatePercent < kLargestRate,
-            ENGINE_TRANSLATE_NOOP("engine", "The rate is too large for a repayment schedule."));
+    using Reason = NotRepaidReason;
+    Require(loan.annualRatePercent >= 0, Reason::NegativeRate);
+    Require(loan.annualRatePercent < kLargestRate, Reason::RateTooLarge);
     Require(loan.loan < kLargestTotal &&
                 loan.payment <= kLargestTotal / std::max(loan.months, int32_t{1}),
-            ENGINE_TRANSLATE_NOOP("engine", "The amounts are too large for a repayment schedule."));
-    Require(loan.loan > 0,
-            ENGINE_TRANSLATE_NOOP("engine",
-                                  "The loan amount is not above 0.00: there is nothing to repay."));
-    Require(
-        loan.payment > MonthlyInterest(loan.loan, loan.annualRatePercent),
-        ENGINE_TRANSLATE_NOOP(
-            "engine",
-            "The payment is not above the first month's interest, so the loan is never repaid."));
-    Require(loan.months >= 1,
-            ENGINE_TRANSLATE_NOOP(
-                "engine",
-                "The term is 0 months. A repayment schedule needs a term of at least one month."));
-    Require(loan.months <= kMaxScheduleMonths,
-            ENGINE_TRANSLATE_NOOP(
-                "engine",
-                "The loan takes more than 1200 months to repay. No schedule is shown for it."));
+            Reason::AmountsTooLarge);
+    Require(loan.loan > 0, Reason::NoLoan);
+    Require(loan.payment > MonthlyInterest(loan.loan, loan.annualRatePercent),
+            Reason::PaymentTooSmall);
+    Require(loan.months >= 1, Reason::NoTerm);
+    Require(loan.months <= kMaxScheduleMonths, Reason::TooLong);
 }
 
 void AddToTotals(ScheduleTotals& totals, const ScheduleRow& row) {
@@ -173,10 +153,12 @@ void AddToTotals(ScheduleTotals& totals, const ScheduleRow& row) {
 
 }  // namespace
 
+NotRepaidError::NotRepaidError(NotRepaidReason reason)
+    : std::runtime_error("the loan has no repayment schedule"), FReason(reason) {}
+
 Cents AmountInCents(double amount) {
     if (!std::isfinite(amount) || std::fabs(amount) >= kLargestAmount) {
-        throw NotRepaidError(
-            ENGINE_TRANSLATE_NOOP("engine", "The amounts are too large for a repayment schedule."));
+        throw NotRepaidError(NotRepaidReason::AmountsTooLarge);
     }
     return Hundredths(amount);
 }

@@ -41,10 +41,26 @@ struct ScheduleLoan {
     Cents payment = 0;
 };
 
-// A loan that has no repayment schedule; what() says why, for the user.
+// Why a loan has no repayment schedule.
+enum class NotRepaidReason {
+    NegativeRate,
+    RateTooLarge,
+    AmountsTooLarge,
+    NoLoan,           // the loan is not above 0.00
+    PaymentTooSmall,  // not above the first month's interest
+    NoTerm,           // below one month
+    TooLong,          // more than kMaxScheduleMonths
+};
+
+// A loan that has no repayment schedule; reason() says why (export/ words it for
+// the user), what() is a fixed text for developers.
 class NotRepaidError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit NotRepaidError(NotRepaidReason reason);
+    NotRepaidReason reason() const { return FReason; }
+
+private:
+    NotRepaidReason FReason;
 };
 
 // An amount rounded to cents as its currency text rounds it (half away from
@@ -62,13 +78,28 @@ ScheduleLoan RoundedLoan(const SpreadLoan& loan);
 // decimal value, so that 9% is exactly 0.75% a month, as on paper.
 Cents MonthlyInterest(Cents balance, double annualRatePercent);
 
-// A plan with an invalid input; `input` says which, what() why, for the user.
+// A plan with an invalid input; `input` says which and `problem` why (export/
+// words it for the user), what() is a fixed text for developers.
 class PlanError : public std::invalid_argument {
 public:
     enum class Input { FirstPayment, MonthlyExtra, MonthlyExtraFrom, OneOff };
-    PlanError(Input input, const std::string& message)
-        : std::invalid_argument(message), input(input) {}
+    enum class Problem {
+        NoFirstPaymentDate,  // not a date from the year 1 to 9899
+        NegativeExtra,
+        ExtraTooLarge,
+        ExtraBeforeMonth1,
+        OneOffOutsideTerm,  // in `month`, outside the term of `term` months
+    };
+    PlanError(Input input, Problem problem, int32_t month = 0, int32_t term = 0)
+        : std::invalid_argument("the extra payments cannot apply to this loan"),
+          input(input),
+          problem(problem),
+          month(month),
+          term(term) {}
     Input input;
+    Problem problem;
+    int32_t month;
+    int32_t term;
 };
 
 // A sum paid beyond the regular payment once, with the payment of `month`. A

@@ -186,6 +186,113 @@ Rückgabewert 64 abgelehnt.
     </message>
 </context>
 <context>
+    <name>ErrorTexts</name>
+    <message>
+        <source>The loan amount is not above 0.00.</source>
+        <translation>Der Darlehensbetrag ist nicht größer als 0,00.</translation>
+    </message>
+    <message>
+        <source>The loan amount is too large: it must be below 10,000,000,000,000.</source>
+        <translation>Der Darlehensbetrag ist zu groß: Er muss unter 10.000.000.000.000 liegen.</translation>
+    </message>
+    <message>
+        <source>The rate must be from 0% to 100%.</source>
+        <translation>Der Zinssatz muss zwischen 0 % und 100 % liegen.</translation>
+    </message>
+    <message>
+        <source>The term must be from 1 to 999 months.</source>
+        <translation>Die Laufzeit muss zwischen 1 und 999 Monaten liegen.</translation>
+    </message>
+    <message>
+        <source>The points must be from 0% to less than 100%.</source>
+        <translation>Das Disagio muss mindestens 0 % und weniger als 100 % betragen.</translation>
+    </message>
+    <message>
+        <source>The fees paid at closing are negative.</source>
+        <translation>Die bei Abschluss gezahlten Gebühren sind negativ.</translation>
+    </message>
+    <message>
+        <source>The fees paid at closing are too large.</source>
+        <translation>Die bei Abschluss gezahlten Gebühren sind zu hoch.</translation>
+    </message>
+    <message>
+        <source>The fees added to the loan are negative.</source>
+        <translation>Die mitfinanzierten Gebühren sind negativ.</translation>
+    </message>
+    <message>
+        <source>The loan with the fees added to it is too large.</source>
+        <translation>Das Darlehen mit den mitfinanzierten Gebühren ist zu groß.</translation>
+    </message>
+    <message>
+        <source>The loan is too small for a payment of at least 0.01 over this term.</source>
+        <translation>Das Darlehen ist zu klein für eine Rate von mindestens 0,01 über diese Laufzeit.</translation>
+    </message>
+    <message>
+        <source>At this rate over this term the payment does not exceed the first month&apos;s interest: shorten the term or lower the rate.</source>
+        <translation>Bei diesem Zinssatz und dieser Laufzeit übersteigt die Rate nicht die Zinsen des ersten Monats: Verkürzen Sie die Laufzeit oder senken Sie den Zinssatz.</translation>
+    </message>
+    <message>
+        <source>The points and the fees paid at closing leave no amount financed: they must be less than the loan amount.</source>
+        <translation>Disagio und Abschlussgebühren lassen keinen Auszahlungsbetrag übrig: Sie müssen kleiner als der Darlehensbetrag sein.</translation>
+    </message>
+    <message>
+        <source>Compare two to four offers.</source>
+        <translation>Vergleichen Sie zwei bis vier Angebote.</translation>
+    </message>
+    <message>
+        <source>The horizon must be from 0 to 1200 months (100 years).</source>
+        <translation>Der Betrachtungszeitraum muss zwischen 0 und 1200 Monaten (100 Jahren) liegen.</translation>
+    </message>
+    <message>
+        <source>An extra payment is negative.</source>
+        <translation>Eine Sondertilgung ist negativ.</translation>
+    </message>
+    <message>
+        <source>An extra payment is too large for a repayment schedule.</source>
+        <translation>Eine Sondertilgung ist für einen Tilgungsplan zu groß.</translation>
+    </message>
+    <message>
+        <source>The first payment date is not a date from the year 1 to 9899.</source>
+        <translation>Das Datum der ersten Rate liegt nicht zwischen dem Jahr 1 und 9899.</translation>
+    </message>
+    <message>
+        <source>The extra each month starts before month 1.</source>
+        <translation>Die monatliche Sondertilgung beginnt vor Monat 1.</translation>
+    </message>
+    <message>
+        <source>The rate is negative. A repayment schedule needs a rate of 0% or more.</source>
+        <translation>Der Zinssatz ist negativ. Ein Tilgungsplan braucht einen Zinssatz von 0 % oder mehr.</translation>
+    </message>
+    <message>
+        <source>The rate is too large for a repayment schedule.</source>
+        <translation>Der Zinssatz ist für einen Tilgungsplan zu hoch.</translation>
+    </message>
+    <message>
+        <source>The amounts are too large for a repayment schedule.</source>
+        <translation>Die Beträge sind für einen Tilgungsplan zu groß.</translation>
+    </message>
+    <message>
+        <source>The loan amount is not above 0.00: there is nothing to repay.</source>
+        <translation>Der Darlehensbetrag ist nicht größer als 0,00: Es gibt nichts zu tilgen.</translation>
+    </message>
+    <message>
+        <source>The payment is not above the first month&apos;s interest, so the loan is never repaid.</source>
+        <translation>Die Rate ist nicht größer als die Zinsen des ersten Monats, daher wird das Darlehen nie getilgt.</translation>
+    </message>
+    <message>
+        <source>The term is 0 months. A repayment schedule needs a term of at least one month.</source>
+        <translation>Die Laufzeit beträgt 0 Monate. Ein Tilgungsplan braucht eine Laufzeit von mindestens einem Monat.</translation>
+    </message>
+    <message>
+        <source>The loan takes more than 1200 months to repay. No schedule is shown for it.</source>
+        <translation>Die Tilgung des Darlehens dauert mehr als 1200 Monate. Dafür wird kein Tilgungsplan angezeigt.</translation>
+    </message>
+    <message>
+        <source>A one-off extra payment falls in month %1, outside the term of %2 months.</source>
+        <translation>Eine einmalige Sondertilgung fällt in Monat %1, außerhalb der Laufzeit von %2 Monaten.</translation>
+    </message>
+</context>
+<context>
     <name>ExportFile</name>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
@@ -1881,109 +1988,6 @@ This will close %1.</source>
     <message>
         <source>No Updated Version Available</source>
         <translation>Keine neuere Version verfügbar</translation>
-    </message>
-</context>
-<context>
-    <name>engine</name>
-    <message>
-        <source>The loan amount is not above 0.00.</source>
-        <translation>Der Darlehensbetrag ist nicht größer als 0,00.</translation>
-    </message>
-    <message>
-        <source>The loan amount is too large: it must be below 10,000,000,000,000.</source>
-        <translation>Der Darlehensbetrag ist zu groß: Er muss unter 10.000.000.000.000 liegen.</translation>
-    </message>
-    <message>
-        <source>The rate must be from 0% to 100%.</source>
-        <translation>Der Zinssatz muss zwischen 0 % und 100 % liegen.</translation>
-    </message>
-    <message>
-        <source>The term must be from 1 to 999 months.</source>
-        <translation>Die Laufzeit muss zwischen 1 und 999 Monaten liegen.</translation>
-    </message>
-    <message>
-        <source>The points must be from 0% to less than 100%.</source>
-        <translation>Das Disagio muss mindestens 0 % und weniger als 100 % betragen.</translation>
-    </message>
-    <message>
-        <source>The fees paid at closing are negative.</source>
-        <translation>Die bei Abschluss gezahlten Gebühren sind negativ.</translation>
-    </message>
-    <message>
-        <source>The fees paid at closing are too large.</source>
-        <translation>Die bei Abschluss gezahlten Gebühren sind zu hoch.</translation>
-    </message>
-    <message>
-        <source>The fees added to the loan are negative.</source>
-        <translation>Die mitfinanzierten Gebühren sind negativ.</translation>
-    </message>
-    <message>
-        <source>The loan with the fees added to it is too large.</source>
-        <translation>Das Darlehen mit den mitfinanzierten Gebühren ist zu groß.</translation>
-    </message>
-    <message>
-        <source>The loan is too small for a payment of at least 0.01 over this term.</source>
-        <translation>Das Darlehen ist zu klein für eine Rate von mindestens 0,01 über diese Laufzeit.</translation>
-    </message>
-    <message>
-        <source>At this rate over this term the payment does not exceed the first month&apos;s interest: shorten the term or lower the rate.</source>
-        <translation>Bei diesem Zinssatz und dieser Laufzeit übersteigt die Rate nicht die Zinsen des ersten Monats: Verkürzen Sie die Laufzeit oder senken Sie den Zinssatz.</translation>
-    </message>
-    <message>
-        <source>The points and the fees paid at closing leave no amount financed: they must be less than the loan amount.</source>
-        <translation>Disagio und Abschlussgebühren lassen keinen Auszahlungsbetrag übrig: Sie müssen kleiner als der Darlehensbetrag sein.</translation>
-    </message>
-    <message>
-        <source>Compare two to four offers.</source>
-        <translation>Vergleichen Sie zwei bis vier Angebote.</translation>
-    </message>
-    <message>
-        <source>The horizon must be from 0 to 1200 months (100 years).</source>
-        <translation>Der Betrachtungszeitraum muss zwischen 0 und 1200 Monaten (100 Jahren) liegen.</translation>
-    </message>
-    <message>
-        <source>An extra payment is negative.</source>
-        <translation>Eine Sondertilgung ist negativ.</translation>
-    </message>
-    <message>
-        <source>An extra payment is too large for a repayment schedule.</source>
-        <translation>Eine Sondertilgung ist für einen Tilgungsplan zu groß.</translation>
-    </message>
-    <message>
-        <source>The first payment date is not a date from the year 1 to 9899.</source>
-        <translation>Das Datum der ersten Rate liegt nicht zwischen dem Jahr 1 und 9899.</translation>
-    </message>
-    <message>
-        <source>The extra each month starts before month 1.</source>
-        <translation>Die monatliche Sondertilgung beginnt vor Monat 1.</translation>
-    </message>
-    <message>
-        <source>The rate is negative. A repayment schedule needs a rate of 0% or more.</source>
-        <translation>Der Zinssatz ist negativ. Ein Tilgungsplan braucht einen Zinssatz von 0 % oder mehr.</translation>
-    </message>
-    <message>
-        <source>The rate is too large for a repayment schedule.</source>
-        <translation>Der Zinssatz ist für einen Tilgungsplan zu hoch.</translation>
-    </message>
-    <message>
-        <source>The amounts are too large for a repayment schedule.</source>
-        <translation>Die Beträge sind für einen Tilgungsplan zu groß.</translation>
-    </message>
-    <message>
-        <source>The loan amount is not above 0.00: there is nothing to repay.</source>
-        <translation>Der Darlehensbetrag ist nicht größer als 0,00: Es gibt nichts zu tilgen.</translation>
-    </message>
-    <message>
-        <source>The payment is not above the first month&apos;s interest, so the loan is never repaid.</source>
-        <translation>Die Rate ist nicht größer als die Zinsen des ersten Monats, daher wird das Darlehen nie getilgt.</translation>
-    </message>
-    <message>
-        <source>The term is 0 months. A repayment schedule needs a term of at least one month.</source>
-        <translation>Die Laufzeit beträgt 0 Monate. Ein Tilgungsplan braucht eine Laufzeit von mindestens einem Monat.</translation>
-    </message>
-    <message>
-        <source>The loan takes more than 1200 months to repay. No schedule is shown for it.</source>
-        <translation>Die Tilgung des Darlehens dauert mehr als 1200 Monate. Dafür wird kein Tilgungsplan angezeigt.</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "Fonts.h"
+#include "export/ErrorTexts.h"
 #include "export/OfferTable.h"
 #include "print/OfferPage.h"
 #include "print/Qrchart.h"
@@ -412,7 +413,7 @@ void TfrmCompare::Recalculate() {
     } catch (const engine::OfferError& error) {
         const QString who =
             error.offer() ? tr("Offer %1: ").arg(kNames.at(*error.offer())) : QString();
-        ClearResults(who + QCoreApplication::translate("engine", error.what()));
+        ClearResults(who + exporting::OfferErrorText(error, exporting::Wording::Translated));
         return;
     }
     ShowResults();

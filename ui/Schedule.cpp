@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "Fonts.h"
+#include "export/ErrorTexts.h"
 #include "export/ScheduleCsv.h"
 #include "export/ScheduleTable.h"
 #include "print/Qrchart.h"
@@ -59,6 +60,15 @@ QString PlanErrorLabel(engine::PlanError::Input input) {
     }
     return TfrmSchedule::tr("One-off extras");
 }
+
+// A one-off row whose month the window cannot read, said in the user's words;
+// the plan never reaches the engine.
+class UnreadableOneOff : public std::runtime_error {
+public:
+    explicit UnreadableOneOff(QString message)
+        : std::runtime_error("unreadable one-off extra"), message(std::move(message)) {}
+    QString message;
+};
 
 QTableWidget* CompactTable(const QStringList& header, const QString& name, QWidget* parent) {
     auto* table = new QTableWidget(0, static_cast<int>(header.size()), parent);
@@ -297,7 +307,7 @@ void TfrmSchedule::ShowCell(const engine::Spread& spread, int column, int row,
     try {
         ShowLoan(engine::CellLoan(spread, column, row));
     } catch (const engine::NotRepaidError& error) {
-        ShowInformation(QCoreApplication::translate("engine", error.what()));
+        ShowInformation(exporting::NotRepaidText(error.reason(), kWording));
     }
 }
 
@@ -324,6 +334,10 @@ void TfrmSchedule::ShowLoan(const engine::SpreadLoan& loan) {
 
 void TfrmSchedule::Recalculate() {
     if (FScheduleLoan.months == 0) return;  // no loan shown yet
+    const auto showPlanError = [this](engine::PlanError::Input input, const QString& why) {
+        lblPlanError->setText(PlanErrorLabel(input) + QStringLiteral(": ") + why);
+        lblPlanError->show();
+    };
     try {
         const engine::ExtraPlan plan = PlanOfInputs();
         FPlanned = engine::MakePlannedSchedule(FScheduleLoan, plan);
@@ -331,9 +345,9 @@ void TfrmSchedule::Recalculate() {
         FPlan = plan;
         lblPlanError->hide();
     } catch (const engine::PlanError& error) {
-        lblPlanError->setText(PlanErrorLabel(error.input) + QStringLiteral(": ") +
-                              QCoreApplication::translate("engine", error.what()));
-        lblPlanError->show();
+        showPlanError(error.input, exporting::PlanErrorText(error, kWording));
+    } catch (const UnreadableOneOff& error) {
+        showPlanError(engine::PlanError::Input::OneOff, error.message);
     }
     ShowPlanned();
 }
@@ -361,12 +375,10 @@ std::vector<engine::OneOffExtra> TfrmSchedule::OneOffsOfInputs(engine::Date firs
         if (!isMonth) {
             const QDate date = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
             if (!date.isValid())
-                throw engine::PlanError(engine::PlanError::Input::OneOff,
-                                        tr("row %1: '%2' is neither a month number "
-                                           "nor a date written YYYY-MM-DD.")
-                                            .arg(row + 1)
-                                            .arg(text)
-                                            .toStdString());
+                throw UnreadableOneOff(tr("row %1: '%2' is neither a month number "
+                                          "nor a date written YYYY-MM-DD.")
+                                           .arg(row + 1)
+                                           .arg(text));
             month = engine::PaymentMonthOf(firstPayment, EngineDate(date));
         }
         const double value = amount != nullptr ? amount->data(Qt::EditRole).toDouble() : 0;

@@ -269,22 +269,39 @@ TEST(PaymentDates, RowsCarryTheirDatesAndTheYearsFollowTheCalendar) {
 
 // ---- Plans that cannot apply ------------------------------------------------------
 
-TEST(ExtraPayments, PlansThatCannotApplySayWhichInput) {
+TEST(ExtraPayments, PlansThatCannotApplySayWhichInputAndWhy) {
     using Input = PlanError::Input;
+    using Problem = PlanError::Problem;
     const struct {
         const char* name;
         ExtraPlan plan;
         Input input;
+        Problem problem;
     } cases[] = {
-        {"31 February", {.firstPayment = 2024y / 2 / 31}, Input::FirstPayment},
-        {"year 9900", {.firstPayment = 9900y / 1 / 1}, Input::FirstPayment},
-        {"year 0", {.firstPayment = 0y / 1 / 1}, Input::FirstPayment},
-        {"negative monthly", {.monthlyExtra = -1}, Input::MonthlyExtra},
-        {"huge monthly", {.monthlyExtra = 1'000'000'000'000'000}, Input::MonthlyExtra},
-        {"from month 0", {.monthlyExtraFrom = 0}, Input::MonthlyExtraFrom},
-        {"month past the term", {.oneOffs = {{1, 100}, {361, 100}}}, Input::OneOff},
-        {"month 0", {.oneOffs = {{0, 100}}}, Input::OneOff},
-        {"negative one-off", {.oneOffs = {{12, -100}}}, Input::OneOff},
+        {"31 February",
+         {.firstPayment = 2024y / 2 / 31},
+         Input::FirstPayment,
+         Problem::NoFirstPaymentDate},
+        {"year 9900",
+         {.firstPayment = 9900y / 1 / 1},
+         Input::FirstPayment,
+         Problem::NoFirstPaymentDate},
+        {"year 0", {.firstPayment = 0y / 1 / 1}, Input::FirstPayment, Problem::NoFirstPaymentDate},
+        {"negative monthly", {.monthlyExtra = -1}, Input::MonthlyExtra, Problem::NegativeExtra},
+        {"huge monthly",
+         {.monthlyExtra = 1'000'000'000'000'000},
+         Input::MonthlyExtra,
+         Problem::ExtraTooLarge},
+        {"from month 0",
+         {.monthlyExtraFrom = 0},
+         Input::MonthlyExtraFrom,
+         Problem::ExtraBeforeMonth1},
+        {"month past the term",
+         {.oneOffs = {{1, 100}, {361, 100}}},
+         Input::OneOff,
+         Problem::OneOffOutsideTerm},
+        {"month 0", {.oneOffs = {{0, 100}}}, Input::OneOff, Problem::OneOffOutsideTerm},
+        {"negative one-off", {.oneOffs = {{12, -100}}}, Input::OneOff, Problem::NegativeExtra},
     };
     const ScheduleLoan loan = LoanOf(100000, 8.75, 360);
     for (const auto& c : cases) {
@@ -293,7 +310,12 @@ TEST(ExtraPayments, PlansThatCannotApplySayWhichInput) {
             MakeSchedule(loan, c.plan);
             ADD_FAILURE() << "a schedule was made";
         } catch (const PlanError& error) {
-            EXPECT_EQ(error.input, c.input) << error.what();
+            EXPECT_EQ(error.input, c.input);
+            EXPECT_EQ(error.problem, c.problem);
+            if (c.problem == Problem::OneOffOutsideTerm) {
+                EXPECT_EQ(error.month, c.plan.oneOffs.back().month);
+                EXPECT_EQ(error.term, 360);
+            }
         }
     }
 }

@@ -148,28 +148,28 @@ TEST(RoundedLoan, RoundsAmountsLikeTheirTextsAndStartsEveryBegunMonth) {
 TEST(Schedule, LoansThatAreNotRepaidSayWhy) {
     struct Case {
         ScheduleLoan loan;
-        const char* reason;
+        NotRepaidReason reason;
     };
     const Case cases[] = {
-        {{10000000, 8.75, 0, 78670}, "term is 0 months"},
-        {{10000000, 8.75, -12, 78670}, "term is 0 months"},
-        {{10000000, -5, 360, 78670}, "rate is negative"},
-        {{0, 8.75, 360, 78670}, "nothing to repay"},
-        {{-400000, 8.75, 360, 78670}, "nothing to repay"},
-        {{10000000, 8.75, 360, 72917}, "not above the first month's interest"},  // equal
-        {{10000000, 8.75, 360, 56170}, "not above the first month's interest"},
-        {{10000000, 0, 360, 0}, "not above the first month's interest"},
-        {{10000000, 8.75, 1201, 78670}, "more than 1200 months"},
-        {{10000000, 2e7, 360, 78670}, "rate is too large"},
-        {{500000000000000, 6, 360, 299775262576400}, "amounts are too large"},
+        {{10000000, 8.75, 0, 78670}, NotRepaidReason::NoTerm},
+        {{10000000, 8.75, -12, 78670}, NotRepaidReason::NoTerm},
+        {{10000000, -5, 360, 78670}, NotRepaidReason::NegativeRate},
+        {{0, 8.75, 360, 78670}, NotRepaidReason::NoLoan},
+        {{-400000, 8.75, 360, 78670}, NotRepaidReason::NoLoan},
+        {{10000000, 8.75, 360, 72917}, NotRepaidReason::PaymentTooSmall},  // equal
+        {{10000000, 8.75, 360, 56170}, NotRepaidReason::PaymentTooSmall},
+        {{10000000, 0, 360, 0}, NotRepaidReason::PaymentTooSmall},
+        {{10000000, 8.75, 1201, 78670}, NotRepaidReason::TooLong},
+        {{10000000, 2e7, 360, 78670}, NotRepaidReason::RateTooLarge},
+        {{500000000000000, 6, 360, 299775262576400}, NotRepaidReason::AmountsTooLarge},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.reason);
+        SCOPED_TRACE(static_cast<int>(c.reason));
         try {
             MakeSchedule(c.loan);
             ADD_FAILURE() << "a schedule was made";
         } catch (const NotRepaidError& error) {
-            EXPECT_NE(std::string(error.what()).find(c.reason), std::string::npos) << error.what();
+            EXPECT_EQ(error.reason(), c.reason);
         }
     }
 }

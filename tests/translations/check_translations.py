@@ -13,8 +13,6 @@ import unittest
 import xml.etree.ElementTree as ElementTree
 
 LUPDATE, SOURCES_LIST, TRANSLATIONS_DIR, PROGRAM, INCLUDE_DIR = sys.argv[1:6]
-# The build's own options for lupdate, which the check runs it with too.
-LUPDATE_OPTIONS = sys.argv[6:]
 
 
 def untranslated(ts_file):
@@ -55,7 +53,7 @@ class Translations(unittest.TestCase):
                     # With the build's include folder, as the build runs it: a class in a
                     # namespace takes its translation context from its header.
                     subprocess.run([LUPDATE, "-locations", "none", "-I", INCLUDE_DIR,
-                                    *LUPDATE_OPTIONS, "@" + SOURCES_LIST, "-ts", copy],
+                                    "@" + SOURCES_LIST, "-ts", copy],
                                    check=True, capture_output=True)
                     self.assertEqual(untranslated(copy), [])
 
