@@ -28,6 +28,14 @@ bool Install(QCoreApplication& application, const QString& file, const QString& 
     return false;
 }
 
+// The first of the user's languages that has a translation beside the program,
+// or none for English.
+QString LanguageBeside(const QString& programDir, const QStringList& uiLanguages) {
+    return ChooseTranslation(uiLanguages, [&programDir](const QString& code) {
+        return QFileInfo::exists(TranslationFile(programDir, code));
+    });
+}
+
 }  // namespace
 
 QString ChooseTranslation(const QStringList& uiLanguages,
@@ -44,9 +52,7 @@ QString ChooseTranslation(const QStringList& uiLanguages,
 
 QString InstallTranslations(QCoreApplication& application, const QString& programDir,
                             const QStringList& uiLanguages) {
-    const QString language = ChooseTranslation(uiLanguages, [&programDir](const QString& code) {
-        return QFileInfo::exists(TranslationFile(programDir, code));
-    });
+    const QString language = LanguageBeside(programDir, uiLanguages);
     if (language.isEmpty()) return {};
     if (!Install(application, TranslationFile(programDir, language), {}, kProgramTranslator))
         return {};
@@ -64,10 +70,7 @@ std::function<QString(const char* source)> CommandLineTranslation() {
             // No application object tells the program's folder yet.
             const QString programDir =
                 QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath() + QLatin1Char('/');
-            const QString language = ChooseTranslation(
-                QLocale::system().uiLanguages(), [&programDir](const QString& code) {
-                    return QFileInfo::exists(TranslationFile(programDir, code));
-                });
+            const QString language = LanguageBeside(programDir, QLocale::system().uiLanguages());
             // A file that does not load leaves the help in English.
             if (!language.isEmpty())
                 static_cast<void>(translator->load(TranslationFile(programDir, language)));
