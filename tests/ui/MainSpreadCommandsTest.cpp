@@ -34,6 +34,17 @@ public:
     bool ScheduleShown() const { return Schedule() != nullptr && Schedule()->isVisible(); }
     QString Clipboard() const { return QGuiApplication::clipboard()->text(); }
 
+    // A clean start for one command: no export file, an empty clipboard, no
+    // window or message seen yet. Returns the path the export is answered with.
+    QString CleanStart() {
+        const QString exportPath = folder.filePath(QStringLiteral("spread.csv"));
+        QFile::remove(exportPath);
+        QGuiApplication::clipboard()->clear();
+        modals.seen.clear();
+        messages.clear();
+        return exportPath;
+    }
+
     // Answers the next file dialog with `path`.
     static void AnswerFileDialog(const QString& path) {
         AnswerNextModal<QFileDialog>(
@@ -107,10 +118,7 @@ const SpreadCommandCase kSpreadCommands[] = {
 TEST_F(SpreadCommandsTest, AFieldNotYetLeftCountsBeforeTheCommand) {
     for (const SpreadCommandCase& c : kSpreadCommands) {
         SCOPED_TRACE(c.name);
-        const QString exportPath = folder.filePath(QStringLiteral("spread.csv"));
-        QFile::remove(exportPath);
-        QGuiApplication::clipboard()->clear();
-        modals.seen.clear();
+        const QString exportPath = CleanStart();
         TfrmMain& frm = Open();
         auto* loan = Find<CurrencyEdit>(frm, "edtLoan");
         Type(loan, "260000");
@@ -129,11 +137,7 @@ TEST_F(SpreadCommandsTest, AFieldNotYetLeftCountsBeforeTheCommand) {
 TEST_F(SpreadCommandsTest, ACommandAfterAFailedCalculationDoesNotRun) {
     for (const SpreadCommandCase& c : kSpreadCommands) {
         SCOPED_TRACE(c.name);
-        const QString exportPath = folder.filePath(QStringLiteral("spread.csv"));
-        QFile::remove(exportPath);
-        QGuiApplication::clipboard()->clear();
-        modals.seen.clear();
-        messages.clear();
+        const QString exportPath = CleanStart();
         TfrmMain& frm = Open();
         QTest::mouseClick(Find<RadioGroup>(frm, "rgCalculate")->Button(1), Qt::LeftButton);
         Type(Find<FixedPointEdit>(frm, "edtTerm"), "200000");
