@@ -93,6 +93,10 @@ void PendingFile::Write(QByteArrayView data) {
     if (const int error = WriteAll(FFd, data)) Fail(error);
 }
 
+QString PendingFile::WrittenPath() const {
+    return QFile::decodeName(FTemporary);
+}
+
 void PendingFile::Commit() {
     if (FInPlace) {
         WriteInPlace();

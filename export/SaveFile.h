@@ -35,6 +35,10 @@ public:
     PendingFile& operator=(const PendingFile&) = delete;
 
     void Write(QByteArrayView data);
+    // The file that holds what was written until Commit, so that it can be checked
+    // before it replaces the old one; empty while the content waits to be written
+    // in place.
+    QString WrittenPath() const;
     void Commit();
 
 private:

@@ -1061,10 +1061,6 @@ This will close %1.</source>
         <source>The downloaded file is not signed by %1; it has been deleted and was not started.</source>
         <translation>Die heruntergeladene Datei ist nicht von %1 signiert; sie wurde gelöscht und nicht gestartet.</translation>
     </message>
-    <message>
-        <source>The downloaded file is not signed by %1 and was not started, but it could not be deleted: %2.</source>
-        <translation>Die heruntergeladene Datei ist nicht von %1 signiert und wurde nicht gestartet, konnte aber nicht gelöscht werden: %2.</translation>
-    </message>
 </context>
 <context>
     <name>TfrmCompare</name>

@@ -615,6 +615,28 @@ TEST_P(UnverifiedDownload, StartsNothingAndLeavesNoFile) {
     EXPECT_TRUE(FilesInFolder().isEmpty());
 }
 
+// The download waits in a file of its own until its signature holds, so that a
+// user who chose to replace a file still has it when the update is refused.
+TEST_P(UnverifiedDownload, KeepsTheFileItWouldHaveReplacedByteForByte) {
+    const QByteArray script = MarkerScript();
+    ServeUpdate(script, GetParam().sign(script, keys));
+    prompter->answers = {QMessageBox::Yes, QMessageBox::Yes};
+    ChooseSave("tarnquist-1.6.15.sh", update::SaveFilter::AllFiles);
+    QByteArray old;
+    for (int byte = 0; byte < 256; ++byte) old += char(byte);
+    QFile existing(SavePath("tarnquist-1.6.15.sh"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly) && existing.write(old) == old.size());
+    existing.close();
+
+    info.ExecuteUpdate();
+
+    EXPECT_EQ(prompter->messages.back().text, GetParam().message);
+    EXPECT_EQ(RequestsFor("/dl/tarnquist-1.6.15.sh"), GetParam().downloaded ? 1 : 0);
+    EXPECT_EQ(ReadFile(SavePath("tarnquist-1.6.15.sh")), old);
+    EXPECT_EQ(FilesInFolder(), QStringList{"tarnquist-1.6.15.sh"});
+    EXPECT_EQ(terminated, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Signatures, UnverifiedDownload,
     testing::Values(
