@@ -12,6 +12,7 @@
 #include "update/HttpClientModule.h"
 #include "update/ModalTransfer.h"
 #include "update/QtUpdatePrompter.h"
+#include "update/ShownText.h"
 #include "update/Signature.h"
 #include "update/WaitWindow.h"
 #include "update/WebDlProgress.h"
@@ -37,8 +38,9 @@ bool IsProgramFile(const QString& path) {
 
 // The second line of a failure message.
 QString ErrorLine(const QString& lastError) {
-    return lastError.isEmpty() ? TWebFileInfo::tr("Error unknown.")
-                               : TWebFileInfo::tr("Error: \"%1.\"").arg(lastError);
+    return lastError.isEmpty()
+               ? TWebFileInfo::tr("Error unknown.")
+               : TWebFileInfo::tr("Error: \"%1.\"").arg(update::Shortened(lastError));
 }
 
 }  // namespace
@@ -145,10 +147,11 @@ update::HttpResult TWebFileInfo::FetchBody(const QString& address, QByteArray& b
 }
 
 QMessageBox::StandardButton TWebFileInfo::AskAboutVersion(const QString& question) {
-    return FPrompter->Message(QMessageBox::Question, tr("Update Available"),
-                              tr("Current version is %1.\nVersion %2 is available.\n%3")
-                                  .arg(FCurrentVersion, ProductVersion(), question),
-                              QMessageBox::Yes | QMessageBox::No);
+    return FPrompter->Message(
+        QMessageBox::Question, tr("Update Available"),
+        tr("Current version is %1.\nVersion %2 is available.\n%3")
+            .arg(FCurrentVersion, update::Shortened(ProductVersion()), question),
+        QMessageBox::Yes | QMessageBox::No);
 }
 
 void TWebFileInfo::ExecuteUpdate() {
