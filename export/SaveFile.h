@@ -55,6 +55,12 @@ private:
     QByteArray FHeld;
 };
 
+// Removes the temporary files that saves of `path` left behind when the program
+// was killed during one: only those named as PendingFile names them and
+// unchanged for a minute, so that a save under way elsewhere keeps its own.
+// Best effort: a file that cannot be removed stays.
+void RemoveLeftovers(const QString& path);
+
 // Writes the whole content through a PendingFile. Throws SaveError.
 void SaveFile(const QString& path, QByteArrayView content, InPlace inPlace = InPlace::Refused);
 

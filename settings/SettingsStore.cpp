@@ -97,3 +97,8 @@ void SettingsStore::SaveOrTell(const LastValues& values, const Tell& tellUser) c
         if (tellUser) tellUser(tr("The last values could not be saved to %1.").arg(where));
     }
 }
+
+void SettingsStore::RemoveLeftovers() const {
+    if (FProgram) FProgram->RemoveLeftovers();
+    if (!FUserDir.isEmpty()) FUser.RemoveLeftovers();
+}

@@ -46,6 +46,8 @@ public:
     // Saves without failing: when no place could be written, says so on standard
     // error and, if tellUser is set, through it, for closing goes on all the same.
     void SaveOrTell(const LastValues& values, const Tell& tellUser) const;
+    // Removes what a save killed part way left beside either file.
+    void RemoveLeftovers() const;
 
 private:
     // Throws SettingsError.

@@ -257,7 +257,9 @@ LastValues Saved(const engine::InputValues& values) {
 }  // namespace
 
 void TfrmMain::LoadValues() {
-    const LastValues values = Store(FProgramDir, FRegional).Read();
+    const SettingsStore store = Store(FProgramDir, FRegional);
+    store.RemoveLeftovers();
+    const LastValues values = store.Read();
     FSaved = {values.loan, values.rate, values.months, values.payment};
     Panel1->ShowInputs(FSaved);
 }
