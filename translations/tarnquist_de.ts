@@ -318,6 +318,10 @@ Rückgabewert 64 abgelehnt.
         <source>Information</source>
         <translation>Information</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
 </context>
 <context>
     <name>MathErrorText</name>
@@ -672,20 +676,32 @@ geschrieben werden:
         <translation>kein Konfigurationsordner bekannt</translation>
     </message>
     <message>
-        <source>%1 is no settings file; the last values go to %2</source>
-        <translation>%1 ist keine Einstellungsdatei; die letzten Werte werden in %2 gespeichert</translation>
-    </message>
-    <message>
-        <source>cannot save to %1; the last values go to %2</source>
-        <translation>Speichern in %1 nicht möglich; die letzten Werte werden in %2 gespeichert</translation>
-    </message>
-    <message>
         <source>the last values were not saved: %1</source>
         <translation>die letzten Werte wurden nicht gespeichert: %1</translation>
     </message>
     <message>
         <source>The last values could not be saved to %1.</source>
         <translation>Die letzten Werte konnten nicht in %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>%1; the last values go to %2</source>
+        <translation>%1; die letzten Werte werden in %2 gespeichert</translation>
+    </message>
+    <message>
+        <source>%1 is no settings file</source>
+        <translation>%1 ist keine Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The last values could not be saved beside the program:
+%1.
+From now on they are kept in %2.</source>
+        <translation>Die letzten Werte konnten nicht neben dem Programm gespeichert werden:
+%1.
+Von nun an werden sie in %2 aufbewahrt.</translation>
     </message>
 </context>
 <context>

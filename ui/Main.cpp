@@ -254,6 +254,14 @@ SettingsStore Store(const QString& programDir, const engine::RegionalSettings& r
 LastValues Saved(const engine::InputValues& values) {
     return {values.loan, values.rate, values.months, values.payment};
 }
+
+// Values kept elsewhere from now on are news; values lost are a failure.
+void TellAboutSave(SettingsStore::Notice notice, const QString& text) {
+    if (notice == SettingsStore::Notice::NotSaved)
+        ShowWarning(text);
+    else
+        ShowInformation(text);
+}
 }  // namespace
 
 void TfrmMain::LoadValues() {
@@ -329,7 +337,7 @@ void TfrmMain::FormClose() {
 void TfrmMain::SaveValuesAtExit() {
     // Nobody is there to answer a message when the program is ended from outside.
     const auto tellUser =
-        ExitSignals::Arrived() ? SettingsStore::Tell() : SettingsStore::Tell(ShowInformation);
+        ExitSignals::Arrived() ? SettingsStore::Tell() : SettingsStore::Tell(TellAboutSave);
     Store(FProgramDir, FRegional).SaveOrTell(Saved(FSaved), tellUser);
 }
 

@@ -90,12 +90,24 @@ TEST(RegionalTest, TheSystemsSettingsComeFromTheRegionalFormatsNotTheLanguage) {
 }
 
 TEST(InformationBoxTest, CaptionIconAndOneOkButton) {
-    const auto box = MakeInformationBox("Some text");
-    EXPECT_EQ(box->windowTitle(), "Information");
-    EXPECT_EQ(box->icon(), QMessageBox::Information);
-    EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
-    EXPECT_EQ(box->text(), "Some text");
-    EXPECT_EQ(box->parentWidget(), nullptr);
+    const struct {
+        std::unique_ptr<QMessageBox> (*make)(const QString&);
+        const char* caption;
+        QMessageBox::Icon icon;
+    } kinds[] = {
+        {MakeInformationBox, "Information", QMessageBox::Information},
+        {MakeWarningBox, "Warning", QMessageBox::Warning},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.caption);
+        const auto box = kind.make("Some <b>text</b>");
+        EXPECT_EQ(box->windowTitle(), kind.caption);
+        EXPECT_EQ(box->icon(), kind.icon);
+        EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+        EXPECT_EQ(box->text(), "Some <b>text</b>");
+        EXPECT_EQ(box->textFormat(), Qt::PlainText);
+        EXPECT_EQ(box->parentWidget(), nullptr);
+    }
 }
 
 TEST(InformationBoxTest, ShowingWaitsForOk) {

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <chrono>
@@ -278,13 +279,63 @@ TEST_F(SettingsTest, ValuesGoToTheUsersFolderWhenTheProgramFolderCannotTakeThem)
     Type(Find<CurrencyEdit>(*window, "edtLoan"), "25000");
     Tab(Find<CurrencyEdit>(*window, "edtLoan"));
     EXPECT_TRUE(window->close());
-    EXPECT_TRUE(messages.empty());
+    // The user hears of the move once, when it happens.
+    EXPECT_EQ(messages, std::vector<QString>{"The last values could not be saved beside the "
+                                             "program:\n" +
+                                             QDir(gone).filePath("Vornix.Ini") +
+                                             " cannot be written.\nFrom now on they are kept in " +
+                                             UserFile() + "."});
     EXPECT_TRUE(ReadPath(UserFile()).startsWith("[LastValues]\nLoan=25000\nInterest=8.75\n"))
         << ReadPath(UserFile()).constData();
     EXPECT_FALSE(QDir(gone).exists());
 
     window = std::make_unique<TfrmMain>(gone, engine::RegionalSettings::UnitedStates());
     EXPECT_EQ(Find<CurrencyEdit>(*window, "edtLoan")->Value(), 25000);
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(messages.size(), 1u);
+}
+
+// Values kept elsewhere from now on are news; values lost are a failure the user
+// should heed.
+TEST_F(SettingsTest, ClosingTellsOfAMoveAsNewsAndOfALossAsAWarning) {
+    struct Case {
+        const char* name;
+        // The user's configuration folder, under the test's own.
+        const char* configHome;
+        QMessageBox::Icon icon;
+        const char* caption;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"moved", "config", QMessageBox::Information, "Information",
+         "The last values could not be saved beside the program:\n"},
+        {"not saved", "plain-file", QMessageBox::Warning, "Warning",
+         "The last values could not be saved to "},
+    };
+    WritePath(config.filePath("plain-file"), "not a folder");
+    SetInformationHook({});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.filePath(c.configHome)));
+        window = std::make_unique<TfrmMain>(folder.filePath("no-such-folder/"),
+                                            engine::RegionalSettings::UnitedStates());
+        std::optional<QMessageBox::Icon> icon;
+        QString caption;
+        QString text;
+        AnswerNextModal<QMessageBox>([&](QMessageBox& box) {
+            icon = box.icon();
+            caption = box.windowTitle();
+            text = box.text();
+            box.accept();
+        });
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(window->close());
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(icon, c.icon);
+        EXPECT_EQ(caption, c.caption);
+        EXPECT_TRUE(text.startsWith(c.text)) << text.toStdString();
+        window.reset();
+    }
 }
 
 // A save killed part way leaves its temporary file beside the settings file; the
