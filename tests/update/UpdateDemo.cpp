@@ -8,6 +8,8 @@
 //   update_demo wait       a server that never answers: "Please Wait" with Cancel
 //   update_demo markup     a version and a date that carry markup
 //   update_demo long       a version of 5,000 digits and a date of 3,000 characters
+// A folder after the mode takes the download instead of a temporary one, so that
+// a file already there (tarnquist-1.6.15.sh) can be watched.
 #include <sodium.h>
 
 #include <QApplication>
@@ -70,7 +72,8 @@ QByteArray ReadMeText() {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    QTemporaryDir folder;
+    QTemporaryDir temporary;
+    const QString folder = argc > 2 ? QString::fromLocal8Bit(argv[2]) : temporary.path();
 
     TestServer server;
     const QByteArray file(3 * 1024 * 1024 + 12345, 'x');
@@ -100,7 +103,7 @@ int main(int argc, char** argv) {
 
     TWebFileInfo info;
     info.setHomeURL(server.Url("/Vornix/Vornix.htm"));
-    info.setPrompter(std::make_unique<DemoPrompter>(mode, folder.path()));
+    info.setPrompter(std::make_unique<DemoPrompter>(mode, folder));
 
     auto* wizard = new TfrmUpdate(info);
     if (mode == "readme" || kDownloadModes.contains(mode)) {
