@@ -1,9 +1,11 @@
 #include "print/OfferChart.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <cmath>
 
 #include "print/ChartAxes.h"
 #include "print/Qrchart.h"
@@ -17,28 +19,42 @@ int LastMonth(const engine::OfferComparison& comparison) {
     return std::max(comparison.horizonMonths, 1);
 }
 
+// What offer `offer` costs after `month` months above the cheapest offer then.
+engine::Cents AboveCheapest(const engine::OfferComparison& comparison, std::size_t offer,
+                            int month) {
+    return comparison.offers[offer].costByMonth[static_cast<std::size_t>(month)] -
+           comparison.LowestCost(month);
+}
+
 engine::Cents Largest(const engine::OfferComparison& comparison) {
     engine::Cents largest = 0;
-    for (const engine::OfferResult& offer : comparison.offers)
+    for (std::size_t offer = 0; offer < comparison.offers.size(); ++offer)
         for (int month = 0; month <= LastMonth(comparison); ++month)
-            largest = std::max(largest, offer.costByMonth[static_cast<std::size_t>(month)]);
+            largest = std::max(largest, AboveCheapest(comparison, offer, month));
     return largest;
 }
 
-void DrawCost(QPainter& painter, const ChartPlot& plot, const std::vector<engine::Cents>& cost,
-              int lastMonth, unsigned color) {
-    QPainterPath path(plot.At(0, cost.front()));
-    for (int month = 1; month <= lastMonth; ++month)
-        path.lineTo(plot.At(month, cost[static_cast<std::size_t>(month)]));
+void DrawCost(QPainter& painter, const ChartPlot& plot, const engine::OfferComparison& comparison,
+              std::size_t offer, unsigned color) {
+    QPainterPath path(plot.At(0, AboveCheapest(comparison, offer, 0)));
+    for (int month = 1; month <= LastMonth(comparison); ++month)
+        path.lineTo(plot.At(month, AboveCheapest(comparison, offer, month)));
     painter.setPen(QPen(QColor::fromRgb(color), 2));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(path);
 }
 
+// The caption on the first line, the offers' colours on the second.
 void DrawLegend(QPainter& painter, const QRectF& area, const std::vector<std::string>& names) {
     const QFontMetricsF metrics(painter.font());
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(area.left() + 8, area.top(), area.width() - 8, metrics.height()),
+                     Qt::AlignLeft | Qt::TextSingleLine,
+                     QCoreApplication::translate("OfferChart",
+                                                 "Cost above the cheapest offer of the same month"));
     double x = area.left() + 8;
-    const double y = area.top() + metrics.height() / 2;
+    const double top = area.top() + metrics.height() * 1.2;
+    const double y = top + metrics.height() / 2;
     for (std::size_t i = 0; i < names.size(); ++i) {
         const QString text = QString::fromStdString(names[i]);
         painter.setPen(QPen(QColor::fromRgb(kOfferLineColors.at(i)), 2));
@@ -46,17 +62,17 @@ void DrawLegend(QPainter& painter, const QRectF& area, const std::vector<std::st
         x += 24;
         const double width = metrics.horizontalAdvance(text);
         painter.setPen(Qt::black);
-        painter.drawText(QRectF(x, area.top(), width + 1, metrics.height()), Qt::AlignLeft, text);
+        painter.drawText(QRectF(x, top, width + 1, metrics.height()), Qt::AlignLeft, text);
         x += width + 16;
     }
 }
 
 }  // namespace
 
-void DrawOfferChart(QPainter& painter, const QRectF& area,
-                    const engine::OfferComparison& comparison,
-                    const std::vector<std::string>& names, const engine::RegionalSettings& rs) {
-    if (comparison.offers.empty()) return;
+ChartPlot DrawOfferChart(QPainter& painter, const QRectF& area,
+                         const engine::OfferComparison& comparison,
+                         const std::vector<std::string>& names,
+                         const engine::RegionalSettings& rs) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setFont(PageFont(kFontPixels));
@@ -65,14 +81,19 @@ void DrawOfferChart(QPainter& painter, const QRectF& area,
     const double top = AxisTop(static_cast<double>(Largest(comparison)) / 100);
     const double labelWidth = metrics.horizontalAdvance(ChartMoney(top, rs)) + 8;
     const QRectF plotArea =
-        area.adjusted(labelWidth, metrics.height() * 1.8, -8, -(2 * metrics.height() + 8));
+        area.adjusted(labelWidth, metrics.height() * 3, -8, -(2 * metrics.height() + 8));
     const ChartPlot plot{plotArea, static_cast<double>(LastMonth(comparison)), top};
 
     DrawValueAxis(painter, plot, rs);
     DrawYearAxis(painter, plot);
     for (std::size_t i = 0; i < comparison.offers.size(); ++i)
-        DrawCost(painter, plot, comparison.offers[i].costByMonth, LastMonth(comparison),
-                 kOfferLineColors.at(i));
+        DrawCost(painter, plot, comparison, i, kOfferLineColors.at(i));
     DrawLegend(painter, area, names);
     painter.restore();
+    return plot;
+}
+
+int OfferChartMonthAt(const ChartPlot& plot, double x) {
+    const double month = (x - plot.area.left()) / plot.area.width() * plot.months;
+    return std::clamp(static_cast<int>(std::lround(month)), 0, static_cast<int>(plot.months));
 }
