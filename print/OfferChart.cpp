@@ -44,27 +44,49 @@ void DrawCost(QPainter& painter, const ChartPlot& plot, const engine::OfferCompa
     painter.drawPath(path);
 }
 
-// The caption on the first line, the offers' colours on the second.
+constexpr double kSwatch = 24;  // a colour's line and the gap after it
+constexpr double kLegendGap = 16;
+
+QString Caption() {
+    return QCoreApplication::translate("OfferChart",
+                                       "Cost above the cheapest offer of the same month");
+}
+
+double LegendWidth(const QFontMetricsF& metrics, const std::vector<std::string>& names) {
+    double width = 0;
+    for (const std::string& name : names)
+        width += kSwatch + metrics.horizontalAdvance(QString::fromStdString(name)) + kLegendGap;
+    return width;
+}
+
+// The offers' colours, then the caption: on one line where they fit, the
+// caption on a second where they do not. Returns the lines they take.
+int LegendLines(const QFontMetricsF& metrics, const QRectF& area,
+                const std::vector<std::string>& names) {
+    return 8 + LegendWidth(metrics, names) + metrics.horizontalAdvance(Caption()) <= area.width()
+               ? 1
+               : 2;
+}
+
 void DrawLegend(QPainter& painter, const QRectF& area, const std::vector<std::string>& names) {
     const QFontMetricsF metrics(painter.font());
-    painter.setPen(Qt::black);
-    painter.drawText(QRectF(area.left() + 8, area.top(), area.width() - 8, metrics.height()),
-                     Qt::AlignLeft | Qt::TextSingleLine,
-                     QCoreApplication::translate("OfferChart",
-                                                 "Cost above the cheapest offer of the same month"));
     double x = area.left() + 8;
-    const double top = area.top() + metrics.height() * 1.2;
-    const double y = top + metrics.height() / 2;
+    const double y = area.top() + metrics.height() / 2;
     for (std::size_t i = 0; i < names.size(); ++i) {
         const QString text = QString::fromStdString(names[i]);
         painter.setPen(QPen(QColor::fromRgb(kOfferLineColors.at(i)), 2));
         painter.drawLine(QPointF(x, y), QPointF(x + 20, y));
-        x += 24;
+        x += kSwatch;
         const double width = metrics.horizontalAdvance(text);
         painter.setPen(Qt::black);
-        painter.drawText(QRectF(x, top, width + 1, metrics.height()), Qt::AlignLeft, text);
-        x += width + 16;
+        painter.drawText(QRectF(x, area.top(), width + 1, metrics.height()), Qt::AlignLeft, text);
+        x += width + kLegendGap;
     }
+    const bool below = LegendLines(metrics, area, names) == 2;
+    const QPointF at = below ? QPointF(area.left() + 8, area.top() + metrics.height() * 1.2)
+                             : QPointF(x, area.top());
+    painter.drawText(QRectF(at, QPointF(area.right(), at.y() + metrics.height())),
+                     Qt::AlignLeft | Qt::TextSingleLine, Caption());
 }
 
 }  // namespace
@@ -81,7 +103,8 @@ ChartPlot DrawOfferChart(QPainter& painter, const QRectF& area,
     const double top = AxisTop(static_cast<double>(Largest(comparison)) / 100);
     const double labelWidth = metrics.horizontalAdvance(ChartMoney(top, rs)) + 8;
     const QRectF plotArea =
-        area.adjusted(labelWidth, metrics.height() * 3, -8, -(2 * metrics.height() + 8));
+        area.adjusted(labelWidth, metrics.height() * (1.2 * LegendLines(metrics, area, names) + 0.6),
+                      -8, -(2 * metrics.height() + 8));
     const ChartPlot plot{plotArea, static_cast<double>(LastMonth(comparison)), top};
 
     DrawValueAxis(painter, plot, rs);

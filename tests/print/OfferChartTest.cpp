@@ -12,16 +12,18 @@
 
 namespace {
 
-// The row of column `x` whose colour is nearest to `color`, and how near it is.
+// The row of column `x` within the plot whose colour is nearest to `color`,
+// and how near it is; the legend above the plot has the colours too.
 struct Nearest {
     int y = -1;
     int distance = 1 << 30;
 };
 
-Nearest NearestRow(const QImage& image, int x, unsigned color) {
+Nearest NearestRow(const QImage& image, const ChartPlot& plot, int x, unsigned color) {
     const QColor wanted = QColor::fromRgb(color);
     Nearest nearest;
-    for (int y = 0; y < image.height(); ++y) {
+    for (int y = static_cast<int>(plot.area.top()); y <= static_cast<int>(plot.area.bottom()) + 2;
+         ++y) {
         const QColor seen = image.pixelColor(x, y);
         const int distance = std::abs(seen.red() - wanted.red()) +
                              std::abs(seen.green() - wanted.green()) +
@@ -50,8 +52,8 @@ TEST(OfferChart, TheOfferInTheLeadRunsAlongTheZeroLine) {
     } kMonths[] = {{12, 1}, {40, 1}, {60, 0}, {300, 0}};
     for (const auto& [month, leader] : kMonths) {
         const int x = static_cast<int>(plot.At(month, 0).x());
-        const Nearest lead = NearestRow(image, x, kOfferLineColors.at(leader));
-        const Nearest other = NearestRow(image, x, kOfferLineColors.at(1 - leader));
+        const Nearest lead = NearestRow(image, plot, x, kOfferLineColors.at(leader));
+        const Nearest other = NearestRow(image, plot, x, kOfferLineColors.at(1 - leader));
         EXPECT_LT(lead.distance, 60) << month;
         EXPECT_LT(other.distance, 60) << month;
         EXPECT_NEAR(lead.y, plot.area.bottom(), 2) << month;
