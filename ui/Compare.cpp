@@ -364,6 +364,10 @@ QString TfrmCompare::HorizonText() const {
         .arg(HorizonMonths());
 }
 
+QString TfrmCompare::HorizonLine() const {
+    return tr("Horizon: %1").arg(HorizonText());
+}
+
 void TfrmCompare::StartFrom(double loan, double ratePercent, int months) {
     FColumns.clear();
     engine::Offer a{"A", loan, ratePercent, months};
@@ -487,7 +491,7 @@ QString TfrmCompare::ResultText(std::size_t offer, Result result) const {
 
 QString TfrmCompare::CopyText() const {
     if (!FComparison) return {};
-    return tr("Horizon: %1").arg(HorizonText()) + QStringLiteral("\n\n") +
+    return HorizonLine() + QStringLiteral("\n\n") +
            Text(exporting::TabSeparated(InputRows())) + QLatin1Char('\n') +
            Text(exporting::OfferText(*FComparison, Offers(), FRegional,
                                      exporting::Wording::Translated));
@@ -497,7 +501,7 @@ void TfrmCompare::btnCopyClick() {
     if (!FComparison) return;
     auto* data = new QMimeData;
     data->setText(CopyText());
-    data->setHtml(HtmlParagraph(tr("Horizon: %1").arg(HorizonText())) + HtmlTable(InputRows()) +
+    data->setHtml(HtmlParagraph(HorizonLine()) + HtmlTable(InputRows()) +
                   HtmlTable(Rows()) + HtmlParagraph(CheapestText()));
     QGuiApplication::clipboard()->setMimeData(data);
 }

@@ -120,6 +120,8 @@ private:
     QString CheapestText() const;
     std::vector<std::string> Names() const;
     QString HorizonText() const;
+    // "Horizon: ...", the first line of what Copy puts on the clipboard.
+    QString HorizonLine() const;
 
     TQRPaymentChart& FChart;
     engine::RegionalSettings FRegional;

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QDoubleSpinBox>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -297,6 +300,15 @@ TEST_F(CompareTest, TheWindowSaysWhichOfferIsCheapestWhen) {
             << compare.chtOffers->accessibleDescription().toStdString();
         EXPECT_TRUE(compare.CopyText().endsWith(says + '\n'));
     }
+    // The clipboard's table for a word processor names the same inputs and lead.
+    compare.btnCopy->click();
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->text(), compare.CopyText());
+    for (const QString& part : {QStringLiteral("<td>$300,000.00</td>"),
+                                QStringLiteral("<td>$1,500.00</td>"),
+                                QStringLiteral("<p>") + compare.lblCheapest->text() + "</p>"})
+        EXPECT_TRUE(copied->html().contains(part)) << part.toStdString();
 
     compare.chtOffers->resize(700, 300);
     compare.chtOffers->grab();
