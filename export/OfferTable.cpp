@@ -115,11 +115,11 @@ std::vector<std::vector<std::string>> OfferInputRows(const engine::OfferComparis
     std::vector<std::vector<std::string>> rows{header};
     for (std::size_t i = 0; i < comparison.offers.size(); ++i) {
         const engine::OfferResult& result = comparison.offers[i];
-        rows.push_back({offers[i].name, engine::MoneyText(result.loan, rs),
-                        OfferRateText(offers[i].annualRatePercent, rs),
-                        std::to_string(offers[i].months), OfferRateText(offers[i].pointsPercent, rs),
-                        engine::MoneyText(result.closingFees, rs),
-                        engine::MoneyText(result.financedFees, rs)});
+        rows.push_back(
+            {offers[i].name, engine::MoneyText(result.loan, rs),
+             OfferRateText(offers[i].annualRatePercent, rs), std::to_string(offers[i].months),
+             OfferRateText(offers[i].pointsPercent, rs), engine::MoneyText(result.closingFees, rs),
+             engine::MoneyText(result.financedFees, rs)});
     }
     return rows;
 }

@@ -34,9 +34,12 @@ inline constexpr std::array<const char*, 9> kOfferColumns = {
 
 // What each offer was typed as, after the results in the file.
 inline constexpr std::array<const char*, 6> kOfferInputColumns = {
-    QT_TRANSLATE_NOOP("OfferTable", "Loan"),         QT_TRANSLATE_NOOP("OfferTable", "Rate"),
-    QT_TRANSLATE_NOOP("OfferTable", "Months"),       QT_TRANSLATE_NOOP("OfferTable", "Points"),
-    QT_TRANSLATE_NOOP("OfferTable", "Closing Fees"), QT_TRANSLATE_NOOP("OfferTable", "Financed Fees")};
+    QT_TRANSLATE_NOOP("OfferTable", "Loan"),
+    QT_TRANSLATE_NOOP("OfferTable", "Rate"),
+    QT_TRANSLATE_NOOP("OfferTable", "Months"),
+    QT_TRANSLATE_NOOP("OfferTable", "Points"),
+    QT_TRANSLATE_NOOP("OfferTable", "Closing Fees"),
+    QT_TRANSLATE_NOOP("OfferTable", "Financed Fees")};
 
 // "8.125%" with 3 decimals, as the comparison shows its rates.
 std::string OfferRateText(double percent, const engine::RegionalSettings& rs);

@@ -102,9 +102,9 @@ ChartPlot DrawOfferChart(QPainter& painter, const QRectF& area,
 
     const double top = AxisTop(static_cast<double>(Largest(comparison)) / 100);
     const double labelWidth = metrics.horizontalAdvance(ChartMoney(top, rs)) + 8;
-    const QRectF plotArea =
-        area.adjusted(labelWidth, metrics.height() * (1.2 * LegendLines(metrics, area, names) + 0.6),
-                      -8, -(2 * metrics.height() + 8));
+    const QRectF plotArea = area.adjusted(
+        labelWidth, metrics.height() * (1.2 * LegendLines(metrics, area, names) + 0.6), -8,
+        -(2 * metrics.height() + 8));
     const ChartPlot plot{plotArea, static_cast<double>(LastMonth(comparison)), top};
 
     DrawValueAxis(painter, plot, rs);

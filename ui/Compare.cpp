@@ -491,8 +491,8 @@ QString TfrmCompare::ResultText(std::size_t offer, Result result) const {
 
 QString TfrmCompare::CopyText() const {
     if (!FComparison) return {};
-    return HorizonLine() + QStringLiteral("\n\n") +
-           Text(exporting::TabSeparated(InputRows())) + QLatin1Char('\n') +
+    return HorizonLine() + QStringLiteral("\n\n") + Text(exporting::TabSeparated(InputRows())) +
+           QLatin1Char('\n') +
            Text(exporting::OfferText(*FComparison, Offers(), FRegional,
                                      exporting::Wording::Translated));
 }
@@ -501,8 +501,8 @@ void TfrmCompare::btnCopyClick() {
     if (!FComparison) return;
     auto* data = new QMimeData;
     data->setText(CopyText());
-    data->setHtml(HtmlParagraph(HorizonLine()) + HtmlTable(InputRows()) +
-                  HtmlTable(Rows()) + HtmlParagraph(CheapestText()));
+    data->setHtml(HtmlParagraph(HorizonLine()) + HtmlTable(InputRows()) + HtmlTable(Rows()) +
+                  HtmlParagraph(CheapestText()));
     QGuiApplication::clipboard()->setMimeData(data);
 }
 

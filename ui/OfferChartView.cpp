@@ -45,11 +45,11 @@ void OfferChartView::SetChartHint() {
 QString OfferChartView::MonthHint(int month) const {
     QStringList costs;
     for (std::size_t i = 0; i < FComparison->offers.size(); ++i)
-        costs << QStringLiteral("%1 %2").arg(QString::fromStdString(FNames.at(i)),
-                                 QString::fromStdString(engine::MoneyText(
-                                     FComparison->offers[i].costByMonth.at(
-                                         static_cast<std::size_t>(month)),
-                                     FRegional)));
+        costs << QStringLiteral("%1 %2").arg(
+            QString::fromStdString(FNames.at(i)),
+            QString::fromStdString(engine::MoneyText(
+                FComparison->offers[i].costByMonth.at(static_cast<std::size_t>(month)),
+                FRegional)));
     return tr("Cost if repaid after month %1: %2").arg(month).arg(costs.join(QStringLiteral(", ")));
 }
 

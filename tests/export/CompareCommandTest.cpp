@@ -52,12 +52,16 @@ TEST(CompareCommand, PrintsTheColumnNamesThenAnOfferALineThenTheCheapest) {
 TEST(CompareCommand, TheCheapestLineFollowsTheLeadToTheHorizon) {
     const QString fees = QStringLiteral("loan=300000,rate=6.0,months=360,fees=6000");
     const QString plain = QStringLiteral("loan=300000,rate=6.5,months=360");
-    const QStringList lenders = {"--offer", "loan=300000,rate=6.5,months=360,fees=3000",
-                                 "--offer", "loan=300000,rate=6.25,months=360,points=1",
-                                 "--offer", "loan=300000,rate=6.0,months=360,points=2,"
-                                            "financed-fees=1500"};
+    const QStringList lenders = {"--offer",
+                                 "loan=300000,rate=6.5,months=360,fees=3000",
+                                 "--offer",
+                                 "loan=300000,rate=6.25,months=360,points=1",
+                                 "--offer",
+                                 "loan=300000,rate=6.0,months=360,points=2,"
+                                 "financed-fees=1500"};
     const std::vector<std::pair<QStringList, std::string>> cases = {
-        {{"--offer", fees, "--offer", plain, "--horizon", "24"}, "Cheapest: B for months 1\u201324"},
+        {{"--offer", fees, "--offer", plain, "--horizon", "24"},
+         "Cheapest: B for months 1\u201324"},
         {{"--offer", fees, "--offer", plain}, "Cheapest: B for months 1\u201347, A from month 48"},
         {{"--offer", fees, "--offer", plain, "--horizon", "48"},
          "Cheapest: B for months 1\u201347, A from month 48"},
@@ -88,9 +92,8 @@ TEST(CompareCommand, TheCheapestLineFollowsTheLeadToTheHorizon) {
 // when; the offers' inputs follow their results. Offer A's break-even, against
 // itself, is empty like a never.
 TEST(CompareCommand, TheCsvFileNamesTheHorizonTheCheapestAndTheInputs) {
-    const Outcome outcome =
-        Compare({"--offer", kPlain, "--offer", kPoints, "--offer",
-                 "loan=300000,rate=6.5,months=360,fees=10,name=C 1", "--csv"});
+    const Outcome outcome = Compare({"--offer", kPlain, "--offer", kPoints, "--offer",
+                                     "loan=300000,rate=6.5,months=360,fees=10,name=C 1", "--csv"});
     ASSERT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_EQ(outcome.out,
               "horizon=360,cheapest=A:1-71,cheapest=B:72-360,,,,,,,,,,,,\r\n"

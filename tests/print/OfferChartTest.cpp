@@ -37,8 +37,8 @@ Nearest NearestRow(const QImage& image, const ChartPlot& plot, int x, unsigned c
 
 TEST(OfferChart, TheOfferInTheLeadRunsAlongTheZeroLine) {
     // B, without fees, leads to month 47; A, at a lower rate, from month 48.
-    const engine::OfferComparison comparison = engine::CompareOffers(
-        {{"A", 300000, 6.0, 360, 0, 6000}, {"B", 300000, 6.5, 360}}, 360);
+    const engine::OfferComparison comparison =
+        engine::CompareOffers({{"A", 300000, 6.0, 360, 0, 6000}, {"B", 300000, 6.5, 360}}, 360);
     QImage image(800, 400, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);

@@ -7,9 +7,9 @@
 #include <QClipboard>
 #include <QDoubleSpinBox>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <sstream>
@@ -274,9 +274,9 @@ TEST_F(CompareTest, PrintShowsOnePageWithTheInputsTheTableTheCheapestAndTheChart
     EXPECT_TRUE(texts.contains(compare.lblCheapest->text()));
     EXPECT_EQ(lines.back(), compare.lblCheapest->text());
     const QString horizon = lines.front().section(QStringLiteral(": "), 1);
-    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
-                            [&](const QString& text) { return text.endsWith(horizon); }))
-        << horizon.toStdString();
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const QString& text) {
+        return text.endsWith(horizon);
+    })) << horizon.toStdString();
 }
 
 // Which offer is cheapest when, in the window and to a screen reader, for
@@ -305,9 +305,9 @@ TEST_F(CompareTest, TheWindowSaysWhichOfferIsCheapestWhen) {
     const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
     ASSERT_NE(copied, nullptr);
     EXPECT_EQ(copied->text(), compare.CopyText());
-    for (const QString& part : {QStringLiteral("<td>$300,000.00</td>"),
-                                QStringLiteral("<td>$1,500.00</td>"),
-                                QStringLiteral("<p>") + compare.lblCheapest->text() + "</p>"})
+    for (const QString& part :
+         {QStringLiteral("<td>$300,000.00</td>"), QStringLiteral("<td>$1,500.00</td>"),
+          QStringLiteral("<p>") + compare.lblCheapest->text() + "</p>"})
         EXPECT_TRUE(copied->html().contains(part)) << part.toStdString();
 
     compare.chtOffers->resize(700, 300);
@@ -318,8 +318,9 @@ TEST_F(CompareTest, TheWindowSaysWhichOfferIsCheapestWhen) {
         EXPECT_TRUE(hint.contains(QString::fromStdString(
             engine::MoneyText(comparison.offers[i].costByMonth[84], RegionalFromSystem()))))
             << hint.toStdString();
-    QMouseEvent move(QEvent::MouseMove, QPointF(695, 150), compare.chtOffers->mapToGlobal(QPointF(695, 150)),
-                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(695, 150),
+                     compare.chtOffers->mapToGlobal(QPointF(695, 150)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(compare.chtOffers, &move);
     EXPECT_EQ(HintOf(compare.chtOffers), hint);
 }
