@@ -85,10 +85,6 @@ Rückgabewert 64 abgelehnt.
         <translation>Homepage: %1</translation>
     </message>
     <message>
-        <source>Compares two to four loan offers as File &gt; Compare Offers does, without opening a window: a line of column names, then a line per offer, tab-separated.</source>
-        <translation>Vergleicht zwei bis vier Darlehensangebote wie Datei &gt; Angebote vergleichen, ohne ein Fenster zu öffnen: eine Zeile mit den Spaltennamen, dann eine Zeile je Angebot, durch Tabulatoren getrennt.</translation>
-    </message>
-    <message>
         <source>An offer: loan amount, annual rate in percent, term in months, points in percent of the loan and fees paid at closing (default 0), fees added to the loan (default 0) and a name (default A, B, C, D). Give it two to four times.</source>
         <translation>Ein Angebot: Darlehensbetrag, Jahreszinssatz in Prozent, Laufzeit in Monaten, Disagio in Prozent des Darlehens und bei Abschluss gezahlte Gebühren (Vorgabe 0), dem Darlehen zugeschlagene Gebühren (Vorgabe 0) und ein Name (Vorgabe A, B, C, D). Zwei- bis viermal anzugeben.</translation>
     </message>
@@ -183,6 +179,10 @@ Rückgabewert 64 abgelehnt.
     <message>
         <source>Prints the CSV file that File &gt; Export Spread writes.</source>
         <translation>Gibt die CSV-Datei aus, die Datei &gt; Raster exportieren schreibt.</translation>
+    </message>
+    <message>
+        <source>Compares two to four loan offers as File &gt; Compare Offers does, without opening a window: a line of column names, then a line per offer, tab-separated, then a line that says which offer is cheapest when.</source>
+        <translation>Vergleicht zwei bis vier Darlehensangebote wie Datei &gt; Angebote vergleichen, ohne ein Fenster zu öffnen: eine Zeile mit den Spaltennamen, dann eine Zeile je Angebot, durch Tabulatoren getrennt, dann eine Zeile, die sagt, welches Angebot wann am günstigsten ist.</translation>
     </message>
 </context>
 <context>
@@ -337,14 +337,29 @@ Bitte versuchen Sie es mit sinnvollen Werten erneut.</translation>
     </message>
 </context>
 <context>
+    <name>OfferChart</name>
+    <message>
+        <source>Cost above the cheapest offer of the same month</source>
+        <translation>Mehrkosten gegenüber dem im selben Monat günstigsten Angebot</translation>
+    </message>
+</context>
+<context>
     <name>OfferChartView</name>
     <message>
         <source>Cost Chart</source>
         <translation>Diagramm der Kosten</translation>
     </message>
     <message>
-        <source>The cost of each offer month by month; %1 costs least at the horizon.</source>
-        <translation>Die Kosten jedes Angebots Monat für Monat; am Ende des Betrachtungszeitraums ist %1 am günstigsten.</translation>
+        <source>How much more each offer costs than the cheapest offer of the same month. %1</source>
+        <translation>Wie viel mehr jedes Angebot kostet als das im selben Monat günstigste Angebot. %1</translation>
+    </message>
+    <message>
+        <source>Cost chart|How much more each offer costs than the cheapest offer of the same month; point at a month for the costs themselves</source>
+        <translation>Kostendiagramm|Wie viel mehr jedes Angebot kostet als das im selben Monat günstigste; zeigen Sie auf einen Monat, um die Kosten selbst zu sehen</translation>
+    </message>
+    <message>
+        <source>Cost if repaid after month %1: %2</source>
+        <translation>Kosten bei Ablösung nach Monat %1: %2</translation>
     </message>
 </context>
 <context>
@@ -399,6 +414,50 @@ Bitte versuchen Sie es mit sinnvollen Werten erneut.</translation>
     <message>
         <source>Break-even</source>
         <translation>Break-even-Monat</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1 from month %2</source>
+        <translation>%1 ab Monat %2</translation>
+    </message>
+    <message>
+        <source>%1 in month %2</source>
+        <translation>%1 im Monat %2</translation>
+    </message>
+    <message>
+        <source>%1 for months %2–%3</source>
+        <translation>%1 in den Monaten %2–%3</translation>
+    </message>
+    <message>
+        <source>Cheapest: %1</source>
+        <translation>Am günstigsten: %1</translation>
+    </message>
+    <message>
+        <source>Loan</source>
+        <translation>Darlehensbetrag</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Zinssatz p. a.</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>Laufzeit (Monate)</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Disagio</translation>
+    </message>
+    <message>
+        <source>Closing Fees</source>
+        <translation>Abschlussgebühren</translation>
+    </message>
+    <message>
+        <source>Financed Fees</source>
+        <translation>Mitfinanzierte Gebühren</translation>
     </message>
 </context>
 <context>
@@ -1287,6 +1346,10 @@ This will close %1.</source>
     <message>
         <source>offers.csv</source>
         <translation>angebote.csv</translation>
+    </message>
+    <message>
+        <source>Horizon: %1</source>
+        <translation>Betrachtungszeitraum: %1</translation>
     </message>
 </context>
 <context>

@@ -80,6 +80,10 @@ QString HtmlTable(const std::vector<std::vector<std::string>>& rows) {
     return html + QStringLiteral("</table>\n");
 }
 
+QString HtmlParagraph(const QString& text) {
+    return QStringLiteral("<p>%1</p>\n").arg(text.toHtmlEscaped());
+}
+
 QLabel* RowLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setFont(ArialFont(12, QFont::Bold));
@@ -105,6 +109,10 @@ TfrmCompare::TfrmCompare(TQRPaymentChart& chart, const engine::RegionalSettings&
     lblMessage->setObjectName(QStringLiteral("lblMessage"));
     lblMessage->setWordWrap(true);
     lblMessage->setStyleSheet(QStringLiteral("color: #b00000"));
+    lblCheapest = new QLabel(this);
+    lblCheapest->setObjectName(QStringLiteral("lblCheapest"));
+    lblCheapest->setWordWrap(true);
+    lblCheapest->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* buttons = new QHBoxLayout;
     btnAdd = AddButton(tr("&Add Offer"), tr("Add an offer|Add an offer to compare, up to four"),
@@ -135,6 +143,7 @@ TfrmCompare::TfrmCompare(TQRPaymentChart& chart, const engine::RegionalSettings&
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(MakeHorizon());
     layout->addWidget(scroll, 3);
+    layout->addWidget(lblCheapest);
     layout->addWidget(lblMessage);
     layout->addWidget(chtOffers, 2);
     layout->addLayout(buttons);
@@ -355,6 +364,10 @@ QString TfrmCompare::HorizonText() const {
         .arg(HorizonMonths());
 }
 
+QString TfrmCompare::HorizonLine() const {
+    return tr("Horizon: %1").arg(HorizonText());
+}
+
 void TfrmCompare::StartFrom(double loan, double ratePercent, int months) {
     FColumns.clear();
     engine::Offer a{"A", loan, ratePercent, months};
@@ -423,6 +436,7 @@ void TfrmCompare::ClearResults(const QString& why) {
     FComparison.reset();
     for (Column& column : FColumns)
         for (QLabel* label : column.results) label->clear();
+    lblCheapest->clear();
     lblMessage->setText(why);
     lblMessage->show();
     chtOffers->SetComparison(FComparison, Names(), FRegional);
@@ -437,6 +451,15 @@ std::vector<std::string> TfrmCompare::Names() const {
 
 std::vector<std::vector<std::string>> TfrmCompare::Rows() const {
     return exporting::OfferRows(*FComparison, Offers(), FRegional, exporting::Wording::Translated);
+}
+
+std::vector<std::vector<std::string>> TfrmCompare::InputRows() const {
+    return exporting::OfferInputRows(*FComparison, Offers(), FRegional,
+                                     exporting::Wording::Translated);
+}
+
+QString TfrmCompare::CheapestText() const {
+    return Text(exporting::CheapestText(*FComparison, Names(), exporting::Wording::Translated));
 }
 
 void TfrmCompare::ShowResults() {
@@ -457,6 +480,7 @@ void TfrmCompare::ShowResults() {
         column.results.at(CostOverHorizon)->setFont(font);
         column.results.at(Cheapest)->setFont(font);
     }
+    lblCheapest->setText(CheapestText());
     chtOffers->SetComparison(FComparison, Names(), FRegional);
     for (QPushButton* button : {btnCopy, btnExport, btnPrint}) button->setEnabled(true);
 }
@@ -466,14 +490,19 @@ QString TfrmCompare::ResultText(std::size_t offer, Result result) const {
 }
 
 QString TfrmCompare::CopyText() const {
-    return FComparison ? Text(exporting::TabSeparated(Rows())) : QString();
+    if (!FComparison) return {};
+    return HorizonLine() + QStringLiteral("\n\n") + Text(exporting::TabSeparated(InputRows())) +
+           QLatin1Char('\n') +
+           Text(exporting::OfferText(*FComparison, Offers(), FRegional,
+                                     exporting::Wording::Translated));
 }
 
 void TfrmCompare::btnCopyClick() {
     if (!FComparison) return;
     auto* data = new QMimeData;
     data->setText(CopyText());
-    data->setHtml(HtmlTable(Rows()));
+    data->setHtml(HtmlParagraph(HorizonLine()) + HtmlTable(InputRows()) + HtmlTable(Rows()) +
+                  HtmlParagraph(CheapestText()));
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
@@ -489,8 +518,8 @@ bool TfrmCompare::ExportCsvTo(const QString& path) {
 
 void TfrmCompare::btnPrintClick() {
     if (!FComparison) return;
-    FChart.PreviewPages({OfferPage(*FComparison, Rows(), HorizonText(), FRegional, FChart)},
-                        OfferTitle());
+    const OfferPageTexts texts{HorizonText(), InputRows(), Rows(), CheapestText()};
+    FChart.PreviewPages({OfferPage(*FComparison, texts, FRegional, FChart)}, OfferTitle());
 }
 
 void TfrmCompare::AddMenuItem(TfrmMain& window, QMenu& fileMenu, QAction& before,

@@ -63,7 +63,8 @@ public:
     // The last comparison; none while the inputs give no result.
     const std::optional<engine::OfferComparison>& Comparison() const { return FComparison; }
     QString ResultText(std::size_t offer, Result result) const;
-    // The table as tab-separated lines, as the command line prints it.
+    // The horizon and the offers' inputs, then the table and which offer is
+    // cheapest when, as tab-separated lines as the command line prints them.
     QString CopyText() const;
     // Writes the CSV file to `path`; when that fails, says why and keeps any
     // file already there. Returns whether it was written.
@@ -77,6 +78,7 @@ public:
     QSpinBox* edtHorizonYears = nullptr;
     QSpinBox* edtHorizonMonths = nullptr;
     QLabel* lblMessage = nullptr;
+    QLabel* lblCheapest = nullptr;
     OfferChartView* chtOffers = nullptr;
     QStatusBar* stbHint = nullptr;
 
@@ -114,8 +116,12 @@ private:
     void ShowResults();
     void ClearResults(const QString& why);
     std::vector<std::vector<std::string>> Rows() const;
+    std::vector<std::vector<std::string>> InputRows() const;
+    QString CheapestText() const;
     std::vector<std::string> Names() const;
     QString HorizonText() const;
+    // "Horizon: ...", the first line of what Copy puts on the clipboard.
+    QString HorizonLine() const;
 
     TQRPaymentChart& FChart;
     engine::RegionalSettings FRegional;

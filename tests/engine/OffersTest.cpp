@@ -195,6 +195,64 @@ TEST(Cheapest, IsTheLowestCostAtTheHorizon) {
     EXPECT_EQ(LongestTerm(offers), 360);
 }
 
+// Which offers cost least month by month, against an independent
+// calculation of every month's cost: where the lead changes, and ties named.
+struct CheapestRunsCase {
+    const char* name;
+    std::vector<Offer> offers;
+    int32_t horizon;
+    std::vector<CheapestRun> runs;
+};
+
+const Offer kFeesLowRate{"A", 300000, 6.0, 360, 0, 6000};
+const Offer kNoFees{"B", 300000, 6.5, 360};
+const std::vector<Offer> kThreeLenders = {{"A", 300000, 6.5, 360, 0, 3000},
+                                          {"B", 300000, 6.25, 360, 1},
+                                          {"C", 300000, 6.0, 360, 2, 0, 1500}};
+
+const CheapestRunsCase kCheapestRuns[] = {
+    {"fees_repaid_by_month_48", {kFeesLowRate, kNoFees}, 360, {{1, 47, {1}}, {48, 360, {0}}}},
+    {"a_horizon_before_the_change", {kFeesLowRate, kNoFees}, 24, {{1, 24, {1}}}},
+    {"three_lenders_at_five_years", kThreeLenders, 60, {{1, 60, {1}}}},
+    {"three_lenders_at_seven_years", kThreeLenders, 84, {{1, 81, {1}}, {82, 84, {2}}}},
+    {"equal_offers_are_both_named", {kNoFees, kNoFees}, 360, {{1, 360, {0, 1}}}},
+    {"a_tie_after_the_change",
+     {kFeesLowRate, kNoFees, kFeesLowRate},
+     120,
+     {{1, 47, {1}}, {48, 120, {0, 2}}}},
+    {"a_horizon_of_0_is_month_0", {kFeesLowRate, kNoFees}, 0, {{0, 0, {1}}}},
+};
+
+class CheapestRuns : public ::testing::TestWithParam<CheapestRunsCase> {};
+
+TEST_P(CheapestRuns, FollowTheLowestCostToTheHorizon) {
+    const CheapestRunsCase& c = GetParam();
+    const OfferComparison comparison = CompareOffers(c.offers, c.horizon);
+    ASSERT_EQ(comparison.cheapestRuns.size(), c.runs.size());
+    for (std::size_t i = 0; i < c.runs.size(); ++i) {
+        const CheapestRun& run = comparison.cheapestRuns[i];
+        EXPECT_EQ(run.firstMonth, c.runs[i].firstMonth) << i;
+        EXPECT_EQ(run.lastMonth, c.runs[i].lastMonth) << i;
+        EXPECT_EQ(run.offers, c.runs[i].offers) << i;
+        for (int32_t month = run.firstMonth; month <= run.lastMonth; ++month)
+            for (const std::size_t offer : run.offers)
+                EXPECT_EQ(comparison.offers[offer].costByMonth[static_cast<std::size_t>(month)],
+                          comparison.LowestCost(month))
+                    << month;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CheapestRuns, ::testing::ValuesIn(kCheapestRuns),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CheapestRuns, TheLowestCostsAreTheIndependentOnes) {
+    // At five and at seven years, as a decimal schedule of each offer gives them.
+    const OfferComparison comparison = CompareOffers(kThreeLenders, 84);
+    EXPECT_EQ(comparison.LowestCost(60), 9384083);
+    EXPECT_EQ(comparison.LowestCost(84), 12810502);
+    EXPECT_EQ(comparison.offers[0].costByMonth[60], 9760526);
+}
+
 struct RefusedCase {
     const char* name;
     std::vector<Offer> offers;

@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QDoubleSpinBox>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSpinBox>
 #include <sstream>
@@ -17,6 +21,7 @@
 #include "print/Qrchart.h"
 #include "ui/Compare.h"
 #include "ui/Hint.h"
+#include "ui/OfferChartView.h"
 
 namespace {
 
@@ -126,8 +131,18 @@ TEST_F(CompareTest, TheWindowAndTheCommandLineAgreeOnEveryNumber) {
         options << "--horizon" << QString::number(horizon);
         ASSERT_TRUE(compare.Comparison()) << horizon;
 
+        // Copy names the horizon and the inputs above what the command line prints.
         const std::string shown = RunCompare(options);
-        EXPECT_EQ(compare.CopyText().toStdString(), shown) << horizon;
+        const std::string inputs = exporting::TabSeparated(exporting::OfferInputRows(
+            *compare.Comparison(), offers, RegionalFromSystem(), exporting::Wording::Translated));
+        const QString copied = compare.CopyText();
+        EXPECT_TRUE(copied.section('\n', 0, 0).startsWith(QStringLiteral("Horizon: ")))
+            << copied.toStdString();
+        EXPECT_TRUE(copied.section('\n', 0, 0).contains(QString::number(horizon / 12)))
+            << copied.toStdString();
+        EXPECT_EQ(copied.section('\n', 1).toStdString(), "\n" + inputs + "\n" + shown) << horizon;
+        EXPECT_EQ(compare.lblCheapest->text().toStdString() + "\n",
+                  shown.substr(shown.rfind('\n', shown.size() - 2) + 1));
         const auto rows = exporting::OfferRows(*compare.Comparison(), offers, RegionalFromSystem(),
                                                exporting::Wording::Translated);
         constexpr std::array<TfrmCompare::Result, 8> kColumns = {
@@ -169,7 +184,7 @@ TEST_F(CompareTest, OffersAreAddedAndRemovedAndRecalculatedAsTyped) {
     ASSERT_EQ(compare.OfferCount(), 3u);
     EXPECT_EQ(compare.Offers()[0].name, "B");
     EXPECT_TRUE(compare.btnAdd->isEnabled());
-    EXPECT_EQ(compare.ResultText(0, TfrmCompare::BreakEven), QStringLiteral("1"));
+    EXPECT_EQ(compare.ResultText(0, TfrmCompare::BreakEven), QStringLiteral("\u2014"));
     QDoubleSpinBox* loan = InputOf<QDoubleSpinBox>(compare, "A", "Loan amount");
     ASSERT_NE(loan, nullptr);
     EXPECT_EQ(loan->value(), 100000);
@@ -208,6 +223,7 @@ TEST_F(CompareTest, AnOfferWithoutAResultSaysWhyAndLeavesNothingToExport) {
     TfrmCompare& compare = OpenCompare();
     compare.SetOffer(1, {"B", 1000, 5, 12, 50, 500});
     EXPECT_FALSE(compare.Comparison());
+    EXPECT_EQ(compare.lblCheapest->text(), QString());
     EXPECT_TRUE(compare.lblMessage->text().startsWith(QStringLiteral("Offer B: ")))
         << compare.lblMessage->text().toStdString();
     EXPECT_EQ(compare.ResultText(0, TfrmCompare::Payment), QString());
@@ -218,21 +234,27 @@ TEST_F(CompareTest, AnOfferWithoutAResultSaysWhyAndLeavesNothingToExport) {
 
     compare.SetOffer(1, {"B", 1000, 5, 12, 1, 5});
     EXPECT_TRUE(compare.Comparison());
+    EXPECT_NE(compare.lblCheapest->text(), QString());
     EXPECT_TRUE(compare.lblMessage->isHidden());
     EXPECT_TRUE(compare.btnCopy->isEnabled());
 }
 
-TEST_F(CompareTest, PrintShowsOnePageWithTheTableAndTheChart) {
+// The page holds what Copy holds: the inputs' and the results' tables cell
+// by cell, and the horizon and which offer is cheapest when among its texts.
+TEST_F(CompareTest, PrintShowsOnePageWithTheInputsTheTableTheCheapestAndTheChart) {
     Open();
     TfrmCompare& compare = OpenCompare();
     compare.btnAddClick();
+    compare.SetOffer(2, {"Credit union", 180000, 5.875, 180, 0.75, 900, 1200});
+    compare.SetHorizon(84);
     int pages = 0;
     QStringList cells;
+    QStringList texts;
     bool chart = false;
     modals.SetAnswer([&](QDialog&) {
         pages = PaymentChart()->PageCount();
         for (const ChartElement& element : PaymentChart()->Page(1)) {
-            if (element.name == "cell") cells << element.text;
+            (element.name == "cell" ? cells : texts) << element.text;
             chart = chart || element.name == "offerChart";
         }
         return true;
@@ -242,7 +264,63 @@ TEST_F(CompareTest, PrintShowsOnePageWithTheTableAndTheChart) {
     EXPECT_EQ(pages, 1);
     EXPECT_TRUE(chart);
     QStringList copied;
+    QStringList lines;
     for (const QString& line : compare.CopyText().split('\n', Qt::SkipEmptyParts))
-        copied << line.split('\t');
+        (line.contains('\t') ? copied : lines) << line.split('\t');
     EXPECT_EQ(cells, copied);
+    EXPECT_TRUE(cells.contains(QStringLiteral("$180,000.00")));
+    EXPECT_TRUE(cells.contains(QStringLiteral("$1,200.00")));
+    ASSERT_EQ(lines.size(), 2) << lines.join('\n').toStdString();
+    EXPECT_TRUE(texts.contains(compare.lblCheapest->text()));
+    EXPECT_EQ(lines.back(), compare.lblCheapest->text());
+    const QString horizon = lines.front().section(QStringLiteral(": "), 1);
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const QString& text) {
+        return text.endsWith(horizon);
+    })) << horizon.toStdString();
+}
+
+// Which offer is cheapest when, in the window and to a screen reader, for
+// three lenders whose lead changes between five and seven years; the chart's
+// hint gives the costs themselves at the month under the mouse.
+TEST_F(CompareTest, TheWindowSaysWhichOfferIsCheapestWhen) {
+    Open();
+    TfrmCompare& compare = OpenCompare();
+    compare.btnAddClick();
+    compare.SetOffer(0, {"A", 300000, 6.5, 360, 0, 3000});
+    compare.SetOffer(1, {"B", 300000, 6.25, 360, 1});
+    compare.SetOffer(2, {"C", 300000, 6.0, 360, 2, 0, 1500});
+    const std::vector<std::pair<int, QString>> cases = {
+        {60, QStringLiteral("Cheapest: B for months 1\u201360")},
+        {84, QStringLiteral("Cheapest: B for months 1\u201381, C from month 82")},
+    };
+    for (const auto& [horizon, says] : cases) {
+        compare.SetHorizon(horizon);
+        EXPECT_EQ(compare.lblCheapest->text(), says);
+        EXPECT_TRUE(compare.chtOffers->accessibleDescription().endsWith(says))
+            << compare.chtOffers->accessibleDescription().toStdString();
+        EXPECT_TRUE(compare.CopyText().endsWith(says + '\n'));
+    }
+    // The clipboard's table for a word processor names the same inputs and lead.
+    compare.btnCopy->click();
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->text(), compare.CopyText());
+    for (const QString& part :
+         {QStringLiteral("<td>$300,000.00</td>"), QStringLiteral("<td>$1,500.00</td>"),
+          QStringLiteral("<p>") + compare.lblCheapest->text() + "</p>"})
+        EXPECT_TRUE(copied->html().contains(part)) << part.toStdString();
+
+    compare.chtOffers->resize(700, 300);
+    compare.chtOffers->grab();
+    const engine::OfferComparison& comparison = *compare.Comparison();
+    const QString hint = compare.chtOffers->MonthHint(84);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_TRUE(hint.contains(QString::fromStdString(
+            engine::MoneyText(comparison.offers[i].costByMonth[84], RegionalFromSystem()))))
+            << hint.toStdString();
+    QMouseEvent move(QEvent::MouseMove, QPointF(695, 150),
+                     compare.chtOffers->mapToGlobal(QPointF(695, 150)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(compare.chtOffers, &move);
+    EXPECT_EQ(HintOf(compare.chtOffers), hint);
 }

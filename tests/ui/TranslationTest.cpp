@@ -121,8 +121,13 @@ TEST_F(Translation, GermanShowsTheScheduleAndComparisonInGermanAndTheCommandLine
     TfrmCompare compare(chart, rs);
     compare.StartFrom(100000, 8.75, 360);
     EXPECT_EQ(compare.windowTitle(), "Angebote vergleichen");
-    EXPECT_TRUE(compare.CopyText().startsWith("Angebot\tRate\tJahreszins (APR)\tEffektivzins\t"))
-        << compare.CopyText().toStdString();
+    const QString copied = compare.CopyText();
+    EXPECT_TRUE(copied.startsWith("Betrachtungszeitraum: ")) << copied.toStdString();
+    for (const char* line : {"\nAngebot\tDarlehensbetrag\tZinssatz p. a.\tLaufzeit (Monate)\t",
+                             "\nAngebot\tRate\tJahreszins (APR)\tEffektivzins\t",
+                             "\nAm günstigsten: A in den Monaten 1\u201347, B ab Monat 48\n"})
+        EXPECT_TRUE(copied.contains(QString::fromUtf8(line))) << line << " in\n"
+                                                              << copied.toStdString();
 
     // The engine's reasons, marked for the translation, read in German too.
     QDoubleSpinBox* loan = nullptr;
@@ -147,6 +152,7 @@ TEST_F(Translation, GermanShowsTheScheduleAndComparisonInGermanAndTheCommandLine
     EXPECT_EQ(compared.substr(0, compared.find('\n')),
               "Offer\tPayment\tAPR\tEffective Rate\tTotal Paid\tTotal Interest\tAt Closing\t"
               "Cost Over Horizon\tBreak-even");
+    EXPECT_NE(compared.find("\nCheapest: "), std::string::npos) << compared;
 }
 
 // --help is translated by what the program's entry gives it; its lines still fit a
