@@ -26,8 +26,11 @@ std::vector<std::string> HorizonLine(const engine::OfferComparison& comparison) 
 
 }  // namespace
 
-std::string OfferRateText(double percent, const engine::RegionalSettings& rs) {
-    return engine::FixedText(percent, kPrecision, kRateDecimals, rs) + "%";
+std::string OfferRateText(double percent, const engine::RegionalSettings& rs, Wording wording) {
+    //: A rate in percent, as "8.125%"; the percent sign placed as the language writes it
+    return Worded(wording, "OfferTable", QT_TRANSLATE_NOOP("OfferTable", "%1%"))
+        .arg(QString::fromStdString(engine::FixedText(percent, kPrecision, kRateDecimals, rs)))
+        .toStdString();
 }
 
 std::string BreakEvenText(const std::optional<int32_t>& month, Wording wording) {
@@ -48,7 +51,8 @@ std::vector<std::vector<std::string>> OfferRows(const engine::OfferComparison& c
         const engine::OfferResult& result = comparison.offers[i];
         rows.push_back(
             {offers[i].name, engine::MoneyText(result.payment, rs),
-             OfferRateText(result.aprPercent, rs), OfferRateText(result.effectiveRatePercent, rs),
+             OfferRateText(result.aprPercent, rs, wording),
+             OfferRateText(result.effectiveRatePercent, rs, wording),
              engine::MoneyText(result.totalPaid, rs), engine::MoneyText(result.totalInterest, rs),
              engine::MoneyText(result.atClosing, rs),
              engine::MoneyText(comparison.CostOverHorizon(i), rs),

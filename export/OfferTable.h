@@ -28,8 +28,10 @@ inline constexpr std::array<const char*, 9> kOfferColumns = {
     QT_TRANSLATE_NOOP("OfferTable", "Cost Over Horizon"),
     QT_TRANSLATE_NOOP("OfferTable", "Break-even")};
 
-// "8.125%" with 3 decimals, as the comparison shows its rates.
-std::string OfferRateText(double percent, const engine::RegionalSettings& rs);
+// "8.125%" with 3 decimals, as the comparison shows its rates: the number as
+// the regional settings write it, the percent sign as the wording's language
+// places it ("8,125 %" in German).
+std::string OfferRateText(double percent, const engine::RegionalSettings& rs, Wording wording);
 // The break-even month as a text: the month's number or "never".
 std::string BreakEvenText(const std::optional<int32_t>& month, Wording wording);
 
