@@ -339,8 +339,8 @@ Bitte versuchen Sie es mit sinnvollen Werten erneut.</translation>
         <translation>Diagramm der Kosten</translation>
     </message>
     <message>
-        <source>The cost of each offer month by month; %1 costs least at the horizon.</source>
-        <translation>Die Kosten jedes Angebots Monat für Monat; am Ende des Betrachtungszeitraums ist %1 am günstigsten.</translation>
+        <source>The cost of each offer month by month; least at the horizon: %1.</source>
+        <translation>Die Kosten jedes Angebots Monat für Monat; am Ende des Betrachtungszeitraums am günstigsten: %1.</translation>
     </message>
 </context>
 <context>

@@ -20,12 +20,14 @@ void OfferChartView::SetComparison(const std::optional<engine::OfferComparison>&
     FComparison = comparison;
     FNames = names;
     FRegional = rs;
-    // A screen reader cannot see the lines; it hears which offer ends cheapest.
-    setAccessibleDescription(comparison
-                                 ? tr("The cost of each offer month by month; %1 costs least at "
-                                      "the horizon.")
-                                       .arg(QString::fromStdString(names.at(comparison->cheapest)))
-                                 : QString());
+    // A screen reader cannot see the lines; it hears which offers end cheapest.
+    QStringList cheapest;
+    for (std::size_t i = 0; comparison && i < names.size(); ++i)
+        if (comparison->IsCheapest(i)) cheapest << QString::fromStdString(names[i]);
+    setAccessibleDescription(
+        comparison ? tr("The cost of each offer month by month; least at the horizon: %1.")
+                         .arg(cheapest.join(QStringLiteral(", ")))
+                   : QString());
     update();
 }
 

@@ -20,6 +20,7 @@
 #include "print/Qrchart.h"
 #include "ui/Compare.h"
 #include "ui/Hint.h"
+#include "ui/OfferChartView.h"
 
 namespace {
 
@@ -430,10 +431,12 @@ TEST_F(CompareTest, HeadingsAndBreakEvenNameTheOffersThemselves) {
         engine::Offer second;
         bool firstCheapest;
         bool secondCheapest;
+        const char* chartSays;  // how the chart's description ends
     } cases[] = {
-        {{"B", 100000, 8, 360}, {"C", 100000, 8, 360}, true, true},
-        {{"B", 100000, 8, 360, 1}, {"C", 100000, 8, 360}, false, true},
-        {{"B", 100000, 8, 360}, {"C", 100000, 8, 360, 0, 0.01}, true, false},
+        {{"B", 100000, 8, 360}, {"C", 100000, 8, 360}, true, true, "least at the horizon: B, C."},
+        {{"B", 100000, 8, 360, 1}, {"C", 100000, 8, 360}, false, true, "least at the horizon: C."},
+        {{"B", 100000, 8, 360}, {"C", 100000, 8, 360, 0, 0.01}, true, false,
+         "least at the horizon: B."},
     };
     for (const auto& c : cases) {
         compare.SetOffer(0, c.first);
@@ -441,6 +444,8 @@ TEST_F(CompareTest, HeadingsAndBreakEvenNameTheOffersThemselves) {
         ASSERT_TRUE(compare.Comparison());
         EXPECT_EQ(!compare.ResultText(0, TfrmCompare::Cheapest).isEmpty(), c.firstCheapest);
         EXPECT_EQ(!compare.ResultText(1, TfrmCompare::Cheapest).isEmpty(), c.secondCheapest);
+        EXPECT_TRUE(compare.chtOffers->accessibleDescription().endsWith(c.chartSays))
+            << compare.chtOffers->accessibleDescription().toStdString();
     }
 }
 
