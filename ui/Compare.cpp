@@ -132,6 +132,9 @@ TfrmCompare::TfrmCompare(TQRPaymentChart& chart, const engine::RegionalSettings&
     FOffersArea->setObjectName(QStringLiteral("scrOffers"));
     FOffersArea->setAccessibleName(tr("Offers and results"));
     FOffersArea->setFocusPolicy(Qt::StrongFocus);
+    // The frame shows where the keys go; the style draws none around a scroll area.
+    FOffersArea->setStyleSheet(
+        QStringLiteral("QScrollArea:focus { border: 2px solid palette(highlight); }"));
     FOffersArea->setWidgetResizable(true);
     FOffersArea->setWidget(MakeInputs());
     chtOffers = new OfferChartView(this);
