@@ -49,14 +49,14 @@ std::vector<std::vector<std::string>> OfferRows(const engine::OfferComparison& c
     std::vector<std::vector<std::string>> rows{header};
     for (std::size_t i = 0; i < comparison.offers.size(); ++i) {
         const engine::OfferResult& result = comparison.offers[i];
-        rows.push_back(
-            {offers[i].name, engine::MoneyText(result.payment, rs),
-             OfferRateText(result.aprPercent, rs, wording),
-             OfferRateText(result.effectiveRatePercent, rs, wording),
-             engine::MoneyText(result.totalPaid, rs), engine::MoneyText(result.totalInterest, rs),
-             engine::MoneyText(result.atClosing, rs),
-             engine::MoneyText(comparison.CostOverHorizon(i), rs),
-             BreakEvenText(comparison.breakEven[i], wording)});
+        rows.push_back({offers[i].name, engine::MoneyText(result.payment, rs),
+                        OfferRateText(result.aprPercent, rs, wording),
+                        OfferRateText(result.effectiveRatePercent, rs, wording),
+                        engine::MoneyText(result.totalPaid, rs),
+                        engine::MoneyText(result.totalInterest, rs),
+                        engine::MoneyText(result.atClosing, rs),
+                        engine::MoneyText(comparison.CostOverHorizon(i), rs),
+                        BreakEvenText(comparison.breakEven[i], wording)});
     }
     return rows;
 }

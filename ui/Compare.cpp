@@ -280,9 +280,8 @@ void TfrmCompare::ShowResult(std::size_t offer, Result result, const QString& va
     label->setText(value);
     const QString name = OfferName(offer);
     if (result == Cheapest) {
-        label->setAccessibleName(value.isEmpty()
-                                     ? QString()
-                                     : tr("Offer %1: cheapest over the horizon").arg(name));
+        label->setAccessibleName(
+            value.isEmpty() ? QString() : tr("Offer %1: cheapest over the horizon").arg(name));
         return;
     }
     const QString title = tr("Offer %1 ").arg(name) + ResultTitle(result);
@@ -297,7 +296,8 @@ QDoubleSpinBox* TfrmCompare::MakeAmount(const QString& hint, int decimals) {
     edit->setAlignment(Qt::AlignRight);
     edit->setGroupSeparatorShown(true);
     SetHint(edit, hint);
-    connect(edit, &QDoubleSpinBox::valueChanged, this, widgets::Guarded([this] { InputChanged(); }));
+    connect(edit, &QDoubleSpinBox::valueChanged, this,
+            widgets::Guarded([this] { InputChanged(); }));
     return edit;
 }
 
@@ -433,7 +433,8 @@ QString TfrmCompare::HorizonText() const {
         Counted(months, tr("%1 month", "horizon"), tr("%1 months", "horizon"));
     if (years == 0) return monthsText;
     //: A horizon of years and months, as "2 years 6 months"
-    const QString span = months == 0 ? yearsText : tr("%1 %2", "horizon").arg(yearsText, monthsText);
+    const QString span =
+        months == 0 ? yearsText : tr("%1 %2", "horizon").arg(yearsText, monthsText);
     //: A horizon followed by its months in all, as "2 years 6 months (30 months)"
     return tr("%1 (%2 months)", "horizon").arg(span).arg(HorizonMonths());
 }
@@ -515,7 +516,8 @@ void TfrmCompare::Recalculate() {
     try {
         FComparison = engine::CompareOffers(offers, HorizonMonths());
     } catch (const engine::OfferError& error) {
-        const QString who = error.offer() ? tr("Offer %1: ").arg(OfferName(*error.offer())) : QString();
+        const QString who =
+            error.offer() ? tr("Offer %1: ").arg(OfferName(*error.offer())) : QString();
         ClearResults(who + exporting::OfferErrorText(error, exporting::Wording::Translated));
         return;
     }
@@ -555,8 +557,7 @@ void TfrmCompare::ShowResults() {
             ShowResult(i, static_cast<Result>(result),
                        Text(rows.at(i + 1).at(kTableColumn[result])));
         const bool cheapest = FComparison->IsCheapest(i);
-        ShowResult(i, Cheapest,
-                   cheapest ? QStringLiteral("\u2714 ") + tr("cheapest") : QString());
+        ShowResult(i, Cheapest, cheapest ? QStringLiteral("\u2714 ") + tr("cheapest") : QString());
         QFont font = column.results.at(CostOverHorizon)->font();
         font.setBold(cheapest);
         column.results.at(CostOverHorizon)->setFont(font);

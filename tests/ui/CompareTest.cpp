@@ -309,7 +309,7 @@ TEST_F(CompareTest, OfferAOpensWithTheMainWindowsValuesAsGiven) {
         const QString message = compare.lblMessage->text();
         EXPECT_EQ(compare.lblMessage->isHidden(), *c.message == '\0');
         EXPECT_TRUE(*c.message == '\0' ? message.isEmpty()
-                                        : message.startsWith(QString::fromUtf8(c.message)))
+                                       : message.startsWith(QString::fromUtf8(c.message)))
             << message.toStdString();
     }
 
@@ -417,7 +417,8 @@ TEST_F(CompareTest, HeadingsAndBreakEvenNameTheOffersThemselves) {
     ASSERT_EQ(compare.Offers()[0].name, "B");
     const QStringList texts = LabelTexts(compare);
     for (const char* shown : {"Offer B", "Offer C", "Break-even vs. B"})
-        EXPECT_TRUE(texts.contains(shown)) << shown << " not in " << texts.join(" | ").toStdString();
+        EXPECT_TRUE(texts.contains(shown))
+            << shown << " not in " << texts.join(" | ").toStdString();
     for (const char* gone : {"Offer A", "Break-even vs. A"})
         EXPECT_FALSE(texts.contains(gone)) << gone;
     EXPECT_NE(InputOf<QDoubleSpinBox>(compare, "C", "Loan amount"), nullptr);
@@ -431,12 +432,11 @@ TEST_F(CompareTest, HeadingsAndBreakEvenNameTheOffersThemselves) {
         engine::Offer second;
         bool firstCheapest;
         bool secondCheapest;
-        const char* chartSays;  // how the chart's description ends
+        const char* chartNames;  // the offers the chart's description names cheapest
     } cases[] = {
-        {{"B", 100000, 8, 360}, {"C", 100000, 8, 360}, true, true, "least at the horizon: B, C."},
-        {{"B", 100000, 8, 360, 1}, {"C", 100000, 8, 360}, false, true, "least at the horizon: C."},
-        {{"B", 100000, 8, 360}, {"C", 100000, 8, 360, 0, 0.01}, true, false,
-         "least at the horizon: B."},
+        {{"B", 100000, 8, 360}, {"C", 100000, 8, 360}, true, true, "B, C"},
+        {{"B", 100000, 8, 360, 1}, {"C", 100000, 8, 360}, false, true, "C"},
+        {{"B", 100000, 8, 360}, {"C", 100000, 8, 360, 0, 0.01}, true, false, "B"},
     };
     for (const auto& c : cases) {
         compare.SetOffer(0, c.first);
@@ -444,7 +444,8 @@ TEST_F(CompareTest, HeadingsAndBreakEvenNameTheOffersThemselves) {
         ASSERT_TRUE(compare.Comparison());
         EXPECT_EQ(!compare.ResultText(0, TfrmCompare::Cheapest).isEmpty(), c.firstCheapest);
         EXPECT_EQ(!compare.ResultText(1, TfrmCompare::Cheapest).isEmpty(), c.secondCheapest);
-        EXPECT_TRUE(compare.chtOffers->accessibleDescription().endsWith(c.chartSays))
+        EXPECT_TRUE(compare.chtOffers->accessibleDescription().endsWith(
+            QStringLiteral("least at the horizon: %1.").arg(c.chartNames)))
             << compare.chtOffers->accessibleDescription().toStdString();
     }
 }
