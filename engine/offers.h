@@ -136,6 +136,10 @@ struct OfferComparison {
     Cents CostOverHorizon(std::size_t offer) const {
         return offers[offer].costByMonth[static_cast<std::size_t>(horizonMonths)];
     }
+    // Whether no offer costs less over the horizon; equal offers are all the cheapest.
+    bool IsCheapest(std::size_t offer) const {
+        return CostOverHorizon(offer) == CostOverHorizon(cheapest);
+    }
 };
 
 // The longest term of the offers: the horizon a comparison starts with.

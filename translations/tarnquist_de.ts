@@ -459,6 +459,11 @@ Bitte versuchen Sie es mit sinnvollen Werten erneut.</translation>
         <source>Financed Fees</source>
         <translation>Mitfinanzierte Gebühren</translation>
     </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A rate in percent, as &quot;8.125%&quot;; the percent sign placed as the language writes it</extracomment>
+        <translation>%1 %</translation>
+    </message>
 </context>
 <context>
     <name>ProgramModule</name>
@@ -1196,10 +1201,6 @@ This will close %1.</source>
         <translation>Kosten im Zeitraum</translation>
     </message>
     <message>
-        <source>Break-even vs. A</source>
-        <translation>Break-even gegenüber A</translation>
-    </message>
-    <message>
         <source>Compare Offers</source>
         <translation>Angebote vergleichen</translation>
     </message>
@@ -1296,10 +1297,6 @@ This will close %1.</source>
         <translation>Jährlicher Zinssatz|Der jährliche Zinssatz, den der Kreditgeber nennt, in Prozent</translation>
     </message>
     <message>
-        <source>Term|The number of monthly payments, 1 to 999</source>
-        <translation>Laufzeit|Die Anzahl der Monatsraten, 1 bis 999</translation>
-    </message>
-    <message>
         <source>Points|Points in percent of the loan amount, paid at closing</source>
         <translation>Disagio|Das Disagio in Prozent des Darlehensbetrags, bei Abschluss gezahlt</translation>
     </message>
@@ -1318,10 +1315,6 @@ This will close %1.</source>
     <message>
         <source>Remove this offer|Remove this offer from the comparison</source>
         <translation>Angebot entfernen|Nimmt dieses Angebot aus dem Vergleich</translation>
-    </message>
-    <message>
-        <source>%1 years %2 months (%3 months)</source>
-        <translation>%1 Jahre %2 Monate (%3 Monate)</translation>
     </message>
     <message>
         <source>Offer %1: </source>
@@ -1349,7 +1342,61 @@ This will close %1.</source>
     </message>
     <message>
         <source>Horizon: %1</source>
-        <translation>Betrachtungszeitraum: %1</translation>
+        <translation>Betrachtungszeitraum von %1</translation>
+    </message>
+    <message>
+        <source>Break-even vs. %1</source>
+        <translation>Break-even gegenüber %1</translation>
+    </message>
+    <message>
+        <source>Offers and results</source>
+        <translation>Angebote und Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Offer %1: cheapest over the horizon</source>
+        <translation>Angebot %1: im Betrachtungszeitraum am günstigsten</translation>
+    </message>
+    <message>
+        <source>Term|The number of monthly payments, 1 to %1</source>
+        <translation>Laufzeit|Die Anzahl der Monatsraten, 1 bis %1</translation>
+    </message>
+    <message>
+        <source>%1 year</source>
+        <comment>horizon</comment>
+        <extracomment>A horizon&apos;s years, after &quot;Cost over a horizon of&quot;</extracomment>
+        <translation>%1 Jahr</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <comment>horizon</comment>
+        <translation>%1 Jahren</translation>
+    </message>
+    <message>
+        <source>%1 month</source>
+        <comment>horizon</comment>
+        <extracomment>A horizon&apos;s months, after &quot;Cost over a horizon of&quot;</extracomment>
+        <translation>%1 Monat</translation>
+    </message>
+    <message>
+        <source>%1 months</source>
+        <comment>horizon</comment>
+        <translation>%1 Monaten</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>horizon</comment>
+        <extracomment>A horizon of years and months, as &quot;2 years 6 months&quot;</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2 months)</source>
+        <comment>horizon</comment>
+        <extracomment>A horizon followed by its months in all, as &quot;2 years 6 months (30 months)&quot;</extracomment>
+        <translation>%1 (%2 Monaten)</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s term of %1 months is not a whole number of months: offer A takes it as %2 months, as the repayment schedule does.</source>
+        <translation>Die Laufzeit von %1 Monaten im Hauptfenster ist keine ganze Zahl von Monaten: Angebot A rechnet wie der Tilgungsplan mit %2 Monaten.</translation>
     </message>
 </context>
 <context>

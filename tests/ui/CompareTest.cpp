@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QDoubleSpinBox>
 #include <QGuiApplication>
@@ -11,6 +12,8 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <sstream>
 
@@ -25,6 +28,30 @@
 
 namespace {
 
+// An offer added to the shown window shows at the next turn of the event loop.
+void ShowAddedOffers() {
+    QCoreApplication::processEvents();
+}
+
+// The texts of the labels the window shows.
+QStringList LabelTexts(const TfrmCompare& compare) {
+    ShowAddedOffers();
+    QStringList texts;
+    for (const QLabel* label : compare.findChildren<QLabel*>())
+        if (label->isVisibleTo(&compare)) texts << label->text();
+    return texts;
+}
+
+// What a screen reader hears of each label the window shows: its accessible name.
+QStringList HeardLabels(const TfrmCompare& compare) {
+    ShowAddedOffers();
+    QStringList heard;
+    for (QLabel* label : compare.findChildren<QLabel*>())
+        if (label->isVisibleTo(&compare))
+            heard << QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+    return heard;
+}
+
 class CompareTest : public MainWindowTest {
 protected:
     TfrmCompare* CompareWindow() const {
@@ -35,12 +62,14 @@ protected:
         EXPECT_NE(CompareWindow(), nullptr);
         return *CompareWindow();
     }
-    // The input of offer `offer` that a screen reader names `what`.
+    // The input of the offer named `offer` that a screen reader names `what`;
+    // the inputs of a removed offer are gone from the window.
     template <class Input>
-    Input* InputOf(TfrmCompare& compare, const char* letter, const char* what) {
-        const QString name = QStringLiteral("Offer %1 %2").arg(letter, what);
+    Input* InputOf(TfrmCompare& compare, const char* offer, const char* what) {
+        const QString name = QStringLiteral("Offer %1 %2").arg(offer, what);
+        ShowAddedOffers();
         for (Input* input : compare.findChildren<Input*>())
-            if (input->accessibleName() == name) return input;
+            if (input->accessibleName() == name && input->isVisibleTo(&compare)) return input;
         ADD_FAILURE() << "no input " << name.toStdString();
         return nullptr;
     }
@@ -185,7 +214,7 @@ TEST_F(CompareTest, OffersAreAddedAndRemovedAndRecalculatedAsTyped) {
     EXPECT_EQ(compare.Offers()[0].name, "B");
     EXPECT_TRUE(compare.btnAdd->isEnabled());
     EXPECT_EQ(compare.ResultText(0, TfrmCompare::BreakEven), QStringLiteral("\u2014"));
-    QDoubleSpinBox* loan = InputOf<QDoubleSpinBox>(compare, "A", "Loan amount");
+    QDoubleSpinBox* loan = InputOf<QDoubleSpinBox>(compare, "B", "Loan amount");
     ASSERT_NE(loan, nullptr);
     EXPECT_EQ(loan->value(), 100000);
     compare.RemoveOffer(0);
@@ -194,7 +223,7 @@ TEST_F(CompareTest, OffersAreAddedAndRemovedAndRecalculatedAsTyped) {
 
     // Typing into a field recalculates at once.
     const QString before = compare.ResultText(1, TfrmCompare::Payment);
-    QDoubleSpinBox* rate = InputOf<QDoubleSpinBox>(compare, "B", "Annual rate (%)");
+    QDoubleSpinBox* rate = InputOf<QDoubleSpinBox>(compare, "D", "Annual rate (%)");
     ASSERT_NE(rate, nullptr);
     rate->selectAll();
     QTest::keyClicks(rate, "6");
@@ -206,7 +235,7 @@ TEST_F(CompareTest, OffersAreAddedAndRemovedAndRecalculatedAsTyped) {
               engine::MoneyText(expected.offers[1].payment, RegionalFromSystem()));
 
     // The horizon follows the longest term until the user picks one.
-    QSpinBox* months = InputOf<QSpinBox>(compare, "B", "Term (months)");
+    QSpinBox* months = InputOf<QSpinBox>(compare, "D", "Term (months)");
     ASSERT_NE(months, nullptr);
     months->selectAll();
     QTest::keyClicks(months, "480");
@@ -323,4 +352,203 @@ TEST_F(CompareTest, TheWindowSaysWhichOfferIsCheapestWhen) {
                      Qt::NoModifier);
     QApplication::sendEvent(compare.chtOffers, &move);
     EXPECT_EQ(HintOf(compare.chtOffers), hint);
+}
+
+// The main window's loan reaches offer A as it is: a value the engine cannot
+// work with shows as given beside the engine's reason, and a term the offer
+// cannot take as it is says so.
+TEST_F(CompareTest, OfferAOpensWithTheMainWindowsValuesAsGiven) {
+    Open();
+    TfrmCompare& compare = OpenCompare();
+    const struct {
+        double loan;
+        double rate;
+        double months;
+        int offerMonths;
+        bool calculated;
+        const char* message;  // what the red line starts with; empty for none
+    } cases[] = {
+        {100000, 150, 360, 360, false, "Offer A: The rate must be from 0% to 100%."},
+        {100000, -1.5, 360, 360, false, "Offer A: The rate must be from 0% to 100%."},
+        {2e12, 6.5, 360, 360, true, ""},
+        {2e13, 6.5, 360, 360, false, "Offer A: The loan amount is too large"},
+        {100000, 8.75, 257.68, 258, true, "The main window's term of 257.68 months"},
+        {100000, 8.75, 360, 360, true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.loan << " at " << c.rate << " over " << c.months);
+        compare.StartFrom(c.loan, c.rate, c.months);
+        const engine::Offer a = compare.Offers().at(0);
+        EXPECT_EQ(a.loan, c.loan);
+        EXPECT_EQ(a.annualRatePercent, c.rate);
+        EXPECT_EQ(a.months, c.offerMonths);
+        EXPECT_EQ(compare.Comparison().has_value(), c.calculated);
+        const QString message = compare.lblMessage->text();
+        EXPECT_EQ(compare.lblMessage->isHidden(), *c.message == '\0');
+        EXPECT_TRUE(*c.message == '\0' ? message.isEmpty()
+                                       : message.startsWith(QString::fromUtf8(c.message)))
+            << message.toStdString();
+    }
+
+    // Typed, such values are taken as they are and refused with the same reasons.
+    QDoubleSpinBox* rate = InputOf<QDoubleSpinBox>(compare, "B", "Annual rate (%)");
+    ASSERT_NE(rate, nullptr);
+    rate->selectAll();
+    QTest::keyClicks(rate, "150");
+    EXPECT_EQ(compare.Offers()[1].annualRatePercent, 150);
+    EXPECT_EQ(compare.lblMessage->text(), "Offer B: The rate must be from 0% to 100%.");
+    rate->selectAll();
+    QTest::keyClicks(rate, "8");
+    QDoubleSpinBox* loan = InputOf<QDoubleSpinBox>(compare, "B", "Loan amount");
+    ASSERT_NE(loan, nullptr);
+    loan->selectAll();
+    QTest::keyClicks(loan, "2000000000000");
+    EXPECT_EQ(compare.Offers()[1].loan, 2e12);
+    EXPECT_TRUE(compare.Comparison());
+}
+
+// Every result is read with its value, the cheapest mark says which offer is
+// cheapest, and while the inputs give no result no old value is heard.
+TEST_F(CompareTest, AScreenReaderHearsEveryResultWithItsValue) {
+    Open();
+    TfrmCompare& compare = OpenCompare();
+    compare.SetOffer(0, {"A", 100000, 8, 360});
+    compare.SetOffer(1, {"B", 100000, 7.5, 360, 1});
+    ASSERT_TRUE(compare.Comparison());
+    ASSERT_EQ(compare.Comparison()->cheapest, 1u);
+    const std::array<std::pair<TfrmCompare::Result, const char*>, 8> kRows = {{
+        {TfrmCompare::Payment, "Payment"},
+        {TfrmCompare::TotalPaid, "Total paid"},
+        {TfrmCompare::TotalInterest, "Total interest"},
+        {TfrmCompare::AtClosing, "At closing"},
+        {TfrmCompare::Apr, "APR"},
+        {TfrmCompare::EffectiveRate, "Effective rate"},
+        {TfrmCompare::CostOverHorizon, "Cost over horizon"},
+        {TfrmCompare::BreakEven, "Break-even vs. A"},
+    }};
+    const QStringList heard = HeardLabels(compare);
+    QStringList values;
+    for (std::size_t offer = 0; offer < 2; ++offer) {
+        const QString who = offer == 0 ? "Offer A" : "Offer B";
+        for (const auto& [result, row] : kRows) {
+            const QString value = compare.ResultText(offer, result);
+            ASSERT_FALSE(value.isEmpty()) << row;
+            EXPECT_TRUE(heard.contains(QStringLiteral("%1 %2: %3").arg(who, row, value)))
+                << who.toStdString() << " " << row << " " << value.toStdString() << " not in "
+                << heard.join(" | ").toStdString();
+            if (result != TfrmCompare::BreakEven) values << value;
+        }
+    }
+    EXPECT_TRUE(heard.contains("Offer B: cheapest over the horizon"))
+        << heard.join(" | ").toStdString();
+    EXPECT_FALSE(heard.contains("Offer A: cheapest over the horizon"));
+
+    compare.SetOffer(1, {"B", 1000, 5, 12, 50, 500});
+    ASSERT_FALSE(compare.Comparison());
+    for (const QString& name : HeardLabels(compare)) {
+        EXPECT_FALSE(name.contains("cheapest")) << name.toStdString();
+        for (const QString& value : values)
+            EXPECT_FALSE(name.endsWith(": " + value)) << name.toStdString();
+    }
+}
+
+// At twice the size the results lie below the window's edge: the area that
+// holds them is the next stop after the horizon, before the offers' inputs, and
+// the keys that scroll scroll it, not the horizon.
+TEST_F(CompareTest, TheResultsAreReachedAndScrolledFromTheKeyboard) {
+    Open();
+    TfrmCompare& compare = OpenCompare();
+    QApplication::setActiveWindow(&compare);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&compare));
+    compare.resize(900, 480);
+    auto* area = compare.findChild<QScrollArea*>();
+    ASSERT_NE(area, nullptr);
+    QScrollBar* bar = area->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the window is tall enough to show everything";
+    const int horizon = compare.HorizonMonths();
+    compare.edtHorizonMonths->setFocus(Qt::TabFocusReason);
+    Tab(compare.edtHorizonMonths);
+    ASSERT_EQ(QApplication::focusWidget(), area)
+        << "Tab from the horizon goes to "
+        << QApplication::focusWidget()->accessibleName().toStdString();
+    bar->setValue(0);
+    QTest::keyClick(area, Qt::Key_PageDown);
+    EXPECT_GT(bar->value(), 0);
+    const int paged = bar->value();
+    QTest::keyClick(area, Qt::Key_Up);
+    EXPECT_LT(bar->value(), paged);
+    EXPECT_EQ(compare.HorizonMonths(), horizon);
+    Tab(area);
+    EXPECT_EQ(QApplication::focusWidget()->accessibleName(), "Offer A Name");
+}
+
+// Removing offer A leaves the offers under their own names, measured against
+// the first that remains; offers that cost the same are both the cheapest.
+TEST_F(CompareTest, HeadingsAndBreakEvenNameTheOffersThemselves) {
+    Open();
+    TfrmCompare& compare = OpenCompare();
+    compare.SetOffer(0, {"A", 100000, 8, 360});
+    compare.SetOffer(1, {"B", 100000, 7.5, 360, 1});
+    compare.btnAddClick();
+    compare.RemoveOffer(0);
+    ASSERT_EQ(compare.Offers()[0].name, "B");
+    const QStringList texts = LabelTexts(compare);
+    for (const char* shown : {"Offer B", "Offer C", "Break-even vs. B"})
+        EXPECT_TRUE(texts.contains(shown))
+            << shown << " not in " << texts.join(" | ").toStdString();
+    for (const char* gone : {"Offer A", "Break-even vs. A"})
+        EXPECT_FALSE(texts.contains(gone)) << gone;
+    EXPECT_NE(InputOf<QDoubleSpinBox>(compare, "C", "Loan amount"), nullptr);
+
+    compare.SetOffer(1, {"C", 1000, 5, 12, 50, 500});
+    EXPECT_TRUE(compare.lblMessage->text().startsWith("Offer C: "))
+        << compare.lblMessage->text().toStdString();
+
+    const struct {
+        engine::Offer first;
+        engine::Offer second;
+        bool firstCheapest;
+        bool secondCheapest;
+        const char* cheapestNames;  // as the cheapest line names them
+    } cases[] = {
+        {{"B", 100000, 8, 360}, {"C", 100000, 8, 360}, true, true, "B and C"},
+        {{"B", 100000, 8, 360, 1}, {"C", 100000, 8, 360}, false, true, "C"},
+        {{"B", 100000, 8, 360}, {"C", 100000, 8, 360, 0, 0.01}, true, false, "B"},
+    };
+    for (const auto& c : cases) {
+        compare.SetOffer(0, c.first);
+        compare.SetOffer(1, c.second);
+        ASSERT_TRUE(compare.Comparison());
+        EXPECT_EQ(!compare.ResultText(0, TfrmCompare::Cheapest).isEmpty(), c.firstCheapest);
+        EXPECT_EQ(!compare.ResultText(1, TfrmCompare::Cheapest).isEmpty(), c.secondCheapest);
+        const QString cheapest = compare.lblCheapest->text();
+        EXPECT_TRUE(cheapest.startsWith(QStringLiteral("Cheapest: %1 ").arg(c.cheapestNames)))
+            << cheapest.toStdString();
+        EXPECT_TRUE(compare.chtOffers->accessibleDescription().endsWith(cheapest))
+            << compare.chtOffers->accessibleDescription().toStdString();
+    }
+}
+
+// The preview of the comparison is the comparison's: it opens over it and,
+// closed, gives the focus back to it; the main window's own print is the
+// main window's again.
+TEST_F(CompareTest, ThePreviewBelongsToTheComparisonAndGivesTheFocusBack) {
+    Open();
+    TfrmCompare& compare = OpenCompare();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&compare));
+    QList<QWidget*> owners;
+    modals.SetAnswer([&](QDialog& preview) {
+        owners << preview.parentWidget();
+        return true;
+    });
+    compare.btnPrint->click();
+    ASSERT_EQ(owners.size(), 1);
+    EXPECT_EQ(owners[0], &compare);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&compare));
+
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    Find<QAction>(*window, "mnuFilePrint")->trigger();
+    ASSERT_EQ(owners.size(), 2);
+    EXPECT_EQ(owners[1], window.get());
 }
