@@ -169,7 +169,7 @@ long double SpreadLoan::TotalPaid() const {
 
 SpreadLoan PaymentLoan(double loan, double annualRatePercent, int32_t months) {
     return {loan, annualRatePercent, static_cast<double>(months),
-            MonthlyPayment(months, loan, MonthlyRate(annualRatePercent))};
+            LevelPayment(months, loan, MonthlyRate(annualRatePercent))};
 }
 
 ScheduleLoan RoundedLoan(const SpreadLoan& loan) {

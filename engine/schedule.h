@@ -29,8 +29,10 @@ struct SpreadLoan {
     long double TotalPaid() const;
 };
 
-// The loan of the fields of the payment grid: the payment is the one the grid
-// shows for the loan, the rate and the term.
+// The loan of the fields of the payment grid, its payment the level payment of
+// the loan, the rate and the term: for the rates the grid holds, the grid's
+// payment but for its last bits; for rates far smaller, close to loan / months
+// where the grid's formula runs out of digits.
 SpreadLoan PaymentLoan(double loan, double annualRatePercent, int32_t months);
 
 // A loan as the schedule repays it: `payment` is the regular payment.

@@ -69,6 +69,16 @@ TEST(EuropeanAprc, ThirdExampleOfTheDirective) {
     EXPECT_NEAR(EffectiveAnnualPercent(monthly), 13.06623, 0.00001);
 }
 
+TEST(OfferPayment, ATinyRatePaysAsNoRate) {
+    for (const double rate : {1e-300, 1e-16, 1e-15, 1e-13}) {
+        SCOPED_TRACE(rate);
+        const OfferResult result = EvaluateOffer({"A", 100000, rate, 360}, 0, 360);
+        EXPECT_EQ(result.payment, 27778);
+        EXPECT_EQ(result.totalPaid, 10000000);
+        EXPECT_EQ(result.aprPercent, 0);
+    }
+}
+
 TEST(ActuarialRate, RefusesWhatHasNoRate) {
     EXPECT_THROW(ActuarialMonthlyRate(0, {100}), std::invalid_argument);
     EXPECT_THROW(ActuarialMonthlyRate(100, {50, -1, 60}), std::invalid_argument);
