@@ -114,7 +114,10 @@ struct OneOffExtra {
 // What the regular payment does after a one-off extra has lowered the balance.
 enum class AfterOneOff {
     KeepPayment,  // the same payment, so the loan is repaid sooner
-    KeepTerm,     // the payment that repays the new balance over the months left
+    // The payment that repays the new balance over the months left, rounded to
+    // the nearest cent, or up to the first cent above the next month's interest
+    // where the nearest cent would not exceed it.
+    KeepTerm,
 };
 
 // What the borrower pays beyond the regular payment, and when payments fall.

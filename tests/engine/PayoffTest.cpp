@@ -31,6 +31,21 @@ public:
         return LoanOf(amount, rate, months);
     }
 
+    // A loan of 1,000 to 10,000 at 15 to 25 % over 300 to 480 months: its
+    // interest is small enough to fall within a cent of the payment.
+    ScheduleLoan HighRateLongLoan() {
+        const int32_t months = Between(300, 480);
+        const double rate = Between(1500, 2500) / 100.0;
+        const double amount = Between(100'000, 1'000'000) / 100.0;
+        return LoanOf(amount, rate, months);
+    }
+
+    // A one-off of up to half the loan in its first ten years, with most of
+    // the term left to recast over.
+    OneOffExtra EarlyOneOff(const ScheduleLoan& loan) {
+        return {Between(1, 120), Between(1, static_cast<int32_t>(loan.loan / 2))};
+    }
+
     ExtraPlan Plan(const ScheduleLoan& loan) {
         ExtraPlan plan;
         if (Between(0, 1)) plan.firstPayment = year{Between(1990, 2090)} / 1 / 31;
@@ -110,7 +125,8 @@ TEST(ExtraPayments, TheEmptyPlanIsThePlainSchedule) {
 
 // Expected figures from an independent calculation of the same rules in Python's
 // decimal module (interest and payments rounded half up to the cent, extras after
-// the payment, a recast payment from the annuity formula on the new balance).
+// the payment, a recast payment from the annuity formula on the new balance, at
+// least a cent above the next month's interest).
 struct PlanCase {
     const char* name;
     double loan;
@@ -189,6 +205,46 @@ INSTANTIATE_TEST_SUITE_P(Cases, WorkedExamples, ::testing::ValuesIn(kPlanCases),
                                  if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
                              return name;
                          });
+
+// Keeping the term after a one-off: over a long term at a high rate the
+// payment on the new balance, rounded to the nearest cent, can be no more than
+// the month's interest. 5,619.00 at 24.88 % over 480 months pays 116.51; after
+// 561.90 in month 19 the nearest cent is 104.85 against 104.85 of interest.
+TEST(ExtraPayments, ARecastPaymentRepaysSomethingEveryMonth) {
+    const ScheduleLoan found = LoanOf(5619, 24.88, 480);
+    ASSERT_EQ(found.payment, 11651);
+    const Schedule schedule =
+        MakeSchedule(found, {.oneOffs = {{19, 56190}}, .afterOneOff = AfterOneOff::KeepTerm});
+    EXPECT_EQ(schedule.rows[19].interest, 10485);
+    EXPECT_EQ(schedule.rows[19].payment, 10486);
+    // From the same decimal calculation as the worked examples.
+    EXPECT_EQ(schedule.rows.size(), 458u);
+    EXPECT_EQ(schedule.rows.back().payment, 2030);
+
+    // Loans like it, each with a one-off early in its term, where the nearest
+    // cent can come to the month's interest.
+    RandomPlans source(35);
+    int recast = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const ScheduleLoan loan = source.HighRateLongLoan();
+        if (loan.payment <= MonthlyInterest(loan.loan, loan.annualRatePercent)) continue;
+        const ExtraPlan plan{.oneOffs = {source.EarlyOneOff(loan)},
+                             .afterOneOff = AfterOneOff::KeepTerm};
+        SCOPED_TRACE(::testing::Message()
+                     << loan.loan << " at " << loan.annualRatePercent << "% over " << loan.months
+                     << ", " << plan.oneOffs[0].amount << " in month " << plan.oneOffs[0].month);
+        const Schedule schedule = MakeSchedule(loan, plan);
+        Cents balance = loan.loan;
+        for (const ScheduleRow& row : schedule.rows) {
+            ASSERT_LT(row.balance, balance) << "month " << row.month;
+            balance = row.balance;
+        }
+        ASSERT_EQ(balance, 0);
+        ASSERT_LE(schedule.rows.size(), static_cast<size_t>(loan.months));
+        ++recast;
+    }
+    EXPECT_GT(recast, 15000);
+}
 
 TEST(ExtraPayments, NoExtraTakesTheBalanceBelowZero) {
     // 1000 at 12% over 12 months (88.85) with 5 a month extra: one-offs of 2000.01
