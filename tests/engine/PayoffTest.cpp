@@ -141,7 +141,8 @@ struct PlanCase {
     int32_t monthsSaved;
     Cents interestSaved;
     int32_t checkedMonth;  // a row whose figures are checked
-    ScheduleRow row;       // its month, payment, interest, principal, balance and extra
+    ScheduleRow row;       // its month, payment, interest, principal, balance, extra and date
+    std::optional<Date> payoffDate = {};
 };
 
 const PlanCase kPlanCases[] = {
@@ -169,6 +170,18 @@ const PlanCase kPlanCases[] = {
                  .interest = 63441,
                  .principal = 53890,
                  .balance = 12634354}},
+    {"twenty years from 31 January 2026, 25000 in month 61, keep the term", 240000, 4.875, 240,
+     ExtraPlan{.firstPayment = 2026y / 1 / 31,
+               .oneOffs = {{61, 2500000}},
+               .afterOneOff = AfterOneOff::KeepTerm},
+     156737, 240, 137029, 12593776, 2500000, 0, 1023029, 62,
+     ScheduleRow{.month = 62,
+                 .payment = 137055,
+                 .interest = 70723,
+                 .principal = 66332,
+                 .balance = 17342465,
+                 .date = 2031y / 2 / 28},
+     2045y / 12 / 31},
 };
 
 class WorkedExamples : public ::testing::TestWithParam<PlanCase> {};
@@ -196,6 +209,8 @@ TEST_P(WorkedExamples, MatchTheFiguresWorkedOutIndependently) {
     EXPECT_EQ(row.principal, c.row.principal);
     EXPECT_EQ(row.balance, c.row.balance);
     EXPECT_EQ(row.extra, c.row.extra);
+    EXPECT_EQ(row.date, c.row.date);
+    EXPECT_EQ(planned.payoff.date, c.payoffDate);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WorkedExamples, ::testing::ValuesIn(kPlanCases),
@@ -323,6 +338,26 @@ TEST(PaymentDates, RowsCarryTheirDatesAndTheYearsFollowTheCalendar) {
     }
 }
 
+TEST(PaymentDates, AScheduleStartsFromTheYear1ToTheYear9899) {
+    const struct {
+        year_month_day date;
+        bool accepted;
+    } cases[] = {
+        {0y / 12 / 31, false},  {1y / 1 / 1, true},     {9899y / 12 / 31, true},
+        {9900y / 1 / 1, false}, {2024y / 2 / 29, true}, {2023y / 2 / 29, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << static_cast<int>(c.date.year()) << "-"
+                                          << static_cast<unsigned>(c.date.month()) << "-"
+                                          << static_cast<unsigned>(c.date.day()));
+        EXPECT_EQ(IsFirstPaymentDate(c.date), c.accepted);
+    }
+    // A hundred years from the last day accepted still end in a four-digit year.
+    EXPECT_NO_THROW(
+        MakeSchedule(LoanOf(100000, 8.75, kMaxScheduleMonths), {.firstPayment = 9899y / 12 / 31}));
+    EXPECT_EQ(PaymentDate(9899y / 12 / 31, kMaxScheduleMonths), 9999y / 11 / 30);
+}
+
 // ---- Plans that cannot apply ------------------------------------------------------
 
 TEST(ExtraPayments, PlansThatCannotApplySayWhichInputAndWhy) {
@@ -388,6 +423,15 @@ TEST(WhatIf, StepsScaleWithTheLoan) {
         {4000000, {0, 2000, 4000, 8000, 12000, 20000, 40000}},
         {100000, {0, 100, 200, 400, 600, 1000, 2000}},
         {1, {0, 100, 200, 400, 600, 1000, 2000}},
+        // Each side of a power of ten, of five and of two times one.
+        {2000000, {0, 1000, 2000, 4000, 6000, 10000, 20000}},
+        {1999999, {0, 500, 1000, 2000, 3000, 5000, 10000}},
+        {20000000, {0, 10000, 20000, 40000, 60000, 100000, 200000}},
+        {19999999, {0, 5000, 10000, 20000, 30000, 50000, 100000}},
+        {1000000, {0, 500, 1000, 2000, 3000, 5000, 10000}},
+        {999999, {0, 200, 400, 800, 1200, 2000, 4000}},
+        {400000, {0, 200, 400, 800, 1200, 2000, 4000}},
+        {399999, {0, 100, 200, 400, 600, 1000, 2000}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.loan);
