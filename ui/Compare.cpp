@@ -466,14 +466,15 @@ QString TfrmCompare::ResultText(std::size_t offer, Result result) const {
 }
 
 QString TfrmCompare::CopyText() const {
-    return FComparison ? Text(exporting::TabSeparated(Rows())) : QString();
+    return FComparison ? Text(exporting::TabSeparated(exporting::PastedOfferRows(Rows())))
+                       : QString();
 }
 
 void TfrmCompare::btnCopyClick() {
     if (!FComparison) return;
     auto* data = new QMimeData;
     data->setText(CopyText());
-    data->setHtml(HtmlTable(Rows()));
+    data->setHtml(HtmlTable(exporting::PastedOfferRows(Rows())));
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
