@@ -57,6 +57,14 @@ TEST(CompareCommand, TheCsvFileNamesTheHorizonAndHasPlainNumbers) {
               "C,1896.20,6.500,6.698,682636.71,382636.71,10.00,382646.71,\r\n");
 }
 
+// B is cheaper through A's 15 years and dearer after them, when A is repaid.
+TEST(CompareCommand, BreakEvenIsSearchedThroughTheShorterTerm) {
+    const Outcome outcome = Compare({"--offer", "loan=200000,rate=7,months=180", "--offer",
+                                     "loan=200000,rate=4,months=360", "--horizon", "180"});
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_THAT(outcome.out, testing::ContainsRegex("\nB\t[^\n]*\t1\n"));
+}
+
 TEST(CompareCommand, TheCsvFileKeepsANameFromStartingAFormula) {
     const Outcome outcome =
         Compare({"--offer", kPlain + ",name=@SUM(1+1)*cmd|' /C calc'!A0", "--offer",
