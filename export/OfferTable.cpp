@@ -149,6 +149,12 @@ std::vector<std::vector<std::string>> OfferRows(const engine::OfferComparison& c
     return rows;
 }
 
+std::vector<std::vector<std::string>> PastedOfferRows(std::vector<std::vector<std::string>> rows) {
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        rows[i].front() = SpreadsheetText(rows[i].front());
+    return rows;
+}
+
 std::string TabSeparated(const std::vector<std::vector<std::string>>& rows) {
     std::string text;
     for (const std::vector<std::string>& row : rows) {
@@ -174,11 +180,12 @@ std::string OfferCsv(const engine::OfferComparison& comparison,
     for (std::size_t i = 0; i < comparison.offers.size(); ++i) {
         const engine::OfferResult& result = comparison.offers[i];
         const std::optional<int32_t>& breakEven = comparison.breakEven[i];
+        // A name is text even where it reads as a number.
         csv += CsvLine(std::vector<std::string>{
-            offers[i].name, PlainMoney(result.payment), PlainRate(result.aprPercent),
-            PlainRate(result.effectiveRatePercent), PlainMoney(result.totalPaid),
-            PlainMoney(result.totalInterest), PlainMoney(result.atClosing),
-            PlainMoney(comparison.CostOverHorizon(i)),
+            SpreadsheetText(offers[i].name), PlainMoney(result.payment),
+            PlainRate(result.aprPercent), PlainRate(result.effectiveRatePercent),
+            PlainMoney(result.totalPaid), PlainMoney(result.totalInterest),
+            PlainMoney(result.atClosing), PlainMoney(comparison.CostOverHorizon(i)),
             breakEven && i != 0 ? std::to_string(*breakEven) : std::string(),
             PlainMoney(result.loan), PlainRate(offers[i].annualRatePercent),
             std::to_string(offers[i].months), PlainRate(offers[i].pointsPercent),

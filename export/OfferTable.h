@@ -66,6 +66,9 @@ std::vector<std::vector<std::string>> OfferRows(const engine::OfferComparison& c
                                                 const std::vector<engine::Offer>& offers,
                                                 const engine::RegionalSettings& rs,
                                                 Wording wording);
+// The rows as they are copied for a spreadsheet to paste: each offer's name
+// through SpreadsheetText, the numbers as they are.
+std::vector<std::vector<std::string>> PastedOfferRows(std::vector<std::vector<std::string>> rows);
 // The rows tab-separated, a line each.
 std::string TabSeparated(const std::vector<std::vector<std::string>>& rows);
 // OfferRows tab-separated, then CheapestText on a line of its own.

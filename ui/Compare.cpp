@@ -597,18 +597,20 @@ QString TfrmCompare::ResultText(std::size_t offer, Result result) const {
 
 QString TfrmCompare::CopyText() const {
     if (!FComparison) return {};
-    return HorizonLine() + QStringLiteral("\n\n") + Text(exporting::TabSeparated(InputRows())) +
-           QLatin1Char('\n') +
-           Text(exporting::OfferText(*FComparison, Offers(), FRegional,
-                                     exporting::Wording::Translated));
+    // The names as a spreadsheet pasting them takes them as text, not as formulas.
+    return HorizonLine() + QStringLiteral("\n\n") +
+           Text(exporting::TabSeparated(exporting::PastedOfferRows(InputRows()))) +
+           QLatin1Char('\n') + Text(exporting::TabSeparated(exporting::PastedOfferRows(Rows()))) +
+           CheapestText() + QLatin1Char('\n');
 }
 
 void TfrmCompare::btnCopyClick() {
     if (!FComparison) return;
     auto* data = new QMimeData;
     data->setText(CopyText());
-    data->setHtml(HtmlParagraph(HorizonLine()) + HtmlTable(InputRows()) + HtmlTable(Rows()) +
-                  HtmlParagraph(CheapestText()));
+    data->setHtml(HtmlParagraph(HorizonLine()) +
+                  HtmlTable(exporting::PastedOfferRows(InputRows())) +
+                  HtmlTable(exporting::PastedOfferRows(Rows())) + HtmlParagraph(CheapestText()));
     QGuiApplication::clipboard()->setMimeData(data);
 }
 

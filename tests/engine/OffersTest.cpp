@@ -69,6 +69,16 @@ TEST(EuropeanAprc, ThirdExampleOfTheDirective) {
     EXPECT_NEAR(EffectiveAnnualPercent(monthly), 13.06623, 0.00001);
 }
 
+TEST(OfferPayment, ATinyRatePaysAsNoRate) {
+    for (const double rate : {1e-300, 1e-16, 1e-15, 1e-13}) {
+        SCOPED_TRACE(rate);
+        const OfferResult result = EvaluateOffer({"A", 100000, rate, 360}, 0, 360);
+        EXPECT_EQ(result.payment, 27778);
+        EXPECT_EQ(result.totalPaid, 10000000);
+        EXPECT_EQ(result.aprPercent, 0);
+    }
+}
+
 TEST(ActuarialRate, RefusesWhatHasNoRate) {
     EXPECT_THROW(ActuarialMonthlyRate(0, {100}), std::invalid_argument);
     EXPECT_THROW(ActuarialMonthlyRate(100, {50, -1, 60}), std::invalid_argument);
@@ -164,6 +174,13 @@ const BreakEvenCase kBreakEvens[] = {
     {"dearer_in_every_way", {"A", 100000, 7, 360}, {"B", 100000, 7.25, 360, 1}, std::nullopt},
     {"below_for_a_while_only", {"A", 200000, 7, 180}, {"B", 200000, 6.5, 360, 0.5}, std::nullopt},
     {"the_same_offer", {"A", 100000, 7, 360}, {"B", 100000, 7, 360}, 1},
+    // Cheaper through the first offer's shorter term, dearer after it.
+    {"up_to_the_first_offers_shorter_term", {"A", 200000, 7, 180}, {"B", 200000, 4, 360}, 1},
+    // Dearer through its own shorter term, cheaper long after it.
+    {"up_to_the_other_offers_shorter_term",
+     {"A", 200000, 4, 360},
+     {"B", 200000, 7, 180},
+     std::nullopt},
 };
 
 class BreakEvenMonth : public ::testing::TestWithParam<BreakEvenCase> {};
@@ -177,6 +194,29 @@ TEST_P(BreakEvenMonth, AgainstTheFirstOffer) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, BreakEvenMonth, ::testing::ValuesIn(kBreakEvens),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// B at a higher rate against A with closing fees: B is cheaper until its extra
+// interest passes A's fees. With fees of all of B's extra interest over the
+// term it never costs more; with a cent less it does, in the last month only.
+TEST(BreakEvenMonth, CountsTheLastMonthOfTheShorterTerm) {
+    const Offer a{"A", 100000, 6, 120};
+    const Offer b{"B", 100000, 6.5, 120};
+    const OfferComparison withoutFees = CompareOffers({a, b}, 120);
+    const auto extraInterest = [&](std::size_t month) {
+        return withoutFees.offers[1].costByMonth[month] - withoutFees.offers[0].costByMonth[month];
+    };
+    ASSERT_LT(extraInterest(119), extraInterest(120) - 1);
+    const struct {
+        Cents fees;
+        std::optional<int32_t> breakEven;
+    } cases[] = {{extraInterest(120), 1}, {extraInterest(120) - 1, std::nullopt}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fees);
+        Offer withFees = a;
+        withFees.closingFees = static_cast<double>(c.fees) / 100;
+        EXPECT_EQ(CompareOffers({withFees, b}, 120).breakEven[1], c.breakEven);
+    }
+}
 
 TEST(BreakEvenMonth, DipBelowIsReal) {
     // The case above does go below the first offer for a while.

@@ -116,6 +116,29 @@ TEST(CompareCommand, TheCsvFileNamesTheHorizonTheCheapestAndTheInputs) {
                 testing::StartsWith("horizon=12,cheapest=A:1-12,cheapest=B:1-12,,,"));
 }
 
+// B is cheaper through A's 15 years and dearer after them, when A is repaid.
+TEST(CompareCommand, BreakEvenIsSearchedThroughTheShorterTerm) {
+    const Outcome outcome = Compare({"--offer", "loan=200000,rate=7,months=180", "--offer",
+                                     "loan=200000,rate=4,months=360", "--horizon", "180"});
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_THAT(outcome.out, testing::ContainsRegex("\nB\t[^\n]*\t1\n"));
+}
+
+TEST(CompareCommand, TheCsvFileKeepsANameFromStartingAFormula) {
+    const Outcome outcome =
+        Compare({"--offer", kPlain + ",name=@SUM(1+1)*cmd|' /C calc'!A0", "--offer",
+                 kPlain + ",name=-5", "--offer", kPlain + ",name==1+2", "--csv"});
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.out,
+              "horizon=360,,,,,,,,\r\n"
+              "Offer,Payment,APR,Effective Rate,Total Paid,Total Interest,At Closing,"
+              "Cost Over Horizon,Break-even\r\n"
+              "'@SUM(1+1)*cmd|' /C calc'!A0,1896.20,6.500,6.697,682636.71,382636.71,0.00,"
+              "382636.71,1\r\n"
+              "'-5,1896.20,6.500,6.697,682636.71,382636.71,0.00,382636.71,1\r\n"
+              "'=1+2,1896.20,6.500,6.697,682636.71,382636.71,0.00,382636.71,1\r\n");
+}
+
 TEST(CompareCommand, ABadOfferIsRefusedWithTheOptionNamed) {
     const std::vector<std::pair<QStringList, std::string>> cases = {
         {{"--offer", kPlain}, "--compare needs two to four --offer, not 1"},

@@ -197,6 +197,37 @@ TEST_F(CompareTest, TheWindowAndTheCommandLineAgreeOnEveryNumber) {
     }
 }
 
+// A spreadsheet opening the file or pasting the copy would run a name that
+// starts a formula; the window itself shows the name as typed.
+TEST_F(CompareTest, ANameExportedOrCopiedStartsNoFormula) {
+    Open();
+    TfrmCompare& compare = OpenCompare();
+    compare.SetOffer(0, {"=1+2", 100000, 8, 360});
+    compare.SetOffer(1, {"@SUM(1+1)", 100000, 7.5, 360, 1});
+    ASSERT_TRUE(compare.Comparison());
+
+    const QString path = ProgramDir() + QStringLiteral("offers.csv");
+    ASSERT_TRUE(compare.ExportCsvTo(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
+    ASSERT_GE(lines.size(), 4);
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("'=1+2,733.76,"))) << lines[2].toStdString();
+    EXPECT_TRUE(lines[3].startsWith(QStringLiteral("'@SUM(1+1),"))) << lines[3].toStdString();
+
+    compare.btnCopyClick();
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    const QStringList text = copied->text().split('\n');
+    ASSERT_GE(text.size(), 3);
+    EXPECT_TRUE(text[1].startsWith(QStringLiteral("'=1+2\t$733.76\t"))) << text[1].toStdString();
+    EXPECT_TRUE(text[2].startsWith(QStringLiteral("'@SUM(1+1)\t"))) << text[2].toStdString();
+    EXPECT_TRUE(copied->html().contains(QStringLiteral("<td>'=1+2</td><td>$733.76</td>")))
+        << copied->html().toStdString();
+    EXPECT_TRUE(copied->html().contains(QStringLiteral("<td>'@SUM(1+1)</td>")));
+    EXPECT_EQ(compare.Offers()[0].name, "=1+2");
+}
+
 TEST_F(CompareTest, OffersAreAddedAndRemovedAndRecalculatedAsTyped) {
     Open();
     TfrmCompare& compare = OpenCompare();
