@@ -106,6 +106,15 @@ struct LocaleDeleter {
     void operator()(locale_t locale) const { freelocale(locale); }
 };
 
+// The name of the environment's numeric format, chosen as the C library chooses it.
+QString NumericLocaleName() {
+    for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+        const QByteArray name = qgetenv(variable);
+        if (!name.isEmpty()) return QString::fromLocal8Bit(name);
+    }
+    return QStringLiteral("C");
+}
+
 // Reads the C library's conventions of the environment's numeric and monetary
 // formats into `settings`, unless the C library has no such locale.
 void ReadLibraryConventions(engine::RegionalSettings& settings) {
@@ -129,6 +138,9 @@ void ReadLibraryConventions(engine::RegionalSettings& settings) {
         settings.thousandSeparator = settings.decimalSeparator == ',' ? '.' : ',';
     if (QUtf8StringView(conventions.currency_symbol).isValidUtf8())
         settings.currencySymbol = conventions.currency_symbol;
+    // The C library knows no percent format: it comes from the same locale's pattern.
+    settings.percentFormat = FormatIndex(kPercentFormats, PercentPattern(QLocale(NumericLocaleName())),
+                                         settings.percentFormat);
     if (conventions.p_cs_precedes != CHAR_MAX && conventions.p_sep_by_space >= 0 &&
         conventions.p_sep_by_space <= 2)
         settings.positiveCurrencyFormat =

@@ -249,6 +249,7 @@ QWidget* TfrmSchedule::MakeOneOffs() {
     grdOneOffs =
         CompactTable({tr("Month or date"), tr("Amount")}, tr("One-off extra payments"), box);
     grdOneOffs->setObjectName(QStringLiteral("grdOneOffs"));
+    grdOneOffs->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     const int rowHeight = grdOneOffs->verticalHeader()->defaultSectionSize();
     const int headerHeight = grdOneOffs->horizontalHeader()->sizeHint().height() + 4;
     grdOneOffs->setMinimumHeight(2 * rowHeight + headerHeight);
@@ -282,6 +283,9 @@ void TfrmSchedule::MakeWhatIf() {
                               tr("Total interest"), tr("Interest saved")},
                              tr("What if"), tabResults);
     grdWhatIf->setObjectName(QStringLiteral("grdWhatIf"));
+    // Each column as wide as its heading and figures, the last taking what is left.
+    grdWhatIf->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    grdWhatIf->horizontalHeader()->setStretchLastSection(true);
     grdWhatIf->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdWhatIf->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdWhatIf->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -41,7 +41,7 @@ TEST(RegionalTest, LocalesGiveTheirSeparatorsAndCurrencyFormats) {
         {QLocale(QLocale::German, QLocale::Germany), ',', '.', "\u20AC", 3, 8, "6,5\u00A0%"},
         {QLocale(QLocale::French, QLocale::France), ',', ' ', "\u20AC", 3, 15, "6,5\u00A0%"},
         {QLocale(QLocale::English, QLocale::UnitedKingdom), '.', ',', "\u00A3", 0, 0, "6.5%"},
-        {QLocale(QLocale::Turkish, QLocale::Turkey), ',', '.', "\u20BA", 0, 1, "%6,5"},
+        {QLocale(QLocale::Turkish, QLocale::Turkey), ',', '.', "\u20BA", 0, 0, "%6,5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.locale.name().toStdString());

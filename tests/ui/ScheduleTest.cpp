@@ -308,6 +308,7 @@ TEST_F(ScheduleTest, ThePlansInputsRecalculateAtOnce) {
     const engine::PlannedSchedule& planned = schedule.CurrentPlanned();
     EXPECT_EQ(TableRows(), static_cast<int>(planned.schedule.rows.size()));
     EXPECT_LT(TableRows(), 360);
+    const int rowsWithoutOneOff = TableRows();
     EXPECT_GT(planned.payoff.monthsSaved, 0);
     EXPECT_TRUE(Find<QLabel>(schedule, "lblPayoff")
                     ->text()
@@ -332,7 +333,7 @@ TEST_F(ScheduleTest, ThePlansInputsRecalculateAtOnce) {
     Find<QPushButton>(schedule, "btnRemoveOneOff")->click();
     EXPECT_FALSE(Find<QLabel>(schedule, "lblPlanError")->isVisibleTo(&schedule));
     EXPECT_TRUE(schedule.CurrentPlan().oneOffs.empty());
-    EXPECT_EQ(TableRows(), 360);
+    EXPECT_EQ(TableRows(), rowsWithoutOneOff);
 }
 
 // While an input is invalid, nothing of the last valid plan shows or leaves
