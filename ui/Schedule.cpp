@@ -249,7 +249,6 @@ QWidget* TfrmSchedule::MakeOneOffs() {
     grdOneOffs =
         CompactTable({tr("Month or date"), tr("Amount")}, tr("One-off extra payments"), box);
     grdOneOffs->setObjectName(QStringLiteral("grdOneOffs"));
-    grdOneOffs->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     const int rowHeight = grdOneOffs->verticalHeader()->defaultSectionSize();
     const int headerHeight = grdOneOffs->horizontalHeader()->sizeHint().height() + 4;
     grdOneOffs->setMinimumHeight(2 * rowHeight + headerHeight);
