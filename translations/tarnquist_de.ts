@@ -637,8 +637,8 @@ geschrieben werden:
         <translation>Summe</translation>
     </message>
     <message>
-        <source>Loan %1 at %2% for %3 months, paying %4 a month</source>
-        <translation>Darlehen %1 zu %2 % über %3 Monate, monatliche Rate %4</translation>
+        <source>Loan %1 at %2 for %3 months, paying %4 a month</source>
+        <translation>Darlehen %1 zu %2 über %3 Monate, monatliche Rate %4</translation>
     </message>
     <message>
         <source>Total of %1 payments</source>
@@ -1991,10 +1991,6 @@ This will close %1.</source>
         <translation>Was wäre, wenn</translation>
     </message>
     <message>
-        <source>What each extra a month would save|Click a row to pay its extra each month.</source>
-        <translation>Was jede monatliche Sondertilgung sparen würde|Klicken Sie auf eine Zeile, um ihre Sondertilgung jeden Monat zu zahlen.</translation>
-    </message>
-    <message>
         <source>row %1: &apos;%2&apos; is neither a month number nor a date written YYYY-MM-DD.</source>
         <translation>Zeile %1: „%2“ ist weder eine Monatsnummer noch ein Datum der Form JJJJ-MM-TT.</translation>
     </message>
@@ -2013,6 +2009,42 @@ This will close %1.</source>
     <message>
         <source>schedule.csv</source>
         <translation>tilgungsplan.csv</translation>
+    </message>
+    <message>
+        <source>&amp;Schedule</source>
+        <translation>&amp;Tilgungsplan</translation>
+    </message>
+    <message>
+        <source>C&amp;hart</source>
+        <translation>Dia&amp;gramm</translation>
+    </message>
+    <message>
+        <source>&amp;What if</source>
+        <translation>&amp;Was wäre, wenn</translation>
+    </message>
+    <message>
+        <source>What each extra a month would save|Click a row, or press Enter on it, to pay its extra each month.</source>
+        <translation>Was jede monatliche Sondertilgung sparen würde|Klicken Sie auf eine Zeile, oder wählen Sie sie und drücken Sie die Eingabetaste, um ihre Sondertilgung jeden Monat zu zahlen.</translation>
+    </message>
+    <message>
+        <source>Not calculated: correct the input named above.</source>
+        <translation>Nicht berechnet: Bitte korrigieren Sie die oben genannte Eingabe.</translation>
+    </message>
+    <message>
+        <source>Copy the schedule|Copies the loan, the table, its totals, the plan and the payoff as text with tabs.</source>
+        <translation>Tilgungsplan kopieren|Kopiert das Darlehen, die Tabelle mit ihren Summen, den Plan und das Tilgungsende als Text mit Tabulatoren.</translation>
+    </message>
+    <message>
+        <source>Export the schedule|Saves the loan, its plan and the table as a CSV file.</source>
+        <translation>Tilgungsplan exportieren|Speichert das Darlehen, seinen Plan und die Tabelle als CSV-Datei.</translation>
+    </message>
+    <message>
+        <source>Print the schedule|Shows the schedule&apos;s pages in the print preview.</source>
+        <translation>Tilgungsplan drucken|Zeigt die Seiten des Tilgungsplans in der Druckvorschau.</translation>
+    </message>
+    <message>
+        <source>No schedule to give out|The schedule is not calculated while an input is invalid: %1</source>
+        <translation>Kein Tilgungsplan verfügbar|Solange eine Eingabe ungültig ist, wird kein Tilgungsplan berechnet: %1</translation>
     </message>
 </context>
 <context>

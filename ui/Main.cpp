@@ -372,8 +372,18 @@ void TfrmMain::mnuFilePrintClick() {
     QRPaymentChart->PrintCommand(*this);
 }
 
+// The preview belongs to the window its pages were asked from: it stays above
+// that window, and closing it gives that window the focus back.
 void TfrmMain::MyPreview() {
-    frmPreview()->ShowChart(*QRPaymentChart);
+    QWidget* owner = QRPaymentChart->PreviewOwner();
+    if (owner == nullptr) owner = this;
+    TfrmPreview* preview = frmPreview();
+    preview->setParent(owner, preview->windowFlags());
+    const auto giveBack = qScopeGuard([this, preview, owner] {
+        preview->setParent(this, preview->windowFlags());
+        owner->activateWindow();
+    });
+    preview->ShowChart(*QRPaymentChart);
 }
 
 void TfrmMain::mnuFilePrinterSetupClick() {

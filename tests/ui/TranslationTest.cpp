@@ -116,7 +116,10 @@ TEST_F(Translation, GermanShowsTheScheduleAndComparisonInGermanAndTheCommandLine
                     ->text()
                     .startsWith("Tilgungsende: 30 Jahre, letzte Rate 1. "))
         << Find<QLabel>(schedule, "lblPayoff")->text().toStdString();
-    EXPECT_TRUE(schedule.CopyText().startsWith("Monat\tDatum\tRate\t"));
+    EXPECT_TRUE(schedule.CopyText().startsWith(
+        "Darlehen $100,000.00 zu 8.75% über 360 Monate, monatliche Rate $786.70\n"
+        "Monat\tDatum\tRate\t"))
+        << schedule.CopyText().left(200).toStdString();
 
     TfrmCompare compare(chart, rs);
     compare.StartFrom(100000, 8.75, 360);
