@@ -5,6 +5,7 @@
 
 #include "export/Csv.h"
 #include "export/PlainNumbers.h"
+#include "export/Regional.h"
 
 namespace exporting {
 namespace {
@@ -75,11 +76,8 @@ std::vector<std::string> HorizonLine(const engine::OfferComparison& comparison,
 
 }  // namespace
 
-std::string OfferRateText(double percent, const engine::RegionalSettings& rs, Wording wording) {
-    //: A rate in percent, as "8.125%"; the percent sign placed as the language writes it
-    return Worded(wording, "OfferTable", QT_TRANSLATE_NOOP("OfferTable", "%1%"))
-        .arg(QString::fromStdString(engine::FixedText(percent, kPrecision, kRateDecimals, rs)))
-        .toStdString();
+std::string OfferRateText(double percent, const engine::RegionalSettings& rs) {
+    return PercentAround(engine::FixedText(percent, kPrecision, kRateDecimals, rs), rs);
 }
 
 std::string BreakEvenText(const engine::OfferComparison& comparison, std::size_t offer,
@@ -118,12 +116,11 @@ std::vector<std::vector<std::string>> OfferInputRows(const engine::OfferComparis
     std::vector<std::vector<std::string>> rows{header};
     for (std::size_t i = 0; i < comparison.offers.size(); ++i) {
         const engine::OfferResult& result = comparison.offers[i];
-        rows.push_back({offers[i].name, engine::MoneyText(result.loan, rs),
-                        OfferRateText(offers[i].annualRatePercent, rs, wording),
-                        std::to_string(offers[i].months),
-                        OfferRateText(offers[i].pointsPercent, rs, wording),
-                        engine::MoneyText(result.closingFees, rs),
-                        engine::MoneyText(result.financedFees, rs)});
+        rows.push_back(
+            {offers[i].name, engine::MoneyText(result.loan, rs),
+             OfferRateText(offers[i].annualRatePercent, rs), std::to_string(offers[i].months),
+             OfferRateText(offers[i].pointsPercent, rs), engine::MoneyText(result.closingFees, rs),
+             engine::MoneyText(result.financedFees, rs)});
     }
     return rows;
 }
@@ -137,14 +134,13 @@ std::vector<std::vector<std::string>> OfferRows(const engine::OfferComparison& c
     std::vector<std::vector<std::string>> rows{header};
     for (std::size_t i = 0; i < comparison.offers.size(); ++i) {
         const engine::OfferResult& result = comparison.offers[i];
-        rows.push_back({offers[i].name, engine::MoneyText(result.payment, rs),
-                        OfferRateText(result.aprPercent, rs, wording),
-                        OfferRateText(result.effectiveRatePercent, rs, wording),
-                        engine::MoneyText(result.totalPaid, rs),
-                        engine::MoneyText(result.totalInterest, rs),
-                        engine::MoneyText(result.atClosing, rs),
-                        engine::MoneyText(comparison.CostOverHorizon(i), rs),
-                        BreakEvenText(comparison, i, wording)});
+        rows.push_back(
+            {offers[i].name, engine::MoneyText(result.payment, rs),
+             OfferRateText(result.aprPercent, rs), OfferRateText(result.effectiveRatePercent, rs),
+             engine::MoneyText(result.totalPaid, rs), engine::MoneyText(result.totalInterest, rs),
+             engine::MoneyText(result.atClosing, rs),
+             engine::MoneyText(comparison.CostOverHorizon(i), rs),
+             BreakEvenText(comparison, i, wording)});
     }
     return rows;
 }

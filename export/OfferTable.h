@@ -41,10 +41,9 @@ inline constexpr std::array<const char*, 6> kOfferInputColumns = {
     QT_TRANSLATE_NOOP("OfferTable", "Closing Fees"),
     QT_TRANSLATE_NOOP("OfferTable", "Financed Fees")};
 
-// "8.125%" with 3 decimals, as the comparison shows its rates: the number as
-// the regional settings write it, the percent sign as the wording's language
-// places it ("8,125 %" in German).
-std::string OfferRateText(double percent, const engine::RegionalSettings& rs, Wording wording);
+// "8.125%" with 3 decimals, as the comparison shows its rates, the number and
+// its percent sign as the regional settings write them ("8,125 %" in German).
+std::string OfferRateText(double percent, const engine::RegionalSettings& rs);
 // Offer `offer`'s break-even month as a text: the month's number, "never", or
 // "—" for the first offer.
 std::string BreakEvenText(const engine::OfferComparison& comparison, std::size_t offer,

@@ -459,11 +459,6 @@ Bitte versuchen Sie es mit sinnvollen Werten erneut.</translation>
         <source>Financed Fees</source>
         <translation>Mitfinanzierte Gebühren</translation>
     </message>
-    <message>
-        <source>%1%</source>
-        <extracomment>A rate in percent, as &quot;8.125%&quot;; the percent sign placed as the language writes it</extracomment>
-        <translation>%1 %</translation>
-    </message>
 </context>
 <context>
     <name>ProgramModule</name>

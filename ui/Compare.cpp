@@ -100,26 +100,6 @@ QString Counted(int count, const QString& one, const QString& many) {
     return (count == 1 ? one : many).arg(count);
 }
 
-// The main window's print preview, made once, lent to another window while it
-// shows that window's pages: it opens over the borrower and gives it the focus
-// back when it closes, as the borrower's own dialog would.
-class LentPreview {
-public:
-    LentPreview(QWidget* preview, QWidget& borrower)
-        : FPreview(preview), FOwner(preview != nullptr ? preview->parentWidget() : nullptr) {
-        if (FPreview != nullptr) FPreview->setParent(&borrower, FPreview->windowFlags());
-    }
-    ~LentPreview() {
-        if (FPreview != nullptr) FPreview->setParent(FOwner, FPreview->windowFlags());
-    }
-    LentPreview(const LentPreview&) = delete;
-    LentPreview& operator=(const LentPreview&) = delete;
-
-private:
-    QPointer<QWidget> FPreview;
-    QPointer<QWidget> FOwner;
-};
-
 }  // namespace
 
 TfrmCompare::TfrmCompare(TQRPaymentChart& chart, const engine::RegionalSettings& rs,
@@ -626,13 +606,8 @@ bool TfrmCompare::ExportCsvTo(const QString& path) {
 
 void TfrmCompare::btnPrintClick() {
     if (!FComparison) return;
-    auto* main = qobject_cast<TfrmMain*>(parentWidget());
-    {
-        const LentPreview lent(main != nullptr ? main->frmPreview() : nullptr, *this);
-        const OfferPageTexts texts{HorizonText(), InputRows(), Rows(), CheapestText()};
-        FChart.PreviewPages({OfferPage(*FComparison, texts, FRegional, FChart)}, OfferTitle());
-    }
-    activateWindow();
+    const OfferPageTexts texts{HorizonText(), InputRows(), Rows(), CheapestText()};
+    FChart.PreviewPages({OfferPage(*FComparison, texts, FRegional, FChart)}, OfferTitle(), this);
 }
 
 void TfrmCompare::AddMenuItem(TfrmMain& window, QMenu& fileMenu, QAction& before,

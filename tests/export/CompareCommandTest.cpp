@@ -130,13 +130,16 @@ TEST(CompareCommand, TheCsvFileKeepsANameFromStartingAFormula) {
                  kPlain + ",name=-5", "--offer", kPlain + ",name==1+2", "--csv"});
     ASSERT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_EQ(outcome.out,
-              "horizon=360,,,,,,,,\r\n"
+              "horizon=360,cheapest=@SUM(1+1)*cmd|' /C calc'!A0:1-360,cheapest=-5:1-360,"
+              "cheapest==1+2:1-360,,,,,,,,,,,\r\n"
               "Offer,Payment,APR,Effective Rate,Total Paid,Total Interest,At Closing,"
-              "Cost Over Horizon,Break-even\r\n"
+              "Cost Over Horizon,Break-even,Loan,Rate,Months,Points,Closing Fees,Financed Fees\r\n"
               "'@SUM(1+1)*cmd|' /C calc'!A0,1896.20,6.500,6.697,682636.71,382636.71,0.00,"
-              "382636.71,1\r\n"
-              "'-5,1896.20,6.500,6.697,682636.71,382636.71,0.00,382636.71,1\r\n"
-              "'=1+2,1896.20,6.500,6.697,682636.71,382636.71,0.00,382636.71,1\r\n");
+              "382636.71,,300000.00,6.500,360,0.000,0.00,0.00\r\n"
+              "'-5,1896.20,6.500,6.697,682636.71,382636.71,0.00,382636.71,1,300000.00,6.500,360,"
+              "0.000,0.00,0.00\r\n"
+              "'=1+2,1896.20,6.500,6.697,682636.71,382636.71,0.00,382636.71,1,300000.00,6.500,360,"
+              "0.000,0.00,0.00\r\n");
 }
 
 TEST(CompareCommand, ABadOfferIsRefusedWithTheOptionNamed) {

@@ -218,10 +218,14 @@ TEST_F(CompareTest, ANameExportedOrCopiedStartsNoFormula) {
     compare.btnCopyClick();
     const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
     ASSERT_NE(copied, nullptr);
-    const QStringList text = copied->text().split('\n');
-    ASSERT_GE(text.size(), 3);
-    EXPECT_TRUE(text[1].startsWith(QStringLiteral("'=1+2\t$733.76\t"))) << text[1].toStdString();
-    EXPECT_TRUE(text[2].startsWith(QStringLiteral("'@SUM(1+1)\t"))) << text[2].toStdString();
+    const QString text = copied->text();
+    // Each name stands in the inputs' table and in the results' table.
+    for (const QString& line :
+         {QStringLiteral("\n'=1+2\t$100,000.00\t"), QStringLiteral("\n'=1+2\t$733.76\t"),
+          QStringLiteral("\n'@SUM(1+1)\t$100,000.00\t")})
+        EXPECT_TRUE(text.contains(line)) << line.toStdString() << " not in\n" << text.toStdString();
+    for (const QString& line : text.split('\n'))
+        EXPECT_FALSE(line.startsWith('=') || line.startsWith('@')) << line.toStdString();
     EXPECT_TRUE(copied->html().contains(QStringLiteral("<td>'=1+2</td><td>$733.76</td>")))
         << copied->html().toStdString();
     EXPECT_TRUE(copied->html().contains(QStringLiteral("<td>'@SUM(1+1)</td>")));

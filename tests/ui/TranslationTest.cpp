@@ -16,6 +16,7 @@
 #include "FindChild.h"
 #include "cli/CommandLine.h"
 #include "engine/schedule.h"
+#include "export/Regional.h"
 #include "print/Qrchart.h"
 #include "ui/About.h"
 #include "ui/Compare.h"
@@ -159,10 +160,11 @@ TEST_F(Translation, GermanShowsTheScheduleAndComparisonInGermanAndTheCommandLine
 }
 
 // The comparison's horizon reads as the sentence on paper needs it, whole years
-// without "0 months", and its rates carry the percent sign as the language
-// writes it, their numbers as the regional settings write them.
+// without "0 months", and its rates are written as the regional settings write
+// them, percent sign included, whatever the language.
 TEST_F(Translation, TheComparisonWritesItsHorizonAndRatesAsTheLanguageDoes) {
-    const engine::RegionalSettings regional{',', '.', "\u20ac", 3, 8};
+    const engine::RegionalSettings regional =
+        RegionalFromLocale(QLocale(QLocale::German, QLocale::Germany));
     const struct {
         int months;
         const char* english;
@@ -188,7 +190,7 @@ TEST_F(Translation, TheComparisonWritesItsHorizonAndRatesAsTheLanguageDoes) {
         });
         TfrmCompare compare(chart, regional);
         compare.StartFrom(100000, 6.5, 360);
-        EXPECT_EQ(compare.ResultText(0, TfrmCompare::Apr), german ? "6,500 %" : "6,500%");
+        EXPECT_EQ(compare.ResultText(0, TfrmCompare::Apr), "6,500\u00a0%");
         for (const auto& c : cases) {
             compare.SetHorizon(c.months);
             printed.clear();
