@@ -54,7 +54,11 @@ engine::Cents Amount(const QString& option, const QString& text) {
         RefuseValue(option, text, "is not an amount");
     }
     if (amount < 0) RefuseValue(option, text, "is negative");
-    return engine::AmountInCents(amount);
+    try {
+        return engine::AmountInCents(amount);
+    } catch (const engine::NotRepaidError&) {
+        RefuseValue(option, text, "is too large for a repayment schedule");
+    }
 }
 
 engine::Date DateOption(const QCommandLineParser& parser, const QString& option) {

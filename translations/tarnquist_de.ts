@@ -288,6 +288,10 @@ Rückgabewert 64 abgelehnt.
         <translation>Die Tilgung des Darlehens dauert mehr als 1200 Monate. Dafür wird kein Tilgungsplan angezeigt.</translation>
     </message>
     <message>
+        <source>The extra each month starts in month %1, after the term of %2 months.</source>
+        <translation>Die monatliche Sondertilgung beginnt in Monat %1, nach der Laufzeit von %2 Monaten.</translation>
+    </message>
+    <message>
         <source>A one-off extra payment falls in month %1, outside the term of %2 months.</source>
         <translation>Eine einmalige Sondertilgung fällt in Monat %1, außerhalb der Laufzeit von %2 Monaten.</translation>
     </message>
