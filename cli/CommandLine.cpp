@@ -239,7 +239,8 @@ std::string RunCommand(const QStringList& arguments) {
     parser.addOption(QCommandLineOption(command.name));
     parser.addOptions(command.options);
     if (!parser.parse(arguments)) {
-        if (parser.unknownOptionNames().isEmpty()) throw UsageError(parser.errorText().toStdString());
+        if (parser.unknownOptionNames().isEmpty())
+            throw UsageError(parser.errorText().toStdString());
         const QString unknown = parser.unknownOptionNames().constFirst();
         const std::vector<std::string> commands = CommandsTaking(unknown);
         if (commands.empty()) throw UsageError("Unknown option '" + Shown(unknown) + "'.");

@@ -178,8 +178,9 @@ CliCommand ScheduleCommand(const HelpTranslator& say) {
                 QStringLiteral("AMOUNT")),
             QCommandLineOption(kExtraFrom,
                                say(QT_TRANSLATE_NOOP("CommandLine",
-                                                     "The month the extra each month starts from "
-                                                     "(default 1).")),
+                                                     "The month the extra each month starts from, "
+                                                     "1 to the last month of the term (default "
+                                                     "1).")),
                                QStringLiteral("MONTH")),
             QCommandLineOption(kLump,
                                say(QT_TRANSLATE_NOOP("CommandLine",

@@ -129,8 +129,8 @@ Rückgabewert 64 abgelehnt.
         <translation>Monatliche Sondertilgung.</translation>
     </message>
     <message>
-        <source>The month the extra each month starts from (default 1).</source>
-        <translation>Der Monat, ab dem die monatliche Sondertilgung gezahlt wird (Vorgabe 1).</translation>
+        <source>The month the extra each month starts from, 1 to the last month of the term (default 1).</source>
+        <translation>Der Monat, ab dem die monatliche Sondertilgung gezahlt wird, von 1 bis zum letzten Monat der Laufzeit (Vorgabe 1).</translation>
     </message>
     <message>
         <source>A one-off extra payment with the payment of MONTH; may be given more than once.</source>
