@@ -289,7 +289,7 @@ Rückgabewert 64 abgelehnt.
     </message>
     <message>
         <source>The extra each month starts in month %1, after the term of %2 months.</source>
-        <translation>Die monatliche Sondertilgung beginnt in Monat %1, nach der Laufzeit von %2 Monaten.</translation>
+        <translation>Die monatliche Sondertilgung beginnt in Monat %1, nach dem Ende der Laufzeit von %2 Monaten.</translation>
     </message>
     <message>
         <source>A one-off extra payment falls in month %1, outside the term of %2 months.</source>
