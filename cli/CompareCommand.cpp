@@ -127,7 +127,7 @@ CliCommand CompareCommand(const HelpTranslator& say) {
             "CommandLine",
             "Compares two to four loan offers as File > Compare Offers does, without "
             "opening a window: a line of column names, then a line per offer, "
-            "tab-separated.")),
+            "tab-separated, then a line that says which offer is cheapest when.")),
         {
             QCommandLineOption(
                 kOffer,
@@ -153,8 +153,8 @@ CliCommand CompareCommand(const HelpTranslator& say) {
             const std::vector<engine::Offer> offers = ReadOffers(parser);
             const engine::OfferComparison comparison = Compare(parser, offers);
             if (parser.isSet(QStringLiteral("csv"))) return exporting::OfferCsv(comparison, offers);
-            return exporting::TabSeparated(exporting::OfferRows(
-                comparison, offers, RegionalFromSystem(), exporting::Wording::Original));
+            return exporting::OfferText(comparison, offers, RegionalFromSystem(),
+                                        exporting::Wording::Original);
         },
     };
 }

@@ -33,6 +33,17 @@ double MonthlyPayment(int32_t months, double principal, double monthlyRate) {
     return MonthlyPaymentAtRate(months, monthlyRate)(principal);
 }
 
+double LevelPayment(int32_t months, double principal, double monthlyRate) {
+    fpu::ClearStaleFlags();
+    if (months == 0) return 0;
+    if (monthlyRate == 0) return Stored(principal / static_cast<long double>(months));
+    const long double rate = monthlyRate;
+    // 1 - (1 + i)^-n, without cancellation however small i is.
+    const long double repaidShare =
+        -std::expm1(-static_cast<long double>(months) * std::log1p(rate));
+    return Stored(principal * rate / repaidShare);
+}
+
 LoanAmountAtRate::LoanAmountAtRate(int32_t months, double annualRatePercent)
     : FMonths(months), FAnnualRatePercent(annualRatePercent) {
     fpu::ClearStaleFlags();

@@ -25,6 +25,13 @@ private:
     double FDiscount = 0;  // (1 + i)^-n, stored as a double
 };
 
+// The level monthly payment of a schedule or an offer: MonthlyPayment's value,
+// in a form that stays accurate for every positive rate, so that it tends to
+// principal / months as the rate falls to 0. MonthlyPayment stores its discount
+// factor before taking 1 - (1 + i)^-n, which leaves too few digits once n x i
+// nears the precision of a double; the spread's three-decimal rates never meet that.
+double LevelPayment(int32_t months, double principal, double monthlyRate);
+
 // Loan amount (present value) that `months` payments of `payment` repay at the
 // annual rate `annualRatePercent`.
 double LoanAmount(int32_t months, double annualRatePercent, double payment);

@@ -115,7 +115,37 @@ std::optional<int32_t> BreakEven(const std::vector<Cents>& offer,
     return from;
 }
 
+// The offers whose cost after `month` months is the lowest.
+std::vector<std::size_t> CheapestIn(const OfferComparison& comparison, int32_t month) {
+    const Cents lowest = comparison.LowestCost(month);
+    std::vector<std::size_t> cheapest;
+    for (std::size_t index = 0; index < comparison.offers.size(); ++index)
+        if (comparison.offers[index].costByMonth[static_cast<std::size_t>(month)] == lowest)
+            cheapest.push_back(index);
+    return cheapest;
+}
+
+std::vector<CheapestRun> CheapestRuns(const OfferComparison& comparison) {
+    std::vector<CheapestRun> runs;
+    for (int32_t month = std::min(1, comparison.horizonMonths); month <= comparison.horizonMonths;
+         ++month) {
+        std::vector<std::size_t> cheapest = CheapestIn(comparison, month);
+        if (!runs.empty() && runs.back().offers == cheapest)
+            runs.back().lastMonth = month;
+        else
+            runs.push_back({month, month, std::move(cheapest)});
+    }
+    return runs;
+}
+
 }  // namespace
+
+Cents OfferComparison::LowestCost(int32_t month) const {
+    Cents lowest = offers.front().costByMonth[static_cast<std::size_t>(month)];
+    for (const OfferResult& offer : offers)
+        lowest = std::min(lowest, offer.costByMonth[static_cast<std::size_t>(month)]);
+    return lowest;
+}
 
 OfferError::OfferError(OfferField field, std::optional<std::size_t> offer, OfferProblem problem,
                        NotRepaidReason notRepaid)
@@ -227,6 +257,7 @@ OfferComparison CompareOffers(const std::vector<Offer>& offers, int32_t horizonM
             comparison.cheapest = index;
         }
     }
+    comparison.cheapestRuns = CheapestRuns(comparison);
     return comparison;
 }
 

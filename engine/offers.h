@@ -107,6 +107,13 @@ struct OfferResult {
     std::vector<Cents> costByMonth;
 };
 
+// A run of months in which the same offers cost least.
+struct CheapestRun {
+    int32_t firstMonth = 0;
+    int32_t lastMonth = 0;
+    std::vector<std::size_t> offers;  // those of equal lowest cost, in their order
+};
+
 struct OfferComparison {
     int32_t horizonMonths = 0;
     // Months 0 to this in every offer's costByMonth: the horizon or the longest
@@ -119,9 +126,19 @@ struct OfferComparison {
     std::vector<std::optional<int32_t>> breakEven;
     // The offer whose cost over the horizon is lowest; the first of equals.
     std::size_t cheapest = 0;
+    // Which offers cost least, month by month from month 1 to the horizon
+    // (month 0 alone for a horizon of 0), a run for each change of the lead.
+    std::vector<CheapestRun> cheapestRuns;
+
+    // The lowest cost of any offer when repaid after `month` months.
+    Cents LowestCost(int32_t month) const;
 
     Cents CostOverHorizon(std::size_t offer) const {
         return offers[offer].costByMonth[static_cast<std::size_t>(horizonMonths)];
+    }
+    // Whether no offer costs less over the horizon; equal offers are all the cheapest.
+    bool IsCheapest(std::size_t offer) const {
+        return CostOverHorizon(offer) == CostOverHorizon(cheapest);
     }
 };
 

@@ -123,10 +123,14 @@ std::vector<Cents> OneOffsByMonth(int32_t months, const std::vector<OneOffExtra>
 }
 
 // The payment that repays the balance over the months, rounded to cents as the
-// payment of a new loan is.
+// payment of a new loan is, but never below the first cent above the balance's
+// interest: over many months at a high rate the nearest cent can be that
+// interest itself, which would repay nothing until the last month.
 Cents PaymentOver(Cents balance, double annualRatePercent, int32_t months) {
-    return RoundedLoan(PaymentLoan(static_cast<double>(balance) / 100, annualRatePercent, months))
-        .payment;
+    const Cents nearest =
+        RoundedLoan(PaymentLoan(static_cast<double>(balance) / 100, annualRatePercent, months))
+            .payment;
+    return std::max(nearest, MonthlyInterest(balance, annualRatePercent) + 1);
 }
 
 void CheckRepays(const ScheduleLoan& loan) {
@@ -172,7 +176,7 @@ long double SpreadLoan::TotalPaid() const {
 
 SpreadLoan PaymentLoan(double loan, double annualRatePercent, int32_t months) {
     return {loan, annualRatePercent, static_cast<double>(months),
-            MonthlyPayment(months, loan, MonthlyRate(annualRatePercent))};
+            LevelPayment(months, loan, MonthlyRate(annualRatePercent))};
 }
 
 ScheduleLoan RoundedLoan(const SpreadLoan& loan) {

@@ -29,8 +29,10 @@ struct SpreadLoan {
     long double TotalPaid() const;
 };
 
-// The loan of the fields of the payment grid: the payment is the one the grid
-// shows for the loan, the rate and the term.
+// The loan of the fields of the payment grid, its payment the level payment of
+// the loan, the rate and the term: for the rates the grid holds, the grid's
+// payment but for its last bits; for rates far smaller, close to loan / months
+// where the grid's formula runs out of digits.
 SpreadLoan PaymentLoan(double loan, double annualRatePercent, int32_t months);
 
 // A loan as the schedule repays it: `payment` is the regular payment.
@@ -113,7 +115,10 @@ struct OneOffExtra {
 // What the regular payment does after a one-off extra has lowered the balance.
 enum class AfterOneOff {
     KeepPayment,  // the same payment, so the loan is repaid sooner
-    KeepTerm,     // the payment that repays the new balance over the months left
+    // The payment that repays the new balance over the months left, rounded to
+    // the nearest cent, or up to the first cent above the next month's interest
+    // where the nearest cent would not exceed it.
+    KeepTerm,
 };
 
 // What the borrower pays beyond the regular payment, and when payments fall.

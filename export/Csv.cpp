@@ -1,8 +1,19 @@
 #include "export/Csv.h"
 
-namespace exporting {
+#include <charconv>
 
-std::string CsvField(std::string_view value) {
+namespace exporting {
+namespace {
+
+bool IsNumber(std::string_view field) {
+    if (field.find_first_not_of("0123456789-.eE+") != std::string_view::npos) return false;
+    double value = 0;
+    const char* end = field.data() + field.size();
+    const auto [stop, error] = std::from_chars(field.data(), end, value);
+    return error == std::errc() && stop == end;
+}
+
+std::string Quoted(std::string_view value) {
     if (value.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(value);
     std::string quoted = "\"";
     for (const char c : value) {
@@ -11,6 +22,18 @@ std::string CsvField(std::string_view value) {
     }
     quoted += '"';
     return quoted;
+}
+
+}  // namespace
+
+std::string SpreadsheetText(std::string_view text) {
+    if (text.empty() || std::string_view("=+-@\t\r").find(text.front()) == std::string_view::npos)
+        return std::string(text);
+    return "'" + std::string(text);
+}
+
+std::string CsvField(std::string_view value) {
+    return Quoted(IsNumber(value) ? std::string(value) : SpreadsheetText(value));
 }
 
 std::string CsvLine(std::span<const std::string> fields) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <type_traits>
+#include <unicode/unum.h>
 
 namespace {
 
@@ -18,6 +19,8 @@ constexpr std::array<const char*, 4> kPositiveFormats = {"$1", "1$", "$ 1", "1 $
 constexpr std::array<const char*, 16> kNegativeFormats = {
     "($1)", "-$1",  "$-1",  "$1-",  "(1$)", "-1$",  "1-$",   "1$-",
     "-1 $", "-$ 1", "1 $-", "$ 1-", "$ -1", "1- $", "($ 1)", "(1 $)"};
+// The engine's percent formats, with "1" for the number.
+constexpr std::array<const char*, 4> kPercentFormats = {"1%", "1 %", "%1", "% 1"};
 
 // The engine writes single-byte separators: a space of any width becomes a
 // plain space, and anything else it cannot write keeps the fallback.
@@ -40,6 +43,32 @@ QString CurrencyPattern(const QLocale& locale, double value) {
         QStringLiteral(" "));
     text.replace(QRegularExpression(QStringLiteral("\\d[\\d\\D]*\\d|\\d")), QStringLiteral("1"));
     return text;
+}
+
+// Reduces a number pattern to the pattern form of the tables above: its
+// positive part, any run of digits and separators as "1", any space as " ".
+QString ReducedPattern(QString pattern) {
+    pattern = pattern.section(QLatin1Char(';'), 0, 0);
+    pattern.replace(
+        QRegularExpression(QStringLiteral("\\s"), QRegularExpression::UseUnicodePropertiesOption),
+        QStringLiteral(" "));
+    pattern.replace(QRegularExpression(QStringLiteral("[#0-9,.]+")), QStringLiteral("1"));
+    return pattern;
+}
+
+// Qt knows no percent pattern of a locale; the ICU it is built on does.
+QString PercentPattern(const QLocale& locale) {
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<UNumberFormat, decltype(&unum_close)> format(
+        unum_open(UNUM_PERCENT, nullptr, 0, locale.name().toLatin1().constData(), nullptr,
+                  &status),
+        &unum_close);
+    if (U_FAILURE(status)) return {};
+    std::array<UChar, 64> pattern{};
+    const int32_t length = unum_toPattern(format.get(), false, pattern.data(),
+                                          static_cast<int32_t>(pattern.size()), &status);
+    if (U_FAILURE(status)) return {};
+    return ReducedPattern(QString::fromUtf16(pattern.data(), length));
 }
 
 template <std::size_t N>
@@ -77,6 +106,15 @@ struct LocaleDeleter {
     void operator()(locale_t locale) const { freelocale(locale); }
 };
 
+// The name of the environment's numeric format, chosen as the C library chooses it.
+QString NumericLocaleName() {
+    for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+        const QByteArray name = qgetenv(variable);
+        if (!name.isEmpty()) return QString::fromLocal8Bit(name);
+    }
+    return QStringLiteral("C");
+}
+
 // Reads the C library's conventions of the environment's numeric and monetary
 // formats into `settings`, unless the C library has no such locale.
 void ReadLibraryConventions(engine::RegionalSettings& settings) {
@@ -100,6 +138,9 @@ void ReadLibraryConventions(engine::RegionalSettings& settings) {
         settings.thousandSeparator = settings.decimalSeparator == ',' ? '.' : ',';
     if (QUtf8StringView(conventions.currency_symbol).isValidUtf8())
         settings.currencySymbol = conventions.currency_symbol;
+    // The C library knows no percent format: it comes from the same locale's pattern.
+    settings.percentFormat = FormatIndex(kPercentFormats, PercentPattern(QLocale(NumericLocaleName())),
+                                         settings.percentFormat);
     if (conventions.p_cs_precedes != CHAR_MAX && conventions.p_sep_by_space >= 0 &&
         conventions.p_sep_by_space <= 2)
         settings.positiveCurrencyFormat =
@@ -132,5 +173,21 @@ engine::RegionalSettings RegionalFromLocale(const QLocale& locale) {
                                                   settings.positiveCurrencyFormat);
     settings.negativeCurrencyFormat = FormatIndex(kNegativeFormats, CurrencyPattern(locale, -1.0),
                                                   settings.negativeCurrencyFormat);
+    settings.percentFormat =
+        FormatIndex(kPercentFormats, PercentPattern(locale), settings.percentFormat);
     return settings;
+}
+
+std::string PercentAround(const std::string& number, const engine::RegionalSettings& rs) {
+    const std::string noBreakSpace = "\u00a0";
+    switch (rs.percentFormat) {
+        case 1:
+            return number + noBreakSpace + "%";
+        case 2:
+            return "%" + number;
+        case 3:
+            return "%" + noBreakSpace + number;
+        default:
+            return number + "%";
+    }
 }

@@ -4,6 +4,8 @@
 
 #include "engine/spread.h"
 
+#include <string>
+
 // The number and currency settings of a locale, as the engine's number texts use
 // them. The C/POSIX locale (no locale chosen) gives the United States settings.
 engine::RegionalSettings RegionalFromLocale(const QLocale& locale);
@@ -14,3 +16,7 @@ engine::RegionalSettings RegionalFromLocale(const QLocale& locale);
 // settings; what the C library cannot tell (a locale it does not have) comes
 // from Qt's system locale.
 engine::RegionalSettings RegionalFromSystem();
+
+// A percentage's number with the percent sign placed as the regional settings
+// place it ("6.5%", "6,5 %"); a space before or after the sign never breaks.
+std::string PercentAround(const std::string& number, const engine::RegionalSettings& rs);

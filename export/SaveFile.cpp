@@ -4,10 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <cerrno>
 #include <cstring>
 
@@ -25,6 +27,19 @@ QString Resolved(const QString& path) {
     if (!info.isSymLink()) return path;
     const QString target = info.canonicalFilePath();
     return target.isEmpty() ? path : target;
+}
+
+// A save takes far less; a temporary file left this long has lost its writer.
+constexpr qint64 kLeftoverSeconds = 60;
+
+QByteArray TemporaryPath(const QByteArray& target) {
+    return target + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
+}
+
+// The names TemporaryPath gives the temporary files of the file named `target`.
+QRegularExpression TemporaryNames(const QString& target) {
+    return QRegularExpression(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(target) + QStringLiteral("\\.[0-9a-z]{1,7}\\.tmp")));
 }
 
 // Returns 0 or the error of the write that failed.
@@ -62,8 +77,7 @@ SaveError::SaveError(const QString& path, const QString& reason)
 PendingFile::PendingFile(const QString& path, InPlace inPlace)
     : FPath(path), FTarget(QFile::encodeName(Resolved(path))) {
     while (FFd < 0) {
-        FTemporary =
-            FTarget + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
+        FTemporary = TemporaryPath(FTarget);
         FFd = ::open(FTemporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (FFd >= 0 || errno == EEXIST) continue;
         const int error = errno;
@@ -91,6 +105,10 @@ void PendingFile::Write(QByteArrayView data) {
         return;
     }
     if (const int error = WriteAll(FFd, data)) Fail(error);
+}
+
+QString PendingFile::WrittenPath() const {
+    return QFile::decodeName(FTemporary);
 }
 
 void PendingFile::Commit() {
@@ -131,6 +149,17 @@ void PendingFile::Fail(int error) {
     if (!FTemporary.isEmpty()) ::unlink(FTemporary.constData());
     FTemporary.clear();
     throw SaveError(FPath, SystemReason(error));
+}
+
+void RemoveLeftovers(const QString& path) {
+    const QFileInfo target(Resolved(path));
+    const QRegularExpression ours = TemporaryNames(target.fileName());
+    const QDateTime abandoned = QDateTime::currentDateTimeUtc().addSecs(-kLeftoverSeconds);
+    for (const QFileInfo& entry :
+         target.absoluteDir().entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        if (ours.match(entry.fileName()).hasMatch() && entry.lastModified() < abandoned)
+            QFile::remove(entry.filePath());
+    }
 }
 
 void SaveFile(const QString& path, QByteArrayView content, InPlace inPlace) {

@@ -35,6 +35,10 @@ public:
     PendingFile& operator=(const PendingFile&) = delete;
 
     void Write(QByteArrayView data);
+    // The file that holds what was written until Commit, so that it can be checked
+    // before it replaces the old one; empty while the content waits to be written
+    // in place.
+    QString WrittenPath() const;
     void Commit();
 
 private:
@@ -50,6 +54,12 @@ private:
     bool FInPlace = false;
     QByteArray FHeld;
 };
+
+// Removes the temporary files that saves of `path` left behind when the program
+// was killed during one: only those named as PendingFile names them and
+// unchanged for a minute, so that a save under way elsewhere keeps its own.
+// Best effort: a file that cannot be removed stays.
+void RemoveLeftovers(const QString& path);
 
 // Writes the whole content through a PendingFile. Throws SaveError.
 void SaveFile(const QString& path, QByteArrayView content, InPlace inPlace = InPlace::Refused);

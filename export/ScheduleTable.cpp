@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "export/Regional.h"
 #include "export/ScheduleColumns.h"
 
 using exporting::Wording;
@@ -121,9 +122,10 @@ QString ScheduleTotalLine(const engine::Schedule& schedule, const engine::Region
 
 QString ScheduleLoanText(const engine::Schedule& schedule, const engine::RegionalSettings& rs) {
     const engine::ScheduleLoan& loan = schedule.loan;
-    return ScheduleTable::tr("Loan %1 at %2% for %3 months, paying %4 a month")
+    return ScheduleTable::tr("Loan %1 at %2 for %3 months, paying %4 a month")
         .arg(Money(loan.loan, rs),
-             QString::fromStdString(engine::GeneralText(loan.annualRatePercent, 5, rs)))
+             QString::fromStdString(
+                 PercentAround(engine::GeneralText(loan.annualRatePercent, 5, rs), rs)))
         .arg(loan.months)
         .arg(Money(loan.payment, rs));
 }

@@ -32,25 +32,39 @@ struct LegendEntry {
     double width;
 };
 
-void DrawLegend(QPainter& painter, const QRectF& area, bool withPlain) {
+// The sample of a line before each entry's text, and the room between entries.
+constexpr double kSampleLength = 24;
+constexpr double kEntryGap = 16;
+
+// The legend at the top right, its entries in as many rows as the width needs;
+// returns its height. Texts are never clipped: a printer measures them a little
+// wider than the screen does.
+double DrawLegend(QPainter& painter, const QRectF& area, bool withPlain) {
     const QFontMetricsF metrics(painter.font());
-    double x = area.right();
-    const double y = area.top() + metrics.height() / 2;
     std::vector<LegendEntry> entries = {
         {QCoreApplication::translate("BalanceChart", "Cumulative interest"), kInterestLineColor, 2},
         {QCoreApplication::translate("BalanceChart", "Balance"), kBalanceLineColor, 2}};
     if (withPlain)
         entries.push_back({QCoreApplication::translate("BalanceChart", "Balance without extras"),
                            kPlainBalanceLineColor, kPlainLineWidth});
+    double x = area.right();
+    double top = area.top();
     for (const auto& [text, color, lineWidth] : entries) {
-        const double width = metrics.horizontalAdvance(text);
+        const double width = metrics.horizontalAdvance(text) * 1.05;
+        if (x < area.right() && x - width - kSampleLength < area.left()) {
+            x = area.right();
+            top += metrics.height();
+        }
         x -= width;
         painter.setPen(Qt::black);
-        painter.drawText(QRectF(x, area.top(), width + 1, metrics.height()), Qt::AlignLeft, text);
+        painter.drawText(QRectF(x, top, width, metrics.height()),
+                         Qt::AlignLeft | Qt::TextDontClip, text);
+        const double y = top + metrics.height() / 2;
         painter.setPen(QPen(QColor::fromRgb(color), lineWidth));
-        painter.drawLine(QPointF(x - 24, y), QPointF(x - 4, y));
-        x -= 24 + 16;
+        painter.drawLine(QPointF(x - kSampleLength, y), QPointF(x - 4, y));
+        x -= kSampleLength + kEntryGap;
     }
+    return top + metrics.height() - area.top();
 }
 
 }  // namespace
@@ -73,8 +87,9 @@ void DrawBalanceChart(QPainter& painter, const QRectF& area, const engine::Plann
     const double largest = static_cast<double>(std::max(schedule.loan.loan, interest)) / 100;
     const double top = AxisTop(largest);
     const double labelWidth = metrics.horizontalAdvance(ChartMoney(top, rs)) + 8;
-    const QRectF plotArea =
-        area.adjusted(labelWidth, metrics.height() * 1.8, -8, -(2 * metrics.height() + 8));
+    const double legendHeight = DrawLegend(painter, area, withPlain);
+    const QRectF plotArea = area.adjusted(labelWidth, legendHeight + metrics.height() * 0.8, -8,
+                                          -(2 * metrics.height() + 8));
     const std::size_t months = withPlain ? std::max(schedule.rows.size(), planned.plain.rows.size())
                                          : schedule.rows.size();
     const ChartPlot plot{plotArea, static_cast<double>(months), top};
@@ -88,6 +103,5 @@ void DrawBalanceChart(QPainter& painter, const QRectF& area, const engine::Plann
              kBalanceLineColor);
     DrawLine(painter, plot, schedule, 0, &engine::ScheduleRow::cumulativeInterest,
              kInterestLineColor);
-    DrawLegend(painter, area, withPlain);
     painter.restore();
 }

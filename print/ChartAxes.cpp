@@ -14,9 +14,9 @@ double AxisTop(double largest) {
     return largest;
 }
 
-int YearStep(int years) {
+int YearStep(int years, double yearWidth, double labelWidth) {
     for (int step : {1, 2, 5, 10, 20, 50})
-        if (years / step <= 12) return step;
+        if (years / step <= 12 && step * yearWidth >= labelWidth) return step;
     return 100;
 }
 
@@ -41,7 +41,10 @@ void DrawValueAxis(QPainter& painter, const ChartPlot& plot, const engine::Regio
 void DrawYearAxis(QPainter& painter, const ChartPlot& plot) {
     const QFontMetricsF metrics(painter.font());
     const int years = static_cast<int>(std::ceil(plot.months / 12));
-    const int step = YearStep(years);
+    // The widest label with room for a space either side.
+    const double labelWidth = metrics.horizontalAdvance(QString::number(years)) +
+                              2 * metrics.horizontalAdvance(QLatin1Char(' '));
+    const int step = YearStep(years, plot.area.width() * 12 / plot.months, labelWidth);
     painter.setPen(Qt::black);
     painter.drawLine(plot.area.bottomLeft(), plot.area.bottomRight());
     for (int year = step; year * 12 <= plot.months; year += step) {

@@ -17,8 +17,10 @@ inline constexpr int kValueLines = 4;
 // A round top for the value axis: 1, 2, 2.5 or 5 times a power of ten per line.
 double AxisTop(double largest);
 
-// Years between two marks of the time axis, so that the labels never crowd.
-int YearStep(int years);
+// Years between two marks of the time axis, so that the labels never crowd:
+// no more than a dozen marks, each at least `labelWidth` from the next when a
+// year takes `yearWidth` on the axis.
+int YearStep(int years, double yearWidth, double labelWidth);
 
 // An amount as the value axis labels it: currency without cents.
 QString ChartMoney(double amount, const engine::RegionalSettings& rs);

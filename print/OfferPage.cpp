@@ -9,10 +9,13 @@
 namespace {
 
 constexpr double kRowHeight = 30;
+constexpr double kTableGap = 14;
+constexpr double kLineHeight = 18;
 constexpr double kChartHeight = 330;
 
-// The table's header and cells wrap onto two lines in a column of a ninth of the page.
-void AddTable(ChartPage& page, double top, const std::vector<std::vector<std::string>>& rows) {
+// The table's header and cells wrap onto two lines in a column of an equal
+// share of the page; returns where the table ends.
+double AddTable(ChartPage& page, double top, const std::vector<std::vector<std::string>>& rows) {
     double y = top;
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const double width = kPageWidth / static_cast<double>(rows[r].size());
@@ -35,6 +38,7 @@ void AddTable(ChartPage& page, double top, const std::vector<std::vector<std::st
         }
         y += r == 0 ? kRowHeight + 4 : kRowHeight * 0.6;
     }
+    return y;
 }
 
 }  // namespace
@@ -43,8 +47,7 @@ QString OfferTitle() {
     return QCoreApplication::translate("OfferPage", "Compare Offers");
 }
 
-ChartPage OfferPage(const engine::OfferComparison& comparison,
-                    const std::vector<std::vector<std::string>>& rows, const QString& horizon,
+ChartPage OfferPage(const engine::OfferComparison& comparison, const OfferPageTexts& texts,
                     const engine::RegionalSettings& rs, TQRPaymentChart& chart) {
     ChartPage page;
     page.push_back(TextElement(QStringLiteral("text"), QRectF(kPageLeft, kPageTop, 520, 32),
@@ -52,12 +55,24 @@ ChartPage OfferPage(const engine::OfferComparison& comparison,
     page.push_back(RuleElement(kPageTop + 44));
     page.push_back(TextElement(
         QStringLiteral("text"), QRectF(kPageLeft, kPageTop + 56, kPageWidth, 18),
-        QCoreApplication::translate("OfferPage", "Cost over a horizon of %1").arg(horizon),
+        QCoreApplication::translate("OfferPage", "Cost over a horizon of %1").arg(texts.horizon),
         PageFont(13)));
-    AddTable(page, kPageTop + 84, rows);
-    const double chartTop = kPageTop + 84 + kRowHeight * (1 + 0.6 * (rows.size() - 1)) + 24;
+    const double resultsTop = AddTable(page, kPageTop + 84, texts.inputs) + kTableGap;
+    const double cheapestTop = AddTable(page, resultsTop, texts.results) + kTableGap / 2;
+    // Up to four offers and their runs: room for the line to wrap once.
+    ChartElement cheapest = DrawingElement(
+        QStringLiteral("cheapest"), QRectF(kPageLeft, cheapestTop, kPageWidth, 2 * kLineHeight),
+        [text = texts.cheapest](QPainter& painter, const QRectF& rect) {
+            painter.setFont(PageFont(11, true));
+            painter.setPen(Qt::black);
+            painter.drawText(rect, Qt::TextWordWrap | Qt::AlignTop | Qt::AlignLeft, text);
+        });
+    cheapest.text = texts.cheapest;
+    page.push_back(cheapest);
+    const double chartTop = cheapestTop + 2 * kLineHeight + kTableGap;
     std::vector<std::string> names;
-    for (std::size_t r = 1; r < rows.size(); ++r) names.push_back(rows[r].front());
+    for (std::size_t r = 1; r < texts.results.size(); ++r)
+        names.push_back(texts.results[r].front());
     page.push_back(DrawingElement(QStringLiteral("offerChart"),
                                   QRectF(kPageLeft, chartTop, kPageWidth, kChartHeight),
                                   [comparison, names, rs](QPainter& painter, const QRectF& rect) {

@@ -10,9 +10,17 @@
 // The title the comparison's page carries.
 QString OfferTitle();
 
-// The comparison on one page: the title, the horizon, the table of the
-// offers (`rows`: the column names, then a line per offer, as the window
-// copies them), the chart of the costs and the payment chart's page footer.
-ChartPage OfferPage(const engine::OfferComparison& comparison,
-                    const std::vector<std::vector<std::string>>& rows, const QString& horizon,
+// What the comparison's page says, worded as the window copies it.
+struct OfferPageTexts {
+    QString horizon;
+    // Each: the column names, then a line per offer.
+    std::vector<std::vector<std::string>> inputs;
+    std::vector<std::vector<std::string>> results;
+    QString cheapest;  // which offer is cheapest when
+};
+
+// The comparison on one page: the title, the horizon, the offers' inputs,
+// the table of their results, which is cheapest when, the chart of the costs
+// and the payment chart's page footer.
+ChartPage OfferPage(const engine::OfferComparison& comparison, const OfferPageTexts& texts,
                     const engine::RegionalSettings& rs, TQRPaymentChart& chart);

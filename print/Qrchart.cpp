@@ -290,10 +290,15 @@ void TQRPaymentChart::Preview(const ChartSource& source) {
     if (FPreviewHook) FPreviewHook();
 }
 
-void TQRPaymentChart::PreviewPages(std::vector<ChartPage> pages, const QString& title) {
+void TQRPaymentChart::PreviewPages(std::vector<ChartPage> pages, const QString& title,
+                                   QWidget* owner) {
     FPages = std::move(pages);
     FPageTitle = title;
-    const auto discard = qScopeGuard([this] { DiscardPages(); });
+    FPreviewOwner = owner;
+    const auto discard = qScopeGuard([this] {
+        FPreviewOwner = nullptr;
+        DiscardPages();
+    });
     if (FPreviewHook) FPreviewHook();
 }
 

@@ -86,8 +86,13 @@ public:
     void Preview(const ChartSource& source);
     // Shows pages made elsewhere (the repayment schedule) through the preview
     // hook, to be printed on the same printer; they are discarded afterwards.
-    // `title` is the one the pages carry.
-    void PreviewPages(std::vector<ChartPage> pages, const QString& title);
+    // `title` is the one the pages carry; `owner`, the window they were asked
+    // from, owns the preview while it shows.
+    void PreviewPages(std::vector<ChartPage> pages, const QString& title,
+                      QWidget* owner = nullptr);
+    // The window the pages in preview were asked from; nullptr for the chart
+    // itself, whose preview belongs to the main window.
+    QWidget* PreviewOwner() const { return FPreviewOwner; }
     // The chart's page footer, at the foot of the current printer's paper.
     void AddPageFooter(ChartPage& page);
     // Where the page footer begins, in page units.
@@ -146,6 +151,7 @@ private:
     std::unique_ptr<QProgressDialog> FProgress;
     QString FProgressCaption;
     std::function<void()> FPreviewHook;
+    QWidget* FPreviewOwner = nullptr;
     PrintDialogRunner FPrintDialogRunner;
     FileNameChooser FFileNameChooser;
     Clock FClock;

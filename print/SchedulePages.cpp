@@ -35,6 +35,24 @@ double AddTableLine(ChartPage& page, double y, const QStringList& cells, bool bo
     return kRowHeight;
 }
 
+struct PageText {
+    QString name;
+    QString text;
+    QFont font;
+};
+
+// The texts one under another from `y`, each on as many lines as it needs,
+// those without text left out; `y` ends under the last.
+std::vector<ChartElement> WrappedLines(const std::vector<PageText>& texts, double& y) {
+    std::vector<ChartElement> lines;
+    for (const PageText& text : texts) {
+        if (text.text.isEmpty()) continue;
+        lines.push_back(WrappedTextElement(text.name, kPageLeft, y, kPageWidth, text.text, text.font));
+        y += lines.back().rect.height() + 4;
+    }
+    return lines;
+}
+
 double AddTableHeader(ChartPage& page, double y, bool dated) {
     y += AddTableLine(page, y, ScheduleTableHeader(dated, kWording), true);
     page.push_back(RuleElement(y - 2));
@@ -59,18 +77,20 @@ std::vector<ChartPage> SchedulePages(const engine::PlannedSchedule& planned,
     page->push_back(TextElement(QStringLiteral("title"), QRectF(kPageLeft, kPageTop, 520, 32),
                                 ScheduleTitle(), PageFont(27, true)));
     page->push_back(RuleElement(kPageTop + 44));
-    page->push_back(TextElement(QStringLiteral("loan"),
-                                QRectF(kPageLeft, kPageTop + 56, kPageWidth, 18),
-                                ScheduleLoanText(schedule, rs), PageFont(13)));
-    page->push_back(TextElement(QStringLiteral("plan"),
-                                QRectF(kPageLeft, kPageTop + 76, kPageWidth, 16),
-                                FieldsOnOneLine(PlanFields(plan, rs)), PageFont(11)));
+    // The header lines take as many lines as they need; everything under them moves down.
+    double y = kPageTop + 56;
+    for (ChartElement& line : WrappedLines({{QStringLiteral("loan"), ScheduleLoanText(schedule, rs),
+                                             PageFont(13)},
+                                            {QStringLiteral("plan"),
+                                             FieldsOnOneLine(PlanFields(plan, rs)), PageFont(11)}},
+                                           y))
+        page->push_back(std::move(line));
     page->push_back(DrawingElement(QStringLiteral("balanceChart"),
-                                   QRectF(kPageLeft, kPageTop + 96, kPageWidth, kChartHeight),
+                                   QRectF(kPageLeft, y, kPageWidth, kChartHeight),
                                    [planned, rs](QPainter& painter, const QRectF& rect) {
                                        DrawBalanceChart(painter, rect, planned, rs);
                                    }));
-    double y = AddTableHeader(*page, kPageTop + 96 + kChartHeight + 16, dated);
+    y = AddTableHeader(*page, y + kChartHeight + 16, dated);
     for (const ScheduleTableRow& row : ScheduleTableRows(schedule, yearly, rs, kWording)) {
         if (y + kRowHeight > bottom) {
             pages.emplace_back();
@@ -80,33 +100,23 @@ std::vector<ChartPage> SchedulePages(const engine::PlannedSchedule& planned,
         y += AddTableLine(*page, y, row.cells, row.subtotal);
     }
 
-    const QString totals = FieldsOnOneLine(ScheduleTotalFields(schedule, rs, kWording));
-    const QString payoff = FieldsOnOneLine(PayoffFields(planned, rs, kWording));
-    const QString note = ScheduleTotalNote(schedule, loan, rs);
-    const double closingHeight = 8 + 2 * kRowHeight + (note.isEmpty() ? 0 : 2 * kRowHeight + 4);
-    if (y + closingHeight > bottom) {
+    double closingTop = 8;
+    std::vector<ChartElement> closing = WrappedLines(
+        {{QStringLiteral("totals"), FieldsOnOneLine(ScheduleTotalFields(schedule, rs, kWording)),
+          PageFont(11, true)},
+         {QStringLiteral("payoff"), FieldsOnOneLine(PayoffFields(planned, rs, kWording)),
+          PageFont(11, true)},
+         {QStringLiteral("note"), ScheduleTotalNote(schedule, loan, rs), PageFont(11)}},
+        closingTop);
+    if (y + closingTop > bottom) {
         pages.emplace_back();
         page = &pages.back();
         y = kPageTop;
     }
     page->push_back(RuleElement(y));
-    y += 8;
-    page->push_back(TextElement(QStringLiteral("totals"),
-                                QRectF(kPageLeft, y, kPageWidth, kRowHeight), totals,
-                                PageFont(11, true)));
-    y += kRowHeight;
-    page->push_back(TextElement(QStringLiteral("payoff"),
-                                QRectF(kPageLeft, y, kPageWidth, kRowHeight), payoff,
-                                PageFont(11, true)));
-    y += kRowHeight + 4;
-    if (!note.isEmpty()) {
-        page->push_back(
-            DrawingElement(QStringLiteral("note"), QRectF(kPageLeft, y, kPageWidth, 2 * kRowHeight),
-                           [note](QPainter& painter, const QRectF& rect) {
-                               painter.setFont(PageFont(11));
-                               painter.setPen(Qt::black);
-                               painter.drawText(rect, Qt::TextWordWrap | Qt::AlignLeft, note);
-                           }));
+    for (ChartElement& line : closing) {
+        line.rect.translate(0, y);
+        page->push_back(std::move(line));
     }
     for (ChartPage& each : pages) chart.AddPageFooter(each);
     return pages;

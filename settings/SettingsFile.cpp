@@ -158,3 +158,7 @@ void SettingsFile::WriteFrom(const SettingsFile& other, const LastValues& values
         throw SettingsError(path, error.Reason());
     }
 }
+
+void SettingsFile::RemoveLeftovers() const {
+    exporting::RemoveLeftovers(Path());
+}

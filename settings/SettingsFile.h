@@ -53,6 +53,8 @@ public:
     // Writes the other file's text with the values, so that moving the values to
     // another place keeps the rest of that file. Throws SettingsError.
     void WriteFrom(const SettingsFile& other, const LastValues& values) const;
+    // Removes what a save that was killed part way left beside the file.
+    void RemoveLeftovers() const;
 
 private:
     QString FFolder;

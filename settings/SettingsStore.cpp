@@ -48,18 +48,23 @@ LastValues SettingsStore::Read() const {
     return FProgram->Read().value_or(LastValues{});
 }
 
-void SettingsStore::Save(const LastValues& values) const {
+std::optional<QString> SettingsStore::Save(const LastValues& values) const {
     if (!FUserDir.isEmpty() && FUser.Look() == SettingsFile::Found::SettingsFile) {
         FUser.Write(values);
-        return;
+        return std::nullopt;
     }
-    if (SaveBesideProgram(values)) return;
+    if (!FProgram) {
+        MakeUserDir();
+        FUser.Write(values);
+        return std::nullopt;
+    }
+    const QString refused = SaveBesideProgram(values);
+    if (refused.isEmpty()) return std::nullopt;
+    Say(tr("%1; the last values go to %2").arg(refused, FUser.Path()));
     MakeUserDir();
     // What the program's folder held moves along with the values.
-    if (FProgram)
-        FUser.WriteFrom(*FProgram, values);
-    else
-        FUser.Write(values);
+    FUser.WriteFrom(*FProgram, values);
+    return refused;
 }
 
 void SettingsStore::MakeUserDir() const {
@@ -70,30 +75,34 @@ void SettingsStore::MakeUserDir() const {
     if (error) throw SettingsError(FUser.Path(), QString::fromStdString(error.message()));
 }
 
-bool SettingsStore::SaveBesideProgram(const LastValues& values) const {
-    if (!FProgram) return false;
-    if (FProgram->Look() == SettingsFile::Found::Other) {
-        Say(tr("%1 is no settings file; the last values go to %2")
-                .arg(FProgram->Path(), FUser.Path()));
-        return false;
-    }
-    if (!FProgram->Writable()) return false;
+QString SettingsStore::SaveBesideProgram(const LastValues& values) const {
+    if (FProgram->Look() == SettingsFile::Found::Other)
+        return tr("%1 is no settings file").arg(FProgram->Path());
+    if (!FProgram->Writable()) return tr("%1 cannot be written").arg(FProgram->Path());
     try {
         FProgram->Write(values);
-        return true;
+        return {};
     } catch (const SettingsError& error) {
-        Say(tr("cannot save to %1; the last values go to %2")
-                .arg(QString::fromStdString(error.what()), FUser.Path()));
-        return false;
+        return QString::fromStdString(error.what());
     }
 }
 
 void SettingsStore::SaveOrTell(const LastValues& values, const Tell& tellUser) const {
     try {
-        Save(values);
+        const std::optional<QString> moved = Save(values);
+        if (moved && tellUser)
+            tellUser(Notice::Moved, tr("The last values could not be saved beside the program:\n"
+                                       "%1.\nFrom now on they are kept in %2.")
+                                        .arg(*moved, FUser.Path()));
     } catch (const SettingsError& error) {
         const QString where = QString::fromStdString(error.what());
         Say(tr("the last values were not saved: %1").arg(where));
-        if (tellUser) tellUser(tr("The last values could not be saved to %1.").arg(where));
+        if (tellUser)
+            tellUser(Notice::NotSaved, tr("The last values could not be saved to %1.").arg(where));
     }
+}
+
+void SettingsStore::RemoveLeftovers() const {
+    if (FProgram) FProgram->RemoveLeftovers();
+    if (!FUserDir.isEmpty()) FUser.RemoveLeftovers();
 }

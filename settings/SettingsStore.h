@@ -17,8 +17,16 @@ class SettingsStore {
     Q_DECLARE_TR_FUNCTIONS(SettingsStore)
 
 public:
+    // What a save has to tell the user.
+    enum class Notice {
+        // The values could not be kept beside the program and are kept in the user's
+        // folder from now on.
+        Moved,
+        // They could not be saved anywhere.
+        NotSaved,
+    };
     // Shows the user a message; the store itself has no windows.
-    using Tell = std::function<void(const QString& text)>;
+    using Tell = std::function<void(Notice notice, const QString& text)>;
 
     // The file the install rules put beside the program; its first line names the
     // folder it was installed into.
@@ -42,16 +50,21 @@ public:
     // The user's file when there is one, else the program folder's, else the defaults.
     LastValues Read() const;
     // Throws SettingsError for the last place tried when no place could be written.
-    void Save(const LastValues& values) const;
+    // Returns why the values could not stay beside the program when this save moved
+    // them to the user's folder, else nothing.
+    std::optional<QString> Save(const LastValues& values) const;
     // Saves without failing: when no place could be written, says so on standard
     // error and, if tellUser is set, through it, for closing goes on all the same.
+    // A save that moves the values to the user's folder tells the user that too.
     void SaveOrTell(const LastValues& values, const Tell& tellUser) const;
+    // Removes what a save killed part way left beside either file.
+    void RemoveLeftovers() const;
 
 private:
     // Throws SettingsError.
     void MakeUserDir() const;
-    // False when the program's folder cannot take the values.
-    bool SaveBesideProgram(const LastValues& values) const;
+    // Why the program's folder cannot take the values; empty when it took them.
+    QString SaveBesideProgram(const LastValues& values) const;
 
     // None for an installed program.
     std::optional<SettingsFile> FProgram;

@@ -85,10 +85,6 @@ Rückgabewert 64 abgelehnt.
         <translation>Homepage: %1</translation>
     </message>
     <message>
-        <source>Compares two to four loan offers as File &gt; Compare Offers does, without opening a window: a line of column names, then a line per offer, tab-separated.</source>
-        <translation>Vergleicht zwei bis vier Darlehensangebote wie Datei &gt; Angebote vergleichen, ohne ein Fenster zu öffnen: eine Zeile mit den Spaltennamen, dann eine Zeile je Angebot, durch Tabulatoren getrennt.</translation>
-    </message>
-    <message>
         <source>An offer: loan amount, annual rate in percent, term in months, points in percent of the loan and fees paid at closing (default 0), fees added to the loan (default 0) and a name (default A, B, C, D). Give it two to four times.</source>
         <translation>Ein Angebot: Darlehensbetrag, Jahreszinssatz in Prozent, Laufzeit in Monaten, Disagio in Prozent des Darlehens und bei Abschluss gezahlte Gebühren (Vorgabe 0), dem Darlehen zugeschlagene Gebühren (Vorgabe 0) und ein Name (Vorgabe A, B, C, D). Zwei- bis viermal anzugeben.</translation>
     </message>
@@ -183,6 +179,10 @@ Rückgabewert 64 abgelehnt.
     <message>
         <source>Prints the CSV file that File &gt; Export Spread writes.</source>
         <translation>Gibt die CSV-Datei aus, die Datei &gt; Raster exportieren schreibt.</translation>
+    </message>
+    <message>
+        <source>Compares two to four loan offers as File &gt; Compare Offers does, without opening a window: a line of column names, then a line per offer, tab-separated, then a line that says which offer is cheapest when.</source>
+        <translation>Vergleicht zwei bis vier Darlehensangebote wie Datei &gt; Angebote vergleichen, ohne ein Fenster zu öffnen: eine Zeile mit den Spaltennamen, dann eine Zeile je Angebot, durch Tabulatoren getrennt, dann eine Zeile, die sagt, welches Angebot wann am günstigsten ist.</translation>
     </message>
 </context>
 <context>
@@ -322,6 +322,10 @@ Rückgabewert 64 abgelehnt.
         <source>Information</source>
         <translation>Information</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
 </context>
 <context>
     <name>MathErrorText</name>
@@ -337,14 +341,29 @@ Bitte versuchen Sie es mit sinnvollen Werten erneut.</translation>
     </message>
 </context>
 <context>
+    <name>OfferChart</name>
+    <message>
+        <source>Cost above the cheapest offer of the same month</source>
+        <translation>Mehrkosten gegenüber dem im selben Monat günstigsten Angebot</translation>
+    </message>
+</context>
+<context>
     <name>OfferChartView</name>
     <message>
         <source>Cost Chart</source>
         <translation>Diagramm der Kosten</translation>
     </message>
     <message>
-        <source>The cost of each offer month by month; %1 costs least at the horizon.</source>
-        <translation>Die Kosten jedes Angebots Monat für Monat; am Ende des Betrachtungszeitraums ist %1 am günstigsten.</translation>
+        <source>How much more each offer costs than the cheapest offer of the same month. %1</source>
+        <translation>Wie viel mehr jedes Angebot kostet als das im selben Monat günstigste Angebot. %1</translation>
+    </message>
+    <message>
+        <source>Cost chart|How much more each offer costs than the cheapest offer of the same month; point at a month for the costs themselves</source>
+        <translation>Kostendiagramm|Wie viel mehr jedes Angebot kostet als das im selben Monat günstigste; zeigen Sie auf einen Monat, um die Kosten selbst zu sehen</translation>
+    </message>
+    <message>
+        <source>Cost if repaid after month %1: %2</source>
+        <translation>Kosten bei Ablösung nach Monat %1: %2</translation>
     </message>
 </context>
 <context>
@@ -399,6 +418,55 @@ Bitte versuchen Sie es mit sinnvollen Werten erneut.</translation>
     <message>
         <source>Break-even</source>
         <translation>Break-even-Monat</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1 from month %2</source>
+        <translation>%1 ab Monat %2</translation>
+    </message>
+    <message>
+        <source>%1 in month %2</source>
+        <translation>%1 im Monat %2</translation>
+    </message>
+    <message>
+        <source>%1 for months %2–%3</source>
+        <translation>%1 in den Monaten %2–%3</translation>
+    </message>
+    <message>
+        <source>Cheapest: %1</source>
+        <translation>Am günstigsten: %1</translation>
+    </message>
+    <message>
+        <source>Loan</source>
+        <translation>Darlehensbetrag</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Zinssatz p. a.</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>Laufzeit (Monate)</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Disagio</translation>
+    </message>
+    <message>
+        <source>Closing Fees</source>
+        <translation>Abschlussgebühren</translation>
+    </message>
+    <message>
+        <source>Financed Fees</source>
+        <translation>Mitfinanzierte Gebühren</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A rate in percent, as &quot;8.125%&quot;; the percent sign placed as the language writes it</extracomment>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
@@ -573,8 +641,8 @@ geschrieben werden:
         <translation>Summe</translation>
     </message>
     <message>
-        <source>Loan %1 at %2% for %3 months, paying %4 a month</source>
-        <translation>Darlehen %1 zu %2 % über %3 Monate, monatliche Rate %4</translation>
+        <source>Loan %1 at %2 for %3 months, paying %4 a month</source>
+        <translation>Darlehen %1 zu %2 über %3 Monate, monatliche Rate %4</translation>
     </message>
     <message>
         <source>Total of %1 payments</source>
@@ -676,20 +744,32 @@ geschrieben werden:
         <translation>kein Konfigurationsordner bekannt</translation>
     </message>
     <message>
-        <source>%1 is no settings file; the last values go to %2</source>
-        <translation>%1 ist keine Einstellungsdatei; die letzten Werte werden in %2 gespeichert</translation>
-    </message>
-    <message>
-        <source>cannot save to %1; the last values go to %2</source>
-        <translation>Speichern in %1 nicht möglich; die letzten Werte werden in %2 gespeichert</translation>
-    </message>
-    <message>
         <source>the last values were not saved: %1</source>
         <translation>die letzten Werte wurden nicht gespeichert: %1</translation>
     </message>
     <message>
         <source>The last values could not be saved to %1.</source>
         <translation>Die letzten Werte konnten nicht in %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>%1; the last values go to %2</source>
+        <translation>%1; die letzten Werte werden in %2 gespeichert</translation>
+    </message>
+    <message>
+        <source>%1 is no settings file</source>
+        <translation>%1 ist keine Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The last values could not be saved beside the program:
+%1.
+From now on they are kept in %2.</source>
+        <translation>Die letzten Werte konnten nicht neben dem Programm gespeichert werden:
+%1.
+Von nun an werden sie in %2 aufbewahrt.</translation>
     </message>
 </context>
 <context>
@@ -1065,10 +1145,6 @@ This will close %1.</source>
         <source>The downloaded file is not signed by %1; it has been deleted and was not started.</source>
         <translation>Die heruntergeladene Datei ist nicht von %1 signiert; sie wurde gelöscht und nicht gestartet.</translation>
     </message>
-    <message>
-        <source>The downloaded file is not signed by %1 and was not started, but it could not be deleted: %2.</source>
-        <translation>Die heruntergeladene Datei ist nicht von %1 signiert und wurde nicht gestartet, konnte aber nicht gelöscht werden: %2.</translation>
-    </message>
 </context>
 <context>
     <name>TfrmCompare</name>
@@ -1127,10 +1203,6 @@ This will close %1.</source>
     <message>
         <source>Cost over horizon</source>
         <translation>Kosten im Zeitraum</translation>
-    </message>
-    <message>
-        <source>Break-even vs. A</source>
-        <translation>Break-even gegenüber A</translation>
     </message>
     <message>
         <source>Compare Offers</source>
@@ -1229,10 +1301,6 @@ This will close %1.</source>
         <translation>Jährlicher Zinssatz|Der jährliche Zinssatz, den der Kreditgeber nennt, in Prozent</translation>
     </message>
     <message>
-        <source>Term|The number of monthly payments, 1 to 999</source>
-        <translation>Laufzeit|Die Anzahl der Monatsraten, 1 bis 999</translation>
-    </message>
-    <message>
         <source>Points|Points in percent of the loan amount, paid at closing</source>
         <translation>Disagio|Das Disagio in Prozent des Darlehensbetrags, bei Abschluss gezahlt</translation>
     </message>
@@ -1251,10 +1319,6 @@ This will close %1.</source>
     <message>
         <source>Remove this offer|Remove this offer from the comparison</source>
         <translation>Angebot entfernen|Nimmt dieses Angebot aus dem Vergleich</translation>
-    </message>
-    <message>
-        <source>%1 years %2 months (%3 months)</source>
-        <translation>%1 Jahre %2 Monate (%3 Monate)</translation>
     </message>
     <message>
         <source>Offer %1: </source>
@@ -1279,6 +1343,64 @@ This will close %1.</source>
     <message>
         <source>offers.csv</source>
         <translation>angebote.csv</translation>
+    </message>
+    <message>
+        <source>Horizon: %1</source>
+        <translation>Betrachtungszeitraum von %1</translation>
+    </message>
+    <message>
+        <source>Break-even vs. %1</source>
+        <translation>Break-even gegenüber %1</translation>
+    </message>
+    <message>
+        <source>Offers and results</source>
+        <translation>Angebote und Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Offer %1: cheapest over the horizon</source>
+        <translation>Angebot %1: im Betrachtungszeitraum am günstigsten</translation>
+    </message>
+    <message>
+        <source>Term|The number of monthly payments, 1 to %1</source>
+        <translation>Laufzeit|Die Anzahl der Monatsraten, 1 bis %1</translation>
+    </message>
+    <message>
+        <source>%1 year</source>
+        <comment>horizon</comment>
+        <extracomment>A horizon&apos;s years, after &quot;Cost over a horizon of&quot;</extracomment>
+        <translation>%1 Jahr</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <comment>horizon</comment>
+        <translation>%1 Jahren</translation>
+    </message>
+    <message>
+        <source>%1 month</source>
+        <comment>horizon</comment>
+        <extracomment>A horizon&apos;s months, after &quot;Cost over a horizon of&quot;</extracomment>
+        <translation>%1 Monat</translation>
+    </message>
+    <message>
+        <source>%1 months</source>
+        <comment>horizon</comment>
+        <translation>%1 Monaten</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>horizon</comment>
+        <extracomment>A horizon of years and months, as &quot;2 years 6 months&quot;</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2 months)</source>
+        <comment>horizon</comment>
+        <extracomment>A horizon followed by its months in all, as &quot;2 years 6 months (30 months)&quot;</extracomment>
+        <translation>%1 (%2 Monaten)</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s term of %1 months is not a whole number of months: offer A takes it as %2 months, as the repayment schedule does.</source>
+        <translation>Die Laufzeit von %1 Monaten im Hauptfenster ist keine ganze Zahl von Monaten: Angebot A rechnet wie der Tilgungsplan mit %2 Monaten.</translation>
     </message>
 </context>
 <context>
@@ -1873,10 +1995,6 @@ This will close %1.</source>
         <translation>Was wäre, wenn</translation>
     </message>
     <message>
-        <source>What each extra a month would save|Click a row to pay its extra each month.</source>
-        <translation>Was jede monatliche Sondertilgung sparen würde|Klicken Sie auf eine Zeile, um ihre Sondertilgung jeden Monat zu zahlen.</translation>
-    </message>
-    <message>
         <source>row %1: &apos;%2&apos; is neither a month number nor a date written YYYY-MM-DD.</source>
         <translation>Zeile %1: „%2“ ist weder eine Monatsnummer noch ein Datum der Form JJJJ-MM-TT.</translation>
     </message>
@@ -1895,6 +2013,42 @@ This will close %1.</source>
     <message>
         <source>schedule.csv</source>
         <translation>tilgungsplan.csv</translation>
+    </message>
+    <message>
+        <source>&amp;Schedule</source>
+        <translation>&amp;Tilgungsplan</translation>
+    </message>
+    <message>
+        <source>C&amp;hart</source>
+        <translation>Dia&amp;gramm</translation>
+    </message>
+    <message>
+        <source>&amp;What if</source>
+        <translation>&amp;Was wäre, wenn</translation>
+    </message>
+    <message>
+        <source>What each extra a month would save|Click a row, or press Enter on it, to pay its extra each month.</source>
+        <translation>Was jede monatliche Sondertilgung sparen würde|Klicken Sie auf eine Zeile, oder wählen Sie sie und drücken Sie die Eingabetaste, um ihre Sondertilgung jeden Monat zu zahlen.</translation>
+    </message>
+    <message>
+        <source>Not calculated: correct the input named above.</source>
+        <translation>Nicht berechnet: Bitte korrigieren Sie die oben genannte Eingabe.</translation>
+    </message>
+    <message>
+        <source>Copy the schedule|Copies the loan, the table, its totals, the plan and the payoff as text with tabs.</source>
+        <translation>Tilgungsplan kopieren|Kopiert das Darlehen, die Tabelle mit ihren Summen, den Plan und das Tilgungsende als Text mit Tabulatoren.</translation>
+    </message>
+    <message>
+        <source>Export the schedule|Saves the loan, its plan and the table as a CSV file.</source>
+        <translation>Tilgungsplan exportieren|Speichert das Darlehen, seinen Plan und die Tabelle als CSV-Datei.</translation>
+    </message>
+    <message>
+        <source>Print the schedule|Shows the schedule&apos;s pages in the print preview.</source>
+        <translation>Tilgungsplan drucken|Zeigt die Seiten des Tilgungsplans in der Druckvorschau.</translation>
+    </message>
+    <message>
+        <source>No schedule to give out|The schedule is not calculated while an input is invalid: %1</source>
+        <translation>Kein Tilgungsplan verfügbar|Solange eine Eingabe ungültig ist, wird kein Tilgungsplan berechnet: %1</translation>
     </message>
 </context>
 <context>

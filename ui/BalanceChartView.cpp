@@ -6,7 +6,7 @@
 
 BalanceChartView::BalanceChartView(QWidget* parent) : QWidget(parent) {
     setAccessibleName(tr("Balance Chart"));
-    setMinimumHeight(220);
+    setMinimumHeight(160);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::white);
@@ -16,6 +16,7 @@ BalanceChartView::BalanceChartView(QWidget* parent) : QWidget(parent) {
 void BalanceChartView::SetSchedule(const engine::PlannedSchedule& planned,
                                    const engine::RegionalSettings& rs) {
     FPlanned = planned;
+    FNotCalculated.clear();
     const engine::Schedule& schedule = planned.schedule;
     FRegional = rs;
     // A screen reader cannot see the lines; it hears where they start and end.
@@ -28,7 +29,20 @@ void BalanceChartView::SetSchedule(const engine::PlannedSchedule& planned,
     update();
 }
 
+void BalanceChartView::ShowNotCalculated(const QString& why) {
+    FPlanned = {};
+    FNotCalculated = why;
+    setAccessibleDescription(why);
+    update();
+}
+
 void BalanceChartView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    DrawBalanceChart(painter, QRectF(rect()).adjusted(4, 4, -4, -4), FPlanned, FRegional);
+    const QRectF area = QRectF(rect()).adjusted(4, 4, -4, -4);
+    if (!FNotCalculated.isEmpty()) {
+        painter.setPen(Qt::black);
+        painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, FNotCalculated);
+        return;
+    }
+    DrawBalanceChart(painter, area, FPlanned, FRegional);
 }

@@ -12,6 +12,8 @@ public:
     explicit BalanceChartView(QWidget* parent = nullptr);
 
     void SetSchedule(const engine::PlannedSchedule& planned, const engine::RegionalSettings& rs);
+    // Draws no lines, only `why` there are none.
+    void ShowNotCalculated(const QString& why);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -19,4 +21,5 @@ protected:
 private:
     engine::PlannedSchedule FPlanned;
     engine::RegionalSettings FRegional;
+    QString FNotCalculated;
 };

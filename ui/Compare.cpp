@@ -18,12 +18,14 @@
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <limits>
 
 #include "Fonts.h"
 #include "export/ErrorTexts.h"
 #include "export/OfferName.h"
 #include "export/OfferTable.h"
 #include "print/OfferPage.h"
+#include "print/Preview.h"
 #include "print/Qrchart.h"
 #include "ui/ExportFile.h"
 #include "ui/Hint.h"
@@ -36,7 +38,11 @@
 namespace {
 
 const std::array<const char*, 4> kNames = {"A", "B", "C", "D"};
-constexpr double kMaxAmount = 1e12 - 1;  // below the engine's ten trillion
+// The fields take any number: the engine alone decides which it can work
+// with, so a value from the main window, or one typed, shows as it is beside
+// the engine's reason.
+constexpr double kAnyNumber = std::numeric_limits<double>::max();
+constexpr int kAnyWholeNumber = std::numeric_limits<int>::max();
 constexpr double kRateCut = 0.25;
 constexpr double kPoint = 1;
 
@@ -62,7 +68,7 @@ const std::array<const char*, TfrmCompare::kResults> kResultLabels = {
     QT_TRANSLATE_NOOP("TfrmCompare", "APR"),
     QT_TRANSLATE_NOOP("TfrmCompare", "Effective rate"),
     QT_TRANSLATE_NOOP("TfrmCompare", "Cost over horizon"),
-    QT_TRANSLATE_NOOP("TfrmCompare", "Break-even vs. A"),
+    QT_TRANSLATE_NOOP("TfrmCompare", "Break-even vs. %1"),
     ""};
 
 QString Text(const std::string& text) {
@@ -82,11 +88,39 @@ QString HtmlTable(const std::vector<std::vector<std::string>>& rows) {
     return html + QStringLiteral("</table>\n");
 }
 
+QString HtmlParagraph(const QString& text) {
+    return QStringLiteral("<p>%1</p>\n").arg(text.toHtmlEscaped());
+}
+
 QLabel* RowLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setFont(ArialFont(12, QFont::Bold));
     return label;
 }
+
+QString Counted(int count, const QString& one, const QString& many) {
+    return (count == 1 ? one : many).arg(count);
+}
+
+// The main window's print preview, made once, lent to another window while it
+// shows that window's pages: it opens over the borrower and gives it the focus
+// back when it closes, as the borrower's own dialog would.
+class LentPreview {
+public:
+    LentPreview(QWidget* preview, QWidget& borrower)
+        : FPreview(preview), FOwner(preview != nullptr ? preview->parentWidget() : nullptr) {
+        if (FPreview != nullptr) FPreview->setParent(&borrower, FPreview->windowFlags());
+    }
+    ~LentPreview() {
+        if (FPreview != nullptr) FPreview->setParent(FOwner, FPreview->windowFlags());
+    }
+    LentPreview(const LentPreview&) = delete;
+    LentPreview& operator=(const LentPreview&) = delete;
+
+private:
+    QPointer<QWidget> FPreview;
+    QPointer<QWidget> FOwner;
+};
 
 }  // namespace
 
@@ -98,15 +132,27 @@ TfrmCompare::TfrmCompare(TQRPaymentChart& chart, const engine::RegionalSettings&
     setFont(ArialFont(12));
     resize(900, 860);
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(MakeInputs());
+    // At twice the size the results lie below the window's edge: the area
+    // takes the keyboard focus in its turn, and the arrow and page keys scroll it.
+    FOffersArea = new QScrollArea(this);
+    FOffersArea->setObjectName(QStringLiteral("scrOffers"));
+    FOffersArea->setAccessibleName(tr("Offers and results"));
+    FOffersArea->setFocusPolicy(Qt::StrongFocus);
+    // The frame shows where the keys go; the style draws none around a scroll area.
+    FOffersArea->setStyleSheet(
+        QStringLiteral("QScrollArea:focus { border: 2px solid palette(highlight); }"));
+    FOffersArea->setWidgetResizable(true);
+    FOffersArea->setWidget(MakeInputs());
     chtOffers = new OfferChartView(this);
     chtOffers->setMinimumHeight(120);
     lblMessage = new QLabel(this);
     lblMessage->setObjectName(QStringLiteral("lblMessage"));
     lblMessage->setWordWrap(true);
     lblMessage->setStyleSheet(QStringLiteral("color: #b00000"));
+    lblCheapest = new QLabel(this);
+    lblCheapest->setObjectName(QStringLiteral("lblCheapest"));
+    lblCheapest->setWordWrap(true);
+    lblCheapest->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* buttons = new QHBoxLayout;
     btnAdd = AddButton(tr("&Add Offer"), tr("Add an offer|Add an offer to compare, up to four"),
@@ -136,7 +182,8 @@ TfrmCompare::TfrmCompare(TQRPaymentChart& chart, const engine::RegionalSettings&
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(MakeHorizon());
-    layout->addWidget(scroll, 3);
+    layout->addWidget(FOffersArea, 3);
+    layout->addWidget(lblCheapest);
     layout->addWidget(lblMessage);
     layout->addWidget(chtOffers, 2);
     layout->addLayout(buttons);
@@ -166,7 +213,7 @@ QWidget* TfrmCompare::MakeHorizon() {
         row->addWidget(edit);
         connect(edit, &QSpinBox::valueChanged, this, widgets::Guarded([this] {
                     FHorizonChosen = true;
-                    Recalculate();
+                    InputChanged();
                 }));
     }
     edtHorizonYears->setAccessibleName(tr("Horizon years"));
@@ -181,8 +228,8 @@ QWidget* TfrmCompare::MakeInputs() {
     for (int row = 0; row < kInputRows; ++row)
         FGrid->addWidget(RowLabel(tr(kInputLabels.at(row)), FInputs), row + 1, 0);
     for (int result = 0; result < kResults; ++result)
-        FGrid->addWidget(RowLabel(tr(kResultLabels.at(result)), FInputs), kFirstResultRow + result,
-                         0);
+        FGrid->addWidget(FResultTitles.at(result) = RowLabel(QString(), FInputs),
+                         kFirstResultRow + result, 0);
     FGrid->setRowMinimumHeight(kFirstResultRow, 0);
     FGrid->setRowStretch(kRemoveRow + 1, 1);
     return FInputs;
@@ -208,30 +255,60 @@ std::vector<QWidget*> TfrmCompare::WidgetsOf(const Column& column) {
     return widgets;
 }
 
-// The letters name the places; a name typed stays with its offer.
-void TfrmCompare::NameColumn(Column& column, const QString& letter) {
-    const QString who = tr("Offer %1 ").arg(letter);
-    column.heading->setText(tr("Offer %1").arg(letter));
-    const std::array<QWidget*, kInputRows> inputs = {
-        column.name,   column.loan,        column.rate,        column.months,
-        column.points, column.closingFees, column.financedFees};
-    for (int row = 0; row < kInputRows; ++row)
-        inputs.at(row)->setAccessibleName(who + tr(kInputLabels.at(row)));
-    for (int result = 0; result < kResults; ++result)
-        column.results.at(result)->setAccessibleName(who + tr(kResultLabels.at(result)));
-    column.results.at(Cheapest)->setAccessibleName(who + tr("cheapest"));
-    column.remove->setAccessibleName(tr("Remove offer %1").arg(letter));
+// An offer goes by the name typed for it; without one, by its place's letter.
+QString TfrmCompare::OfferName(std::size_t index) const {
+    const QString typed = FColumns.at(index).name->text().trimmed();
+    return typed.isEmpty() ? QString::fromLatin1(kNames.at(index)) : typed;
 }
 
-QDoubleSpinBox* TfrmCompare::MakeAmount(const QString& hint, int decimals, double most) {
+QString TfrmCompare::ResultTitle(int result) const {
+    const QString title = tr(kResultLabels.at(result));
+    return result == BreakEven ? title.arg(OfferName(0)) : title;
+}
+
+// Every text that names an offer follows its name, so an offer keeps its name
+// wherever a removal moves it.
+void TfrmCompare::NameOffers() {
+    for (int result = 0; result < kResults; ++result)
+        FResultTitles.at(result)->setText(ResultTitle(result));
+    for (std::size_t i = 0; i < FColumns.size(); ++i) {
+        Column& column = FColumns[i];
+        const QString name = OfferName(i);
+        column.heading->setText(tr("Offer %1").arg(name));
+        const std::array<QWidget*, kInputRows> inputs = {
+            column.name,   column.loan,        column.rate,        column.months,
+            column.points, column.closingFees, column.financedFees};
+        for (int row = 0; row < kInputRows; ++row)
+            inputs.at(row)->setAccessibleName(tr("Offer %1 ").arg(name) + tr(kInputLabels.at(row)));
+        column.remove->setAccessibleName(tr("Remove offer %1").arg(name));
+    }
+}
+
+// A screen reader hears a result as its row's title and its value; the
+// cheapest mark says in words which offer it marks.
+void TfrmCompare::ShowResult(std::size_t offer, Result result, const QString& value) {
+    QLabel* label = FColumns.at(offer).results.at(result);
+    label->setText(value);
+    const QString name = OfferName(offer);
+    if (result == Cheapest) {
+        label->setAccessibleName(
+            value.isEmpty() ? QString() : tr("Offer %1: cheapest over the horizon").arg(name));
+        return;
+    }
+    const QString title = tr("Offer %1 ").arg(name) + ResultTitle(result);
+    label->setAccessibleName(value.isEmpty() ? title : QStringLiteral("%1: %2").arg(title, value));
+}
+
+QDoubleSpinBox* TfrmCompare::MakeAmount(const QString& hint, int decimals) {
     auto* edit = new QDoubleSpinBox(FInputs);
     edit->setDecimals(decimals);
-    edit->setRange(0, most);
+    edit->setRange(-kAnyNumber, kAnyNumber);
     edit->setButtonSymbols(QAbstractSpinBox::NoButtons);
     edit->setAlignment(Qt::AlignRight);
     edit->setGroupSeparatorShown(true);
     SetHint(edit, hint);
-    connect(edit, &QDoubleSpinBox::valueChanged, this, widgets::Guarded([this] { Recalculate(); }));
+    connect(edit, &QDoubleSpinBox::valueChanged, this,
+            widgets::Guarded([this] { InputChanged(); }));
     return edit;
 }
 
@@ -243,26 +320,25 @@ void TfrmCompare::AddColumn(const engine::Offer& offer) {
         new QRegularExpressionValidator(exporting::OfferNamePattern(), column.name));
     SetHint(column.name, tr("The offer's name|A name for this offer, such as the lender's"));
     connect(column.name, &QLineEdit::textChanged, this,
-            widgets::Guarded([this] { Recalculate(); }));
-    column.loan = MakeAmount(tr("Loan amount|The amount this lender lends you"), 2, kMaxAmount);
+            widgets::Guarded([this] { InputChanged(); }));
+    column.loan = MakeAmount(tr("Loan amount|The amount this lender lends you"), 2);
     column.rate = MakeAmount(
-        tr("Annual interest rate|The annual interest rate the lender quotes, in percent"), 3,
-        engine::kMaxOfferRatePercent);
+        tr("Annual interest rate|The annual interest rate the lender quotes, in percent"), 3);
     column.months = new QSpinBox(FInputs);
-    column.months->setRange(1, engine::kMaxOfferMonths);
+    column.months->setRange(-kAnyWholeNumber, kAnyWholeNumber);
     column.months->setButtonSymbols(QAbstractSpinBox::NoButtons);
     column.months->setAlignment(Qt::AlignRight);
-    SetHint(column.months, tr("Term|The number of monthly payments, 1 to 999"));
+    SetHint(column.months,
+            tr("Term|The number of monthly payments, 1 to %1").arg(engine::kMaxOfferMonths));
     connect(column.months, &QSpinBox::valueChanged, this,
-            widgets::Guarded([this] { Recalculate(); }));
+            widgets::Guarded([this] { InputChanged(); }));
     column.points =
-        MakeAmount(tr("Points|Points in percent of the loan amount, paid at closing"), 3, 99.999);
-    column.closingFees =
-        MakeAmount(tr("Closing fees|Fees you pay in cash at closing"), 2, kMaxAmount);
+        MakeAmount(tr("Points|Points in percent of the loan amount, paid at closing"), 3);
+    column.closingFees = MakeAmount(tr("Closing fees|Fees you pay in cash at closing"), 2);
     column.financedFees =
         MakeAmount(tr("Financed fees|Fees added to the loan: you owe them with it and pay "
                       "interest on them"),
-                   2, kMaxAmount);
+                   2);
     for (int result = 0; result < kResults; ++result) {
         auto* label = new QLabel(FInputs);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -281,12 +357,14 @@ void TfrmCompare::AddColumn(const engine::Offer& offer) {
     SetOffer(FColumns.size() - 1, offer);
 }
 
-// Lays the columns out left to right, letters and Tab order following them.
+// Lays the columns out left to right, the Tab order following them: the area
+// that holds the offers (where the arrow and page keys scroll), each offer's
+// inputs, the Remove buttons, then the window's buttons.
 void TfrmCompare::PlaceColumns() {
-    QWidget* previous = edtHorizonMonths;
+    setTabOrder(edtHorizonMonths, FOffersArea);
+    QWidget* previous = FOffersArea;
     for (std::size_t i = 0; i < FColumns.size(); ++i) {
         Column& column = FColumns[i];
-        NameColumn(column, QString::fromLatin1(kNames.at(i)));
         const int at = static_cast<int>(i) + 1;
         const std::array<QWidget*, kInputRows> inputs = {
             column.name,   column.loan,        column.rate,        column.months,
@@ -301,6 +379,10 @@ void TfrmCompare::PlaceColumns() {
             FGrid->addWidget(column.results.at(result), kFirstResultRow + result, at);
         FGrid->addWidget(column.remove, kRemoveRow, at);
         column.remove->setEnabled(FColumns.size() > engine::kMinOffers);
+    }
+    for (const Column& column : FColumns) {
+        setTabOrder(previous, column.remove);
+        previous = column.remove;
     }
     for (QPushButton* button : {btnAdd, btnCopy, btnExport, btnPrint, btnClose}) {
         setTabOrder(previous, button);
@@ -352,17 +434,41 @@ int TfrmCompare::HorizonMonths() const {
     return edtHorizonYears->value() * 12 + edtHorizonMonths->value();
 }
 
+// The horizon as the printed page's "Cost over a horizon of ..." ends: whole
+// years without "0 months", and the months in all after a count of years.
 QString TfrmCompare::HorizonText() const {
-    return tr("%1 years %2 months (%3 months)")
-        .arg(edtHorizonYears->value())
-        .arg(edtHorizonMonths->value())
-        .arg(HorizonMonths());
+    const int years = edtHorizonYears->value();
+    const int months = edtHorizonMonths->value();
+    //: A horizon's years, after "Cost over a horizon of"
+    const QString yearsText = Counted(years, tr("%1 year", "horizon"), tr("%1 years", "horizon"));
+    //: A horizon's months, after "Cost over a horizon of"
+    const QString monthsText =
+        Counted(months, tr("%1 month", "horizon"), tr("%1 months", "horizon"));
+    if (years == 0) return monthsText;
+    //: A horizon of years and months, as "2 years 6 months"
+    const QString span =
+        months == 0 ? yearsText : tr("%1 %2", "horizon").arg(yearsText, monthsText);
+    //: A horizon followed by its months in all, as "2 years 6 months (30 months)"
+    return tr("%1 (%2 months)", "horizon").arg(span).arg(HorizonMonths());
 }
 
-void TfrmCompare::StartFrom(double loan, double ratePercent, int months) {
-    FColumns.clear();
-    engine::Offer a{"A", loan, ratePercent, months};
-    engine::Offer b{"B", loan, std::max(0.0, ratePercent - kRateCut), months, kPoint};
+QString TfrmCompare::HorizonLine() const {
+    return tr("Horizon: %1").arg(HorizonText());
+}
+
+void TfrmCompare::StartFrom(double loan, double ratePercent, double months) {
+    while (!FColumns.empty()) DropColumn(FColumns.size() - 1);
+    // An offer runs whole months: a term the main window calculated counts as
+    // the months it begins, as its repayment schedule counts it.
+    const int32_t wholeMonths = engine::RoundedLoan({.months = months}).months;
+    FNote = wholeMonths == months
+                ? QString()
+                : tr("The main window's term of %1 months is not a whole number of months: "
+                     "offer A takes it as %2 months, as the repayment schedule does.")
+                      .arg(QString::fromStdString(engine::ValueText(months, FRegional)))
+                      .arg(wholeMonths);
+    engine::Offer a{"A", loan, ratePercent, wholeMonths};
+    engine::Offer b{"B", loan, std::max(0.0, ratePercent - kRateCut), wholeMonths, kPoint};
     AddColumn(a);
     AddColumn(b);
     FHorizonChosen = false;
@@ -391,6 +497,12 @@ void TfrmCompare::btnAddClick() {
 
 void TfrmCompare::RemoveOffer(std::size_t index) {
     if (FColumns.size() <= engine::kMinOffers) return;
+    DropColumn(index);
+    PlaceColumns();
+    Recalculate();
+}
+
+void TfrmCompare::DropColumn(std::size_t index) {
     const Column column = FColumns.at(index);
     FColumns.erase(FColumns.begin() + static_cast<std::ptrdiff_t>(index));
     // Later: the Remove button clicked is among them.
@@ -399,12 +511,18 @@ void TfrmCompare::RemoveOffer(std::size_t index) {
         widget->hide();
         widget->deleteLater();
     }
-    PlaceColumns();
+}
+
+// What the user changes makes the note on how the window took the main
+// window's loan old news.
+void TfrmCompare::InputChanged() {
+    FNote.clear();
     Recalculate();
 }
 
 void TfrmCompare::Recalculate() {
     if (FColumns.size() < engine::kMinOffers) return;
+    NameOffers();
     const std::vector<engine::Offer> offers = Offers();
     if (!FHorizonChosen) {
         const QSignalBlocker quietYears(edtHorizonYears);
@@ -416,7 +534,7 @@ void TfrmCompare::Recalculate() {
         FComparison = engine::CompareOffers(offers, HorizonMonths());
     } catch (const engine::OfferError& error) {
         const QString who =
-            error.offer() ? tr("Offer %1: ").arg(kNames.at(*error.offer())) : QString();
+            error.offer() ? tr("Offer %1: ").arg(OfferName(*error.offer())) : QString();
         ClearResults(who + exporting::OfferErrorText(error, exporting::Wording::Translated));
         return;
     }
@@ -425,8 +543,10 @@ void TfrmCompare::Recalculate() {
 
 void TfrmCompare::ClearResults(const QString& why) {
     FComparison.reset();
-    for (Column& column : FColumns)
-        for (QLabel* label : column.results) label->clear();
+    for (std::size_t i = 0; i < FColumns.size(); ++i)
+        for (int result = 0; result < kResults; ++result)
+            ShowResult(i, static_cast<Result>(result), QString());
+    lblCheapest->clear();
     lblMessage->setText(why);
     lblMessage->show();
     chtOffers->SetComparison(FComparison, Names(), FRegional);
@@ -443,24 +563,34 @@ std::vector<std::vector<std::string>> TfrmCompare::Rows() const {
     return exporting::OfferRows(*FComparison, Offers(), FRegional, exporting::Wording::Translated);
 }
 
+std::vector<std::vector<std::string>> TfrmCompare::InputRows() const {
+    return exporting::OfferInputRows(*FComparison, Offers(), FRegional,
+                                     exporting::Wording::Translated);
+}
+
+QString TfrmCompare::CheapestText() const {
+    return Text(exporting::CheapestText(*FComparison, Names(), exporting::Wording::Translated));
+}
+
 void TfrmCompare::ShowResults() {
-    lblMessage->clear();
-    lblMessage->hide();
+    lblMessage->setText(FNote);
+    lblMessage->setHidden(FNote.isEmpty());
     // The table's columns after the name, in the order of the rows here.
     constexpr std::array<std::size_t, kResults - 1> kTableColumn = {1, 4, 5, 6, 2, 3, 7, 8};
     const std::vector<std::vector<std::string>> rows = Rows();
     for (std::size_t i = 0; i < FColumns.size(); ++i) {
         Column& column = FColumns[i];
         for (std::size_t result = 0; result < kTableColumn.size(); ++result)
-            column.results.at(result)->setText(Text(rows.at(i + 1).at(kTableColumn[result])));
-        const bool cheapest = i == FComparison->cheapest;
-        column.results.at(Cheapest)->setText(cheapest ? QStringLiteral("\u2714 ") + tr("cheapest")
-                                                      : QString());
+            ShowResult(i, static_cast<Result>(result),
+                       Text(rows.at(i + 1).at(kTableColumn[result])));
+        const bool cheapest = FComparison->IsCheapest(i);
+        ShowResult(i, Cheapest, cheapest ? QStringLiteral("\u2714 ") + tr("cheapest") : QString());
         QFont font = column.results.at(CostOverHorizon)->font();
         font.setBold(cheapest);
         column.results.at(CostOverHorizon)->setFont(font);
         column.results.at(Cheapest)->setFont(font);
     }
+    lblCheapest->setText(CheapestText());
     chtOffers->SetComparison(FComparison, Names(), FRegional);
     for (QPushButton* button : {btnCopy, btnExport, btnPrint}) button->setEnabled(true);
 }
@@ -470,14 +600,21 @@ QString TfrmCompare::ResultText(std::size_t offer, Result result) const {
 }
 
 QString TfrmCompare::CopyText() const {
-    return FComparison ? Text(exporting::TabSeparated(Rows())) : QString();
+    if (!FComparison) return {};
+    // The names as a spreadsheet pasting them takes them as text, not as formulas.
+    return HorizonLine() + QStringLiteral("\n\n") +
+           Text(exporting::TabSeparated(exporting::PastedOfferRows(InputRows()))) +
+           QLatin1Char('\n') + Text(exporting::TabSeparated(exporting::PastedOfferRows(Rows()))) +
+           CheapestText() + QLatin1Char('\n');
 }
 
 void TfrmCompare::btnCopyClick() {
     if (!FComparison) return;
     auto* data = new QMimeData;
     data->setText(CopyText());
-    data->setHtml(HtmlTable(Rows()));
+    data->setHtml(HtmlParagraph(HorizonLine()) +
+                  HtmlTable(exporting::PastedOfferRows(InputRows())) +
+                  HtmlTable(exporting::PastedOfferRows(Rows())) + HtmlParagraph(CheapestText()));
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
@@ -493,8 +630,13 @@ bool TfrmCompare::ExportCsvTo(const QString& path) {
 
 void TfrmCompare::btnPrintClick() {
     if (!FComparison) return;
-    FChart.PreviewPages({OfferPage(*FComparison, Rows(), HorizonText(), FRegional, FChart)},
-                        OfferTitle());
+    auto* main = qobject_cast<TfrmMain*>(parentWidget());
+    {
+        const LentPreview lent(main != nullptr ? main->frmPreview() : nullptr, *this);
+        const OfferPageTexts texts{HorizonText(), InputRows(), Rows(), CheapestText()};
+        FChart.PreviewPages({OfferPage(*FComparison, texts, FRegional, FChart)}, OfferTitle());
+    }
+    activateWindow();
 }
 
 void TfrmCompare::AddMenuItem(TfrmMain& window, QMenu& fileMenu, QAction& before,

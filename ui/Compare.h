@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QScrollArea;
 class QSpinBox;
 class QStatusBar;
 class OfferChartView;
@@ -51,8 +52,11 @@ public:
     static void AddMenuItem(TfrmMain& window, QMenu& fileMenu, QAction& before,
                             TQRPaymentChart& chart);
 
-    // Offer A the loan given, offer B the same at 0.25 % less with 1 point.
-    void StartFrom(double loan, double ratePercent, int months);
+    // Offer A the loan given, offer B the same at 0.25 % less with 1 point. The
+    // values show as given, with the engine's reason where it refuses them; a
+    // term that is no whole number of months counts as the months it begins,
+    // and a note says so.
+    void StartFrom(double loan, double ratePercent, double months);
     void ShowWindow();
 
     void SetOffer(std::size_t index, const engine::Offer& offer);
@@ -63,7 +67,8 @@ public:
     // The last comparison; none while the inputs give no result.
     const std::optional<engine::OfferComparison>& Comparison() const { return FComparison; }
     QString ResultText(std::size_t offer, Result result) const;
-    // The table as tab-separated lines, as the command line prints it.
+    // The horizon and the offers' inputs, then the table and which offer is
+    // cheapest when, as tab-separated lines as the command line prints them.
     QString CopyText() const;
     // Writes the CSV file to `path`; when that fails, says why and keeps any
     // file already there. Returns whether it was written.
@@ -77,6 +82,7 @@ public:
     QSpinBox* edtHorizonYears = nullptr;
     QSpinBox* edtHorizonMonths = nullptr;
     QLabel* lblMessage = nullptr;
+    QLabel* lblCheapest = nullptr;
     OfferChartView* chtOffers = nullptr;
     QStatusBar* stbHint = nullptr;
 
@@ -105,24 +111,37 @@ private:
     QWidget* MakeHorizon();
     QPushButton* AddButton(const QString& caption, const QString& hint,
                            void (TfrmCompare::*handler)());
-    QDoubleSpinBox* MakeAmount(const QString& hint, int decimals, double most);
+    QDoubleSpinBox* MakeAmount(const QString& hint, int decimals);
     static std::vector<QWidget*> WidgetsOf(const Column& column);
-    static void NameColumn(Column& column, const QString& letter);
+    QString OfferName(std::size_t index) const;
+    QString ResultTitle(int result) const;
+    void NameOffers();
+    void ShowResult(std::size_t offer, Result result, const QString& value);
     void AddColumn(const engine::Offer& offer);
+    void DropColumn(std::size_t index);
     void PlaceColumns();
+    void InputChanged();
     void Recalculate();
     void ShowResults();
     void ClearResults(const QString& why);
     std::vector<std::vector<std::string>> Rows() const;
+    std::vector<std::vector<std::string>> InputRows() const;
+    QString CheapestText() const;
     std::vector<std::string> Names() const;
     QString HorizonText() const;
+    // "Horizon: ...", the first line of what Copy puts on the clipboard.
+    QString HorizonLine() const;
 
     TQRPaymentChart& FChart;
     engine::RegionalSettings FRegional;
+    QScrollArea* FOffersArea = nullptr;
     QWidget* FInputs = nullptr;
     QGridLayout* FGrid = nullptr;
+    std::array<QLabel*, kResults> FResultTitles{};
     std::vector<Column> FColumns;
     std::optional<engine::OfferComparison> FComparison;
+    // Why offer A differs from the main window's loan, until the user changes an input.
+    QString FNote;
     // The horizon follows the longest term until the user chooses one.
     bool FHorizonChosen = false;
     bool FStarted = false;

@@ -21,8 +21,8 @@ bool ExportCsv(const QString& path, const std::string& csv, const QString& what)
     try {
         exporting::SaveFile(path, QByteArrayView(csv.data(), static_cast<qsizetype>(csv.size())));
     } catch (const exporting::SaveError& error) {
-        ShowInformation(QCoreApplication::translate("ExportFile", "%1 was not exported:\n%2")
-                            .arg(what, QString::fromStdString(error.what())));
+        ShowWarning(QCoreApplication::translate("ExportFile", "%1 was not exported:\n%2")
+                        .arg(what, QString::fromStdString(error.what())));
         return false;
     }
     return true;

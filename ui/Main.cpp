@@ -254,10 +254,20 @@ SettingsStore Store(const QString& programDir, const engine::RegionalSettings& r
 LastValues Saved(const engine::InputValues& values) {
     return {values.loan, values.rate, values.months, values.payment};
 }
+
+// Values kept elsewhere from now on are news; values lost are a failure.
+void TellAboutSave(SettingsStore::Notice notice, const QString& text) {
+    if (notice == SettingsStore::Notice::NotSaved)
+        ShowWarning(text);
+    else
+        ShowInformation(text);
+}
 }  // namespace
 
 void TfrmMain::LoadValues() {
-    const LastValues values = Store(FProgramDir, FRegional).Read();
+    const SettingsStore store = Store(FProgramDir, FRegional);
+    store.RemoveLeftovers();
+    const LastValues values = store.Read();
     FSaved = {values.loan, values.rate, values.months, values.payment};
     Panel1->ShowInputs(FSaved);
 }
@@ -327,7 +337,7 @@ void TfrmMain::FormClose() {
 void TfrmMain::SaveValuesAtExit() {
     // Nobody is there to answer a message when the program is ended from outside.
     const auto tellUser =
-        ExitSignals::Arrived() ? SettingsStore::Tell() : SettingsStore::Tell(ShowInformation);
+        ExitSignals::Arrived() ? SettingsStore::Tell() : SettingsStore::Tell(TellAboutSave);
     Store(FProgramDir, FRegional).SaveOrTell(Saved(FSaved), tellUser);
 }
 
@@ -362,8 +372,18 @@ void TfrmMain::mnuFilePrintClick() {
     QRPaymentChart->PrintCommand(*this);
 }
 
+// The preview belongs to the window its pages were asked from: it stays above
+// that window, and closing it gives that window the focus back.
 void TfrmMain::MyPreview() {
-    frmPreview()->ShowChart(*QRPaymentChart);
+    QWidget* owner = QRPaymentChart->PreviewOwner();
+    if (owner == nullptr) owner = this;
+    TfrmPreview* preview = frmPreview();
+    preview->setParent(owner, preview->windowFlags());
+    const auto giveBack = qScopeGuard([this, preview, owner] {
+        preview->setParent(this, preview->windowFlags());
+        owner->activateWindow();
+    });
+    preview->ShowChart(*QRPaymentChart);
 }
 
 void TfrmMain::mnuFilePrinterSetupClick() {

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -108,10 +109,11 @@ TfrmSchedule::TfrmSchedule(TQRPaymentChart& chart, const engine::RegionalSetting
     lblPlanError->setStyleSheet(QStringLiteral("color: #b00000"));
     lblPlanError->hide();
 
-    chtBalance = new BalanceChartView(this);
+    tabResults = new QTabWidget(this);
+    chtBalance = new BalanceChartView(tabResults);
     MakeWhatIf();
 
-    grdSchedule = new QTableWidget(0, 0, this);
+    grdSchedule = new QTableWidget(0, 0, tabResults);
     grdSchedule->setObjectName(QStringLiteral("grdSchedule"));
     grdSchedule->setAccessibleName(tr("Repayment Schedule"));
     grdSchedule->verticalHeader()->hide();
@@ -121,12 +123,19 @@ TfrmSchedule::TfrmSchedule(TQRPaymentChart& chart, const engine::RegionalSetting
     grdSchedule->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdSchedule->setTabKeyNavigation(false);
 
+    // The results share one place, a tab each, so that each has room at any size.
+    tabResults->addTab(grdSchedule, tr("&Schedule"));
+    tabResults->addTab(chtBalance, tr("C&hart"));
+    tabResults->addTab(grdWhatIf, tr("&What if"));
+
     lblTotals = new QLabel(this);
     lblTotals->setFont(ArialFont(12, QFont::Bold));
+    lblTotals->setWordWrap(true);
     lblTotals->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     lblPayoff = new QLabel(this);
     lblPayoff->setObjectName(QStringLiteral("lblPayoff"));
     lblPayoff->setFont(ArialFont(12, QFont::Bold));
+    lblPayoff->setWordWrap(true);
     lblPayoff->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     lblNote = new QLabel(this);
     lblNote->setWordWrap(true);
@@ -149,16 +158,12 @@ TfrmSchedule::TfrmSchedule(TQRPaymentChart& chart, const engine::RegionalSetting
     auto* plan = new QHBoxLayout;
     plan->addLayout(inputs);
     plan->addWidget(oneOffs, 1);
-    auto* chartAndWhatIf = new QHBoxLayout;
-    chartAndWhatIf->addWidget(chtBalance, 1);
-    chartAndWhatIf->addWidget(grdWhatIf);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblLoan);
     layout->addLayout(plan);
     layout->addWidget(lblPlanError);
-    layout->addLayout(chartAndWhatIf, 2);
-    layout->addWidget(grdSchedule, 3);
+    layout->addWidget(tabResults, 1);
     layout->addWidget(lblTotals);
     layout->addWidget(lblPayoff);
     layout->addWidget(lblNote);
@@ -169,6 +174,7 @@ TfrmSchedule::TfrmSchedule(TQRPaymentChart& chart, const engine::RegionalSetting
 // The controls whose names were not given where they were made.
 void TfrmSchedule::NameControls() {
     const std::pair<QObject*, const char*> controls[] = {{lblLoan, "lblLoan"},
+                                                         {tabResults, "tabResults"},
                                                          {chtBalance, "chtBalance"},
                                                          {lblTotals, "lblTotals"},
                                                          {lblNote, "lblNote"},
@@ -274,18 +280,23 @@ QWidget* TfrmSchedule::MakeOneOffs() {
 void TfrmSchedule::MakeWhatIf() {
     grdWhatIf = CompactTable({tr("Extra each month"), tr("Payoff"), tr("Term"),
                               tr("Total interest"), tr("Interest saved")},
-                             tr("What if"), this);
+                             tr("What if"), tabResults);
     grdWhatIf->setObjectName(QStringLiteral("grdWhatIf"));
+    // Each column as wide as its heading and figures, the last taking what is left.
     grdWhatIf->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    // As wide as its columns, so every figure shows whole; the chart takes what is left.
-    grdWhatIf->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    grdWhatIf->horizontalHeader()->setStretchLastSection(true);
     grdWhatIf->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdWhatIf->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdWhatIf->setSelectionMode(QAbstractItemView::SingleSelection);
-    SetHint(grdWhatIf, tr("What each extra a month would save|Click a row to pay its "
-                          "extra each month."));
+    SetHint(grdWhatIf, tr("What each extra a month would save|Click a row, or press Enter on "
+                          "it, to pay its extra each month."));
     connect(grdWhatIf, &QTableWidget::cellClicked, this,
             widgets::Guarded(this, &TfrmSchedule::grdWhatIfClick));
+    // Enter on a row applies it as a click does.
+    connect(grdWhatIf, &QTableWidget::activated, this,
+            [this](const QModelIndex& index) {
+                widgets::Guarded(this, &TfrmSchedule::grdWhatIfClick)(index.row(), index.column());
+            });
 }
 
 QPushButton* TfrmSchedule::AddButton(const QString& caption, void (TfrmSchedule::*handler)()) {
@@ -334,22 +345,72 @@ void TfrmSchedule::ShowLoan(const engine::SpreadLoan& loan) {
 
 void TfrmSchedule::Recalculate() {
     if (FScheduleLoan.months == 0) return;  // no loan shown yet
-    const auto showPlanError = [this](engine::PlanError::Input input, const QString& why) {
-        lblPlanError->setText(PlanErrorLabel(input) + QStringLiteral(": ") + why);
-        lblPlanError->show();
-    };
+    FPlanProblem.clear();
     try {
         const engine::ExtraPlan plan = PlanOfInputs();
         FPlanned = engine::MakePlannedSchedule(FScheduleLoan, plan);
         FWhatIf = engine::WhatIfTable(FScheduleLoan, plan);
         FPlan = plan;
-        lblPlanError->hide();
     } catch (const engine::PlanError& error) {
-        showPlanError(error.input, exporting::PlanErrorText(error, kWording));
+        FPlanProblem = PlanErrorLabel(error.input) + QStringLiteral(": ") +
+                       exporting::PlanErrorText(error, kWording);
     } catch (const UnreadableOneOff& error) {
-        showPlanError(engine::PlanError::Input::OneOff, error.message);
+        FPlanProblem =
+            PlanErrorLabel(engine::PlanError::Input::OneOff) + QStringLiteral(": ") + error.message;
     }
-    ShowPlanned();
+    lblPlanError->setText(FPlanProblem);
+    lblPlanError->setVisible(!FPlanProblem.isEmpty());
+    if (FPlanProblem.isEmpty())
+        ShowPlanned();
+    else
+        ShowNotCalculated();
+    AllowOutput();
+}
+
+// Nothing of an earlier plan may stand beside inputs that make none.
+void TfrmSchedule::ShowNotCalculated() {
+    FPlanned = {};
+    FPlan = {};
+    FWhatIf.clear();
+    const QString notCalculated = tr("Not calculated: correct the input named above.");
+    chtBalance->ShowNotCalculated(notCalculated);
+    grdSchedule->setRowCount(0);
+    grdWhatIf->setRowCount(0);
+    lblTotals->setText(notCalculated);
+    lblPayoff->clear();
+    lblPayoff->hide();
+    lblNote->clear();
+    lblNote->hide();
+}
+
+// Copy, Export CSV and Print give out only a schedule that was made from the
+// inputs as they stand; while one is invalid, their hint says why they are off.
+void TfrmSchedule::AllowOutput() {
+    const bool calculated = FPlanProblem.isEmpty();
+    const std::pair<QPushButton*, QString> outputs[] = {
+        {btnCopy, tr("Copy the schedule|Copies the loan, the table, its totals, the plan and the "
+                     "payoff as text with tabs.")},
+        {btnExport, tr("Export the schedule|Saves the loan, its plan and the table as a CSV "
+                       "file.")},
+        {btnPrint, tr("Print the schedule|Shows the schedule's pages in the print preview.")}};
+    for (const auto& [button, hint] : outputs) {
+        button->setEnabled(calculated);
+        SetHint(button, calculated ? hint : NotCalculatedHint());
+        button->setAccessibleDescription(calculated ? QString() : NotCalculatedHint());
+    }
+}
+
+QString TfrmSchedule::NotCalculatedHint() const {
+    return tr("No schedule to give out|The schedule is not calculated while an input is "
+              "invalid: %1")
+        .arg(FPlanProblem);
+}
+
+// Says why there is nothing to give out; false when there is.
+bool TfrmSchedule::RefusedWhileInvalid() const {
+    if (FPlanProblem.isEmpty()) return false;
+    ShowInformation(LongHint(NotCalculatedHint()));
+    return true;
 }
 
 engine::ExtraPlan TfrmSchedule::PlanOfInputs() const {
@@ -394,6 +455,7 @@ void TfrmSchedule::ShowPlanned() {
     FillWhatIf();
     lblTotals->setText(FieldsOnOneLine(ScheduleTotalFields(schedule, FRegional, kWording)));
     lblPayoff->setText(FieldsOnOneLine(PayoffFields(FPlanned, FRegional, kWording)));
+    lblPayoff->show();
     const QString note = ScheduleTotalNote(schedule, FLoan, FRegional);
     lblNote->setText(note);
     lblNote->setVisible(!note.isEmpty());
@@ -477,7 +539,8 @@ void TfrmSchedule::FillTable() {
 }
 
 QString TfrmSchedule::CopyText() const {
-    QString text = ScheduleTabText(FPlanned.schedule, chkYearly->isChecked(), FRegional, kWording) +
+    QString text = ScheduleLoanText(FPlanned.schedule, FRegional) + QLatin1Char('\n') +
+                   ScheduleTabText(FPlanned.schedule, chkYearly->isChecked(), FRegional, kWording) +
                    ScheduleTotalLine(FPlanned.schedule, FRegional) + QLatin1Char('\n');
     std::vector<ScheduleTotalField> fields = PlanFields(FPlan, FRegional);
     for (ScheduleTotalField& field : PayoffFields(FPlanned, FRegional, kWording))
@@ -488,22 +551,26 @@ QString TfrmSchedule::CopyText() const {
 }
 
 void TfrmSchedule::btnCopyClick() {
+    if (RefusedWhileInvalid()) return;
     QApplication::clipboard()->setText(CopyText());
 }
 
 void TfrmSchedule::btnExportClick() {
+    if (RefusedWhileInvalid()) return;
     const QString path = AskExportPath(this, tr("Export Schedule"), tr("schedule.csv"));
     if (!path.isEmpty()) ExportCsvTo(path);
 }
 
 bool TfrmSchedule::ExportCsvTo(const QString& path) {
+    if (RefusedWhileInvalid()) return false;
     return ExportCsv(path, exporting::ScheduleCsv(FPlanned.schedule, FPlan), tr("The schedule"));
 }
 
 void TfrmSchedule::btnPrintClick() {
+    if (RefusedWhileInvalid()) return;
     FChart.PreviewPages(
         SchedulePages(FPlanned, FPlan, FLoan, chkYearly->isChecked(), FRegional, FChart),
-        ScheduleTitle());
+        ScheduleTitle(), this);
 }
 
 void TfrmSchedule::chkYearlyClick() {

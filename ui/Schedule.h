@@ -13,17 +13,17 @@ class QDoubleSpinBox;
 class QLabel;
 class QSpinBox;
 class QPushButton;
+class QTabWidget;
 class QTableWidget;
 class BalanceChartView;
 class TQRPaymentChart;
 
 // The repayment schedule behind a cell of the spread: the plan of extra
-// payments and the first payment date, the balance chart beside the what-if
-// table of monthly extras, the month-by-month table with its totals and payoff,
-// and Copy, Export CSV, Print and Close. Every change to the plan recalculates
-// at once. Made the
-// first time a schedule is asked for and reused after that; it shows one loan
-// at a time, the last one asked for.
+// payments and the first payment date; the month-by-month table, the balance
+// chart and the what-if table of monthly extras, a tab each; the totals and
+// payoff; and Copy, Export CSV, Print and Close. Every change to the plan
+// recalculates at once. Made the first time a schedule is asked for and reused
+// after that; it shows one loan at a time, the last one asked for.
 class TfrmSchedule : public QDialog {
     Q_OBJECT
 
@@ -43,11 +43,13 @@ public:
     const engine::PlannedSchedule& CurrentPlanned() const { return FPlanned; }
     // The plan the schedule shown was made with.
     const engine::ExtraPlan& CurrentPlan() const { return FPlan; }
-    // The table as tab-separated lines, with its header and a line of totals,
-    // then the plan's inputs and the payoff as name<TAB>value lines.
+    // The loan on a line of its own, the table as tab-separated lines with its
+    // header and a line of totals, then the plan's inputs and the payoff as
+    // name<TAB>value lines.
     QString CopyText() const;
-    // Writes the schedule to `path` as a CSV file; when that fails, says why and
-    // keeps any file already there. Returns whether it was written.
+    // Writes the schedule to `path` as a CSV file; when that fails, or while an
+    // input is invalid, says why and keeps any file already there. Returns
+    // whether it was written.
     bool ExportCsvTo(const QString& path);
 
 private:
@@ -60,6 +62,7 @@ private:
     QPushButton* btnRemoveOneOff = nullptr;
     QComboBox* cmbAfterOneOff = nullptr;
     QLabel* lblPlanError = nullptr;
+    QTabWidget* tabResults = nullptr;
     BalanceChartView* chtBalance = nullptr;
     QTableWidget* grdWhatIf = nullptr;
     QTableWidget* grdSchedule = nullptr;
@@ -81,8 +84,13 @@ private:
     void btnRemoveOneOffClick();
     void grdWhatIfClick(int row, int column);
     // Makes the schedule again from the loan and the plan's inputs; an input the
-    // plan refuses is named under the inputs, and the schedule stays as it was.
+    // plan refuses is named under the inputs, and no schedule shows until it is
+    // corrected.
     void Recalculate();
+    void ShowNotCalculated();
+    void AllowOutput();
+    QString NotCalculatedHint() const;
+    bool RefusedWhileInvalid() const;
 
     // Each control has its design name as its object name: the tests find it by that.
     void NameControls();
@@ -103,4 +111,6 @@ private:
     engine::ExtraPlan FPlan;
     engine::PlannedSchedule FPlanned;
     std::vector<engine::WhatIfRow> FWhatIf;
+    // Why the inputs make no schedule; empty while they make one.
+    QString FPlanProblem;
 };

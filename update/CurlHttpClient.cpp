@@ -1,5 +1,6 @@
 #include "update/CurlHttpClient.h"
 
+#include <QUrl>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -15,6 +16,11 @@ using widgets::GroupedNumber;
 void InitCurlOnce() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+bool IsHttpAddress(const QString& address) {
+    const QString scheme = QUrl(address).scheme();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
 }
 
 QString Seconds(std::chrono::milliseconds time) {
@@ -275,7 +281,10 @@ QString CurlHttpClient::TransportFailure(CURLcode code) const {
         case CURLE_TOO_MANY_REDIRECTS:
             return tr("more than %1 redirects").arg(FLimits.maxRedirects);
         case CURLE_UNSUPPORTED_PROTOCOL:
-            return tr("only http and https addresses can be fetched");
+            // libcurl reports an answer that is no HTTP (taken for HTTP/0.9) the same way.
+            if (!IsHttpAddress(EffectiveUrl()))
+                return tr("only http and https addresses can be fetched");
+            break;
         case CURLE_WRITE_ERROR:
             if (!FStopReason.isEmpty()) return FStopReason;
             break;
@@ -283,6 +292,12 @@ QString CurlHttpClient::TransportFailure(CURLcode code) const {
             break;
     }
     return QString::fromUtf8(FErrorText[0] != '\0' ? FErrorText : curl_easy_strerror(code));
+}
+
+QString CurlHttpClient::EffectiveUrl() const {
+    char* address = nullptr;
+    curl_easy_getinfo(FEasy, CURLINFO_EFFECTIVE_URL, &address);
+    return QString::fromUtf8(address);
 }
 
 QString CurlHttpClient::TooLarge() const {

@@ -45,6 +45,8 @@ private:
     void ReleaseTransfer();
     HttpResult ResultOf(CURLcode code);
     QString TransportFailure(CURLcode code) const;
+    // The address of the last request made, after the redirects followed.
+    QString EffectiveUrl() const;
     // Why an answer over the size limit was not taken.
     QString TooLarge() const;
 

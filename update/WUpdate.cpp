@@ -3,16 +3,19 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTimer>
+#include <algorithm>
 #include <initializer_list>
 
 #include "Fonts.h"
 #include "Icons.h"
 #include "tarnquist_config.h"
 #include "update/InfoPage.h"
+#include "update/ShownText.h"
 #include "update/WebFileInfo.h"
 #include "widgets/ErrorHook.h"
 #include "widgets/FitToText.h"
@@ -31,6 +34,8 @@ const QColor kSilver(0xc0, 0xc0, 0xc0);
 
 constexpr int kButtonTop = 194;
 constexpr int kButtonHeight = 25;
+// The least room between a value and the picture.
+constexpr int kPictureGap = 6;
 
 // A label sizes itself to its text, as it grows to the right.
 void SetLabel(QLabel& label, const QString& text, const QColor& colour) {
@@ -186,7 +191,7 @@ void TfrmUpdate::CheckUpdate() {
         if (WebFileInfo.Cancelled()) return;
         WebFileInfo.Prompter().Message(
             QMessageBox::NoIcon, QString::fromUtf8(config::kProgramName),
-            tr("Get Info failed due to:\n%1").arg(WebFileInfo.LastError()));
+            tr("Get Info failed due to:\n%1").arg(update::Shortened(WebFileInfo.LastError())));
         return;
     }
     ShowResult();
@@ -194,8 +199,8 @@ void TfrmUpdate::CheckUpdate() {
 
 void TfrmUpdate::ShowResult() {
     SetLabel(*lblUpdateStatus, tr("Update Information"), kRed);
-    SetLabel(*lblDate, WebFileInfo.ProductDateStr(), kBlue);
-    SetLabel(*lblVersion, WebFileInfo.ProductVersion(), kBlue);
+    ShowServerValue(*lblDate, WebFileInfo.ProductDateStr());
+    ShowServerValue(*lblVersion, WebFileInfo.ProductVersion());
     SetLabel(*lblReadMe, WebFileInfo.ProductReadMe(), kBlue);
     SetLabel(*lblURL, WebFileInfo.DownloadURL(), kBlue);
     if (IsUpdateAvailable()) {
@@ -203,6 +208,32 @@ void TfrmUpdate::ShowResult() {
     } else {
         SetLabel(*lblUpdateStatus, tr("No Updated Version Available"), kRed);
     }
+}
+
+// A value ends before the picture, cut where it would run into it.
+void TfrmUpdate::ShowServerValue(QLabel& label, const QString& text) {
+    const int room = PictureLeftBeside(label) - kPictureGap - label.x();
+    SetLabel(label, label.fontMetrics().elidedText(text, Qt::ElideRight, room), kBlue);
+}
+
+// Where the picture's drawing begins in the rows of `label`: its frame is wider
+// than the drawing, which leaves room for a longer value in some rows than others.
+int TfrmUpdate::PictureLeftBeside(const QLabel& label) const {
+    const QImage picture = Image1->pixmap().toImage();
+    const qreal scale = picture.devicePixelRatio();
+    const int top = std::max(0, int((label.y() - Image1->y()) * scale));
+    const int bottom =
+        std::min(picture.height(), int((label.y() + label.height() - Image1->y()) * scale) + 1);
+    int left = picture.width();
+    for (int y = top; y < bottom; ++y) {
+        for (int x = 0; x < left; ++x) {
+            if (qAlpha(picture.pixel(x, y)) != 0) {
+                left = x;
+                break;
+            }
+        }
+    }
+    return Image1->x() + int(left / scale);
 }
 
 bool TfrmUpdate::IsUpdateAvailable() const {

@@ -38,6 +38,8 @@ private:
     QPushButton* AddButton(const char* name, const QString& caption, const QString& hint,
                            const QString& picture, int left, int width);
     void ShowResult();
+    void ShowServerValue(QLabel& label, const QString& text);
+    int PictureLeftBeside(const QLabel& label) const;
     void FitButtonsToTexts();
 
     TWebFileInfo& WebFileInfo;

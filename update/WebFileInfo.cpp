@@ -12,6 +12,7 @@
 #include "update/HttpClientModule.h"
 #include "update/ModalTransfer.h"
 #include "update/QtUpdatePrompter.h"
+#include "update/ShownText.h"
 #include "update/Signature.h"
 #include "update/WaitWindow.h"
 #include "update/WebDlProgress.h"
@@ -37,8 +38,9 @@ bool IsProgramFile(const QString& path) {
 
 // The second line of a failure message.
 QString ErrorLine(const QString& lastError) {
-    return lastError.isEmpty() ? TWebFileInfo::tr("Error unknown.")
-                               : TWebFileInfo::tr("Error: \"%1.\"").arg(lastError);
+    return lastError.isEmpty()
+               ? TWebFileInfo::tr("Error unknown.")
+               : TWebFileInfo::tr("Error: \"%1.\"").arg(update::Shortened(lastError));
 }
 
 }  // namespace
@@ -145,10 +147,11 @@ update::HttpResult TWebFileInfo::FetchBody(const QString& address, QByteArray& b
 }
 
 QMessageBox::StandardButton TWebFileInfo::AskAboutVersion(const QString& question) {
-    return FPrompter->Message(QMessageBox::Question, tr("Update Available"),
-                              tr("Current version is %1.\nVersion %2 is available.\n%3")
-                                  .arg(FCurrentVersion, ProductVersion(), question),
-                              QMessageBox::Yes | QMessageBox::No);
+    return FPrompter->Message(
+        QMessageBox::Question, tr("Update Available"),
+        tr("Current version is %1.\nVersion %2 is available.\n%3")
+            .arg(FCurrentVersion, update::Shortened(ProductVersion()), question),
+        QMessageBox::Yes | QMessageBox::No);
 }
 
 void TWebFileInfo::ExecuteUpdate() {
@@ -197,11 +200,10 @@ void TWebFileInfo::OfferReadMe() {
     if (result.Succeeded()) FPrompter->ShowReadMe(QString::fromUtf8(text), FUIFont);
 }
 
-// Saves the download in `path` and keeps it only when it carries the maker's
-// signature. Reports every failure itself.
+// Saves the download in `path` only when it carries the maker's signature.
+// Reports every failure itself.
 bool TWebFileInfo::RetrieveVerified(const QString& path) {
-    QByteArray signature;
-    switch (Download(path, signature)) {
+    switch (Download(path)) {
         case Downloaded::Unverifiable:
             FPrompter->Message(QMessageBox::Warning, tr("Download Error"),
                                tr("The update cannot be verified, so it was not downloaded.\n%1")
@@ -212,19 +214,22 @@ bool TWebFileInfo::RetrieveVerified(const QString& path) {
                 QMessageBox::Warning, tr("Download Error"),
                 tr("Error occurred while downloading update.\n%1").arg(ErrorLine(FLastError)));
             return false;
-        case Downloaded::Whole:
+        case Downloaded::Unsigned:
+            FPrompter->Message(
+                QMessageBox::Warning, tr("Download Error"),
+                tr("The downloaded file is not signed by %1; it has been deleted and was not "
+                   "started.")
+                    .arg(kMakerName));
+            return false;
+        case Downloaded::Verified:
             break;
     }
-    if (FSignatureModule->VerifyFile(path, signature, FUpdatePublicKey)) return true;
-    DiscardUnsigned(path);
-    return false;
+    return true;
 }
 
 // Fetches the detached signature first: without one that reads, the update can
-// never be started, so the file is not even fetched. The file is written beside
-// its final name and only takes that name when it arrived whole, so a failed or
-// cancelled download leaves no partial file (and an existing file stays as it was).
-TWebFileInfo::Downloaded TWebFileInfo::Download(const QString& path, QByteArray& signature) {
+// never be started, so the file is not even fetched.
+TWebFileInfo::Downloaded TWebFileInfo::Download(const QString& path) {
     FLastError.clear();
     FCancelled = false;
     std::unique_ptr<TWebDlProgress> progress;
@@ -235,6 +240,7 @@ TWebFileInfo::Downloaded TWebFileInfo::Download(const QString& path, QByteArray&
         progress->show();
     }
 
+    QByteArray signature;
     const update::HttpResult signatureResult = FetchBody(DownloadURL() + ".sig", signature);
     if (!signatureResult.Succeeded()) {
         if (signatureResult.aborted) {
@@ -252,7 +258,16 @@ TWebFileInfo::Downloaded TWebFileInfo::Download(const QString& path, QByteArray&
         FLastError = moduleError;
         return Downloaded::Unverifiable;
     }
+    return SaveVerified(path, signature, progress.get());
+}
 
+// The file is written beside its final name and takes that name only once it
+// arrived whole and its signature holds, so a failed, cancelled or unsigned
+// download leaves no file of its own behind, and a file it would have replaced
+// stays as it was.
+TWebFileInfo::Downloaded TWebFileInfo::SaveVerified(const QString& path,
+                                                    const QByteArray& signature,
+                                                    TWebDlProgress* progress) {
     std::optional<exporting::PendingFile> file;
     try {
         file.emplace(path);
@@ -261,7 +276,7 @@ TWebFileInfo::Downloaded TWebFileInfo::Download(const QString& path, QByteArray&
         return Downloaded::Failed;
     }
     update::ModalTransfer download(
-        *FHttpClient, [&file, &progress](QByteArrayView data, qint64 received, qint64 total) {
+        *FHttpClient, [&file, progress](QByteArrayView data, qint64 received, qint64 total) {
             try {
                 file->Write(data);
             } catch (const exporting::SaveError& error) {
@@ -275,27 +290,15 @@ TWebFileInfo::Downloaded TWebFileInfo::Download(const QString& path, QByteArray&
         NoteFailure(result);
         return Downloaded::Failed;
     }
+    if (!FSignatureModule->VerifyFile(file->WrittenPath(), signature, FUpdatePublicKey))
+        return Downloaded::Unsigned;
     try {
         file->Commit();
     } catch (const exporting::SaveError& error) {
         FLastError = tr("can't write the file: %1").arg(error.Reason());
         return Downloaded::Failed;
     }
-    return Downloaded::Whole;
-}
-
-// A file without the maker's signature is not left where it could be started by hand.
-void TWebFileInfo::DiscardUnsigned(const QString& path) {
-    QFile file(path);
-    const QString text =
-        file.remove()
-            ? tr("The downloaded file is not signed by %1; it has been deleted and was not "
-                 "started.")
-                  .arg(kMakerName)
-            : tr("The downloaded file is not signed by %1 and was not started, but it could "
-                 "not be deleted: %2.")
-                  .arg(kMakerName, file.errorString());
-    FPrompter->Message(QMessageBox::Warning, tr("Download Error"), text);
+    return Downloaded::Verified;
 }
 
 // A verified file is started: a program directly, with the page's parameters

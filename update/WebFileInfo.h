@@ -11,6 +11,8 @@
 #include "update/Signature.h"
 #include "update/UpdatePrompter.h"
 
+class TWebDlProgress;
+
 // Time and size limits of the update requests.
 struct UpdateLimits {
     std::chrono::milliseconds connect{20000};
@@ -102,11 +104,13 @@ private:
     QMessageBox::StandardButton AskAboutVersion(const QString& question);
     void OfferReadMe();
     bool RetrieveVerified(const QString& path);
-    // How a download ended: whole, failed, or not even fetched because its
-    // signature is missing or does not read.
-    enum class Downloaded { Whole, Failed, Unverifiable };
-    Downloaded Download(const QString& path, QByteArray& signature);
-    void DiscardUnsigned(const QString& path);
+    // How a download ended: saved with its signature verified, failed, not even
+    // fetched because its signature is missing or does not read, or fetched
+    // whole but not signed by the maker.
+    enum class Downloaded { Verified, Failed, Unverifiable, Unsigned };
+    Downloaded Download(const QString& path);
+    Downloaded SaveVerified(const QString& path, const QByteArray& signature,
+                            TWebDlProgress* progress);
     bool StartDownloaded(const QString& path);
 
     QString FCurrentVersion;

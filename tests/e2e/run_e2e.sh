@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Starts the built program for real under Xvfb with an accessibility bus and
-# drives it the way a screen-reader user's tools see it.
+# drives it the way a screen-reader user's tools see it, with the script named
+# (e2e.py unless another is given).
 set -euo pipefail
 
 program=$1
+script=${2:-e2e.py}
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 cleanup() {
@@ -32,4 +34,4 @@ export NO_AT_BRIDGE=0
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-dbus-run-session -- /usr/bin/python3 "$here/e2e.py" "$work"
+dbus-run-session -- /usr/bin/python3 "$here/$script" "$work"

@@ -69,6 +69,16 @@ TEST(EuropeanAprc, ThirdExampleOfTheDirective) {
     EXPECT_NEAR(EffectiveAnnualPercent(monthly), 13.06623, 0.00001);
 }
 
+TEST(OfferPayment, ATinyRatePaysAsNoRate) {
+    for (const double rate : {1e-300, 1e-16, 1e-15, 1e-13}) {
+        SCOPED_TRACE(rate);
+        const OfferResult result = EvaluateOffer({"A", 100000, rate, 360}, 0, 360);
+        EXPECT_EQ(result.payment, 27778);
+        EXPECT_EQ(result.totalPaid, 10000000);
+        EXPECT_EQ(result.aprPercent, 0);
+    }
+}
+
 TEST(ActuarialRate, RefusesWhatHasNoRate) {
     EXPECT_THROW(ActuarialMonthlyRate(0, {100}), std::invalid_argument);
     EXPECT_THROW(ActuarialMonthlyRate(100, {50, -1, 60}), std::invalid_argument);
@@ -164,6 +174,13 @@ const BreakEvenCase kBreakEvens[] = {
     {"dearer_in_every_way", {"A", 100000, 7, 360}, {"B", 100000, 7.25, 360, 1}, std::nullopt},
     {"below_for_a_while_only", {"A", 200000, 7, 180}, {"B", 200000, 6.5, 360, 0.5}, std::nullopt},
     {"the_same_offer", {"A", 100000, 7, 360}, {"B", 100000, 7, 360}, 1},
+    // Cheaper through the first offer's shorter term, dearer after it.
+    {"up_to_the_first_offers_shorter_term", {"A", 200000, 7, 180}, {"B", 200000, 4, 360}, 1},
+    // Dearer through its own shorter term, cheaper long after it.
+    {"up_to_the_other_offers_shorter_term",
+     {"A", 200000, 4, 360},
+     {"B", 200000, 7, 180},
+     std::nullopt},
 };
 
 class BreakEvenMonth : public ::testing::TestWithParam<BreakEvenCase> {};
@@ -177,6 +194,29 @@ TEST_P(BreakEvenMonth, AgainstTheFirstOffer) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, BreakEvenMonth, ::testing::ValuesIn(kBreakEvens),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// B at a higher rate against A with closing fees: B is cheaper until its extra
+// interest passes A's fees. With fees of all of B's extra interest over the
+// term it never costs more; with a cent less it does, in the last month only.
+TEST(BreakEvenMonth, CountsTheLastMonthOfTheShorterTerm) {
+    const Offer a{"A", 100000, 6, 120};
+    const Offer b{"B", 100000, 6.5, 120};
+    const OfferComparison withoutFees = CompareOffers({a, b}, 120);
+    const auto extraInterest = [&](std::size_t month) {
+        return withoutFees.offers[1].costByMonth[month] - withoutFees.offers[0].costByMonth[month];
+    };
+    ASSERT_LT(extraInterest(119), extraInterest(120) - 1);
+    const struct {
+        Cents fees;
+        std::optional<int32_t> breakEven;
+    } cases[] = {{extraInterest(120), 1}, {extraInterest(120) - 1, std::nullopt}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fees);
+        Offer withFees = a;
+        withFees.closingFees = static_cast<double>(c.fees) / 100;
+        EXPECT_EQ(CompareOffers({withFees, b}, 120).breakEven[1], c.breakEven);
+    }
+}
 
 TEST(BreakEvenMonth, DipBelowIsReal) {
     // The case above does go below the first offer for a while.
@@ -193,6 +233,64 @@ TEST(Cheapest, IsTheLowestCostAtTheHorizon) {
     EXPECT_EQ(CompareOffers(offers, 360).cheapest, 1u);
     EXPECT_EQ(CompareOffers(offers, 360).CostOverHorizon(1), 13449382);
     EXPECT_EQ(LongestTerm(offers), 360);
+}
+
+// Which offers cost least month by month, against an independent
+// calculation of every month's cost: where the lead changes, and ties named.
+struct CheapestRunsCase {
+    const char* name;
+    std::vector<Offer> offers;
+    int32_t horizon;
+    std::vector<CheapestRun> runs;
+};
+
+const Offer kFeesLowRate{"A", 300000, 6.0, 360, 0, 6000};
+const Offer kNoFees{"B", 300000, 6.5, 360};
+const std::vector<Offer> kThreeLenders = {{"A", 300000, 6.5, 360, 0, 3000},
+                                          {"B", 300000, 6.25, 360, 1},
+                                          {"C", 300000, 6.0, 360, 2, 0, 1500}};
+
+const CheapestRunsCase kCheapestRuns[] = {
+    {"fees_repaid_by_month_48", {kFeesLowRate, kNoFees}, 360, {{1, 47, {1}}, {48, 360, {0}}}},
+    {"a_horizon_before_the_change", {kFeesLowRate, kNoFees}, 24, {{1, 24, {1}}}},
+    {"three_lenders_at_five_years", kThreeLenders, 60, {{1, 60, {1}}}},
+    {"three_lenders_at_seven_years", kThreeLenders, 84, {{1, 81, {1}}, {82, 84, {2}}}},
+    {"equal_offers_are_both_named", {kNoFees, kNoFees}, 360, {{1, 360, {0, 1}}}},
+    {"a_tie_after_the_change",
+     {kFeesLowRate, kNoFees, kFeesLowRate},
+     120,
+     {{1, 47, {1}}, {48, 120, {0, 2}}}},
+    {"a_horizon_of_0_is_month_0", {kFeesLowRate, kNoFees}, 0, {{0, 0, {1}}}},
+};
+
+class CheapestRuns : public ::testing::TestWithParam<CheapestRunsCase> {};
+
+TEST_P(CheapestRuns, FollowTheLowestCostToTheHorizon) {
+    const CheapestRunsCase& c = GetParam();
+    const OfferComparison comparison = CompareOffers(c.offers, c.horizon);
+    ASSERT_EQ(comparison.cheapestRuns.size(), c.runs.size());
+    for (std::size_t i = 0; i < c.runs.size(); ++i) {
+        const CheapestRun& run = comparison.cheapestRuns[i];
+        EXPECT_EQ(run.firstMonth, c.runs[i].firstMonth) << i;
+        EXPECT_EQ(run.lastMonth, c.runs[i].lastMonth) << i;
+        EXPECT_EQ(run.offers, c.runs[i].offers) << i;
+        for (int32_t month = run.firstMonth; month <= run.lastMonth; ++month)
+            for (const std::size_t offer : run.offers)
+                EXPECT_EQ(comparison.offers[offer].costByMonth[static_cast<std::size_t>(month)],
+                          comparison.LowestCost(month))
+                    << month;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CheapestRuns, ::testing::ValuesIn(kCheapestRuns),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CheapestRuns, TheLowestCostsAreTheIndependentOnes) {
+    // At five and at seven years, as a decimal schedule of each offer gives them.
+    const OfferComparison comparison = CompareOffers(kThreeLenders, 84);
+    EXPECT_EQ(comparison.LowestCost(60), 9384083);
+    EXPECT_EQ(comparison.LowestCost(84), 12810502);
+    EXPECT_EQ(comparison.offers[0].costByMonth[60], 9760526);
 }
 
 struct RefusedCase {

@@ -31,6 +31,21 @@ public:
         return LoanOf(amount, rate, months);
     }
 
+    // A loan of 1,000 to 10,000 at 15 to 25 % over 300 to 480 months: its
+    // interest is small enough to fall within a cent of the payment.
+    ScheduleLoan HighRateLongLoan() {
+        const int32_t months = Between(300, 480);
+        const double rate = Between(1500, 2500) / 100.0;
+        const double amount = Between(100'000, 1'000'000) / 100.0;
+        return LoanOf(amount, rate, months);
+    }
+
+    // A one-off of up to half the loan in its first ten years, with most of
+    // the term left to recast over.
+    OneOffExtra EarlyOneOff(const ScheduleLoan& loan) {
+        return {Between(1, 120), Between(1, static_cast<int32_t>(loan.loan / 2))};
+    }
+
     ExtraPlan Plan(const ScheduleLoan& loan) {
         ExtraPlan plan;
         if (Between(0, 1)) plan.firstPayment = year{Between(1990, 2090)} / 1 / 31;
@@ -110,7 +125,8 @@ TEST(ExtraPayments, TheEmptyPlanIsThePlainSchedule) {
 
 // Expected figures from an independent calculation of the same rules in Python's
 // decimal module (interest and payments rounded half up to the cent, extras after
-// the payment, a recast payment from the annuity formula on the new balance).
+// the payment, a recast payment from the annuity formula on the new balance, at
+// least a cent above the next month's interest).
 struct PlanCase {
     const char* name;
     double loan;
@@ -125,7 +141,8 @@ struct PlanCase {
     int32_t monthsSaved;
     Cents interestSaved;
     int32_t checkedMonth;  // a row whose figures are checked
-    ScheduleRow row;       // its month, payment, interest, principal, balance and extra
+    ScheduleRow row;       // its month, payment, interest, principal, balance, extra and date
+    std::optional<Date> payoffDate = {};
 };
 
 const PlanCase kPlanCases[] = {
@@ -153,6 +170,18 @@ const PlanCase kPlanCases[] = {
                  .interest = 63441,
                  .principal = 53890,
                  .balance = 12634354}},
+    {"twenty years from 31 January 2026, 25000 in month 61, keep the term", 240000, 4.875, 240,
+     ExtraPlan{.firstPayment = 2026y / 1 / 31,
+               .oneOffs = {{61, 2500000}},
+               .afterOneOff = AfterOneOff::KeepTerm},
+     156737, 240, 137029, 12593776, 2500000, 0, 1023029, 62,
+     ScheduleRow{.month = 62,
+                 .payment = 137055,
+                 .interest = 70723,
+                 .principal = 66332,
+                 .balance = 17342465,
+                 .date = 2031y / 2 / 28},
+     2045y / 12 / 31},
 };
 
 class WorkedExamples : public ::testing::TestWithParam<PlanCase> {};
@@ -180,6 +209,8 @@ TEST_P(WorkedExamples, MatchTheFiguresWorkedOutIndependently) {
     EXPECT_EQ(row.principal, c.row.principal);
     EXPECT_EQ(row.balance, c.row.balance);
     EXPECT_EQ(row.extra, c.row.extra);
+    EXPECT_EQ(row.date, c.row.date);
+    EXPECT_EQ(planned.payoff.date, c.payoffDate);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WorkedExamples, ::testing::ValuesIn(kPlanCases),
@@ -189,6 +220,46 @@ INSTANTIATE_TEST_SUITE_P(Cases, WorkedExamples, ::testing::ValuesIn(kPlanCases),
                                  if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
                              return name;
                          });
+
+// Keeping the term after a one-off: over a long term at a high rate the
+// payment on the new balance, rounded to the nearest cent, can be no more than
+// the month's interest. 5,619.00 at 24.88 % over 480 months pays 116.51; after
+// 561.90 in month 19 the nearest cent is 104.85 against 104.85 of interest.
+TEST(ExtraPayments, ARecastPaymentRepaysSomethingEveryMonth) {
+    const ScheduleLoan found = LoanOf(5619, 24.88, 480);
+    ASSERT_EQ(found.payment, 11651);
+    const Schedule schedule =
+        MakeSchedule(found, {.oneOffs = {{19, 56190}}, .afterOneOff = AfterOneOff::KeepTerm});
+    EXPECT_EQ(schedule.rows[19].interest, 10485);
+    EXPECT_EQ(schedule.rows[19].payment, 10486);
+    // From the same decimal calculation as the worked examples.
+    EXPECT_EQ(schedule.rows.size(), 458u);
+    EXPECT_EQ(schedule.rows.back().payment, 2030);
+
+    // Loans like it, each with a one-off early in its term, where the nearest
+    // cent can come to the month's interest.
+    RandomPlans source(35);
+    int recast = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const ScheduleLoan loan = source.HighRateLongLoan();
+        if (loan.payment <= MonthlyInterest(loan.loan, loan.annualRatePercent)) continue;
+        const ExtraPlan plan{.oneOffs = {source.EarlyOneOff(loan)},
+                             .afterOneOff = AfterOneOff::KeepTerm};
+        SCOPED_TRACE(::testing::Message()
+                     << loan.loan << " at " << loan.annualRatePercent << "% over " << loan.months
+                     << ", " << plan.oneOffs[0].amount << " in month " << plan.oneOffs[0].month);
+        const Schedule schedule = MakeSchedule(loan, plan);
+        Cents balance = loan.loan;
+        for (const ScheduleRow& row : schedule.rows) {
+            ASSERT_LT(row.balance, balance) << "month " << row.month;
+            balance = row.balance;
+        }
+        ASSERT_EQ(balance, 0);
+        ASSERT_LE(schedule.rows.size(), static_cast<size_t>(loan.months));
+        ++recast;
+    }
+    EXPECT_GT(recast, 15000);
+}
 
 TEST(ExtraPayments, NoExtraTakesTheBalanceBelowZero) {
     // 1000 at 12% over 12 months (88.85) with 5 a month extra: one-offs of 2000.01
@@ -265,6 +336,26 @@ TEST(PaymentDates, RowsCarryTheirDatesAndTheYearsFollowTheCalendar) {
         EXPECT_EQ(years[i].interest, expected[i].interest);
         EXPECT_EQ(years[i].balance, expected[i].balance);
     }
+}
+
+TEST(PaymentDates, AScheduleStartsFromTheYear1ToTheYear9899) {
+    const struct {
+        year_month_day date;
+        bool accepted;
+    } cases[] = {
+        {0y / 12 / 31, false},  {1y / 1 / 1, true},     {9899y / 12 / 31, true},
+        {9900y / 1 / 1, false}, {2024y / 2 / 29, true}, {2023y / 2 / 29, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << static_cast<int>(c.date.year()) << "-"
+                                          << static_cast<unsigned>(c.date.month()) << "-"
+                                          << static_cast<unsigned>(c.date.day()));
+        EXPECT_EQ(IsFirstPaymentDate(c.date), c.accepted);
+    }
+    // A hundred years from the last day accepted still end in a four-digit year.
+    EXPECT_NO_THROW(
+        MakeSchedule(LoanOf(100000, 8.75, kMaxScheduleMonths), {.firstPayment = 9899y / 12 / 31}));
+    EXPECT_EQ(PaymentDate(9899y / 12 / 31, kMaxScheduleMonths), 9999y / 11 / 30);
 }
 
 // ---- Plans that cannot apply ------------------------------------------------------
@@ -344,6 +435,15 @@ TEST(WhatIf, StepsScaleWithTheLoan) {
         {4000000, {0, 2000, 4000, 8000, 12000, 20000, 40000}},
         {100000, {0, 100, 200, 400, 600, 1000, 2000}},
         {1, {0, 100, 200, 400, 600, 1000, 2000}},
+        // Each side of a power of ten, of five and of two times one.
+        {2000000, {0, 1000, 2000, 4000, 6000, 10000, 20000}},
+        {1999999, {0, 500, 1000, 2000, 3000, 5000, 10000}},
+        {20000000, {0, 10000, 20000, 40000, 60000, 100000, 200000}},
+        {19999999, {0, 5000, 10000, 20000, 30000, 50000, 100000}},
+        {1000000, {0, 500, 1000, 2000, 3000, 5000, 10000}},
+        {999999, {0, 200, 400, 800, 1200, 2000, 4000}},
+        {400000, {0, 200, 400, 800, 1200, 2000, 4000}},
+        {399999, {0, 100, 200, 400, 600, 1000, 2000}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.loan);

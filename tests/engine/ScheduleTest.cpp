@@ -81,6 +81,40 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScheduleRules, ::testing::ValuesIn(kScheduleCase
                              return name;
                          });
 
+// The level payment of 100,000 over 360 months as the rate falls towards 0:
+// figures from an independent decimal calculation (600 digits) of
+// loan x i / (1 - (1 + i)^-360), i being the rate / 1200.
+TEST(PaymentLoan, TendsToTheRateZeroPaymentAsTheRateFalls) {
+    struct Case {
+        double rate;
+        double payment;
+        Cents cents;
+    };
+    const Case cases[] = {
+        {1e-300, 277.77777777777778, 27778}, {1e-100, 277.77777777777778, 27778},
+        {1e-20, 277.77777777777778, 27778},  {1e-16, 277.77777777777778, 27778},
+        {1e-15, 277.77777777777782, 27778},  {1e-13, 277.77777777778196, 27778},
+        {1e-10, 277.77777778195602, 27778},  {1e-6, 277.77781956018727, 27778},
+        {0.001, 277.81956226850157, 27782},  {0.01, 278.19581018267838, 27820},
+        {0.1, 281.97685051064594, 28198},    {1, 321.63952044647000, 32164},
+    };
+    const double limit = 100000.0 / 360;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rate);
+        const SpreadLoan loan = PaymentLoan(100000, c.rate, 360);
+        EXPECT_NEAR(loan.payment, c.payment, c.payment * 1e-15);
+        // Above the payment at no rate, by less than 360 months' interest on it.
+        EXPECT_GE(loan.payment, limit);
+        EXPECT_LE(loan.payment, limit * (1 + 360 * c.rate / 1200));
+        const Schedule schedule = MakeSchedule(RoundedLoan(loan));
+        EXPECT_EQ(schedule.loan.payment, c.cents);
+        ASSERT_EQ(schedule.rows.size(), 360u);
+        if (c.cents == 27778) {
+            EXPECT_EQ(schedule.rows.back().payment, 10000000 - 359 * 27778);
+        }
+    }
+}
+
 TEST(Schedule, EndsEarlyWhenThePaymentCoversWhatIsOwed) {
     // 500 a month on 1000 at 12%: 500, 500, then the 15.10 left with its interest.
     const Schedule schedule = MakeSchedule({100000, 12, 12, 50000});

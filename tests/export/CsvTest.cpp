@@ -27,6 +27,39 @@ TEST(Csv, QuotesOnlyWhatNeedsQuotingAndDoublesQuotes) {
     for (const FieldCase& c : cases) EXPECT_EQ(CsvField(c.value), c.written) << c.value;
 }
 
+// A spreadsheet opening the file would run a text that starts a formula.
+TEST(Csv, ATextThatCouldStartAFormulaGetsAnApostropheANumberNever) {
+    const std::vector<FieldCase> cases = {
+        {"=1+2", "'=1+2"},
+        {"+1+2", "'+1+2"},
+        {"-1+2", "'-1+2"},
+        {"@SUM(1+1)*cmd|' /C calc'!A0", "'@SUM(1+1)*cmd|' /C calc'!A0"},
+        {"\t=1", "'\t=1"},
+        {"\r=1", "\"'\r=1\""},
+        {"=1,2", "\"'=1,2\""},
+        {"-", "'-"},
+        {"-inf", "'-inf"},
+        {"-1e", "'-1e"},
+        {"+5", "'+5"},
+        {"a=1", "a=1"},
+        {" =1", " =1"},
+        {"'=1", "'=1"},
+        {"-1234.50", "-1234.50"},
+        {"-0.001", "-0.001"},
+        {"-1.5E-7", "-1.5E-7"},
+        {"-42", "-42"},
+    };
+    for (const FieldCase& c : cases) EXPECT_EQ(CsvField(c.value), c.written) << c.value;
+}
+
+TEST(SpreadsheetText, MarksEveryTextThatBeginsAFormulaEvenOneThatReadsAsANumber) {
+    const std::vector<FieldCase> cases = {
+        {"=1+2", "'=1+2"}, {"-42", "'-42"}, {"+1", "'+1"},  {"@A1", "'@A1"},
+        {"\tx", "'\tx"},   {"\rx", "'\rx"}, {"x=1", "x=1"}, {"", ""},
+    };
+    for (const FieldCase& c : cases) EXPECT_EQ(SpreadsheetText(c.value), c.written) << c.value;
+}
+
 TEST(Csv, LineJoinsFieldsWithCommasAndEndsWithCrLf) {
     const std::vector<std::string> fields = {"a", "b,c", "", "d"};
     EXPECT_EQ(CsvLine(fields), "a,\"b,c\",,d\r\n");

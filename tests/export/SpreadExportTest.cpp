@@ -249,6 +249,16 @@ TEST_F(SpreadOut, AFailedExportSaysWhyAndWritesNothing) {
     EXPECT_THAT(messages[0].toStdString(), HasSubstr(path.toStdString()));
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_TRUE(PrintingEnabled());
+
+    // A lost export is a warning, not news.
+    SetInformationHook({});
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    AnswerNextModal<QMessageBox>([&](QMessageBox& box) {
+        icon = box.icon();
+        box.accept();
+    });
+    EXPECT_FALSE(Exporter()->ExportSpreadTo(path));
+    EXPECT_EQ(icon, QMessageBox::Warning);
 }
 
 // A save that fails part way leaves the file that was there. Root writes into

@@ -33,13 +33,15 @@ TEST(RegionalTest, LocalesGiveTheirSeparatorsAndCurrencyFormats) {
         const char* symbol;
         int positive;
         int negative;
+        const char* percent;
     };
     const Case cases[] = {
-        {QLocale::c(), '.', ',', "$", 0, 0},
-        {QLocale(QLocale::English, QLocale::UnitedStates), '.', ',', "$", 0, 0},
-        {QLocale(QLocale::German, QLocale::Germany), ',', '.', "\u20AC", 3, 8},
-        {QLocale(QLocale::French, QLocale::France), ',', ' ', "\u20AC", 3, 15},
-        {QLocale(QLocale::English, QLocale::UnitedKingdom), '.', ',', "\u00A3", 0, 0},
+        {QLocale::c(), '.', ',', "$", 0, 0, "6.5%"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), '.', ',', "$", 0, 0, "6.5%"},
+        {QLocale(QLocale::German, QLocale::Germany), ',', '.', "\u20AC", 3, 8, "6,5\u00A0%"},
+        {QLocale(QLocale::French, QLocale::France), ',', ' ', "\u20AC", 3, 15, "6,5\u00A0%"},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), '.', ',', "\u00A3", 0, 0, "6.5%"},
+        {QLocale(QLocale::Turkish, QLocale::Turkey), ',', '.', "\u20BA", 0, 0, "%6,5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.locale.name().toStdString());
@@ -49,6 +51,7 @@ TEST(RegionalTest, LocalesGiveTheirSeparatorsAndCurrencyFormats) {
         EXPECT_EQ(regional.currencySymbol, c.symbol);
         EXPECT_EQ(regional.positiveCurrencyFormat, c.positive);
         EXPECT_EQ(regional.negativeCurrencyFormat, c.negative);
+        EXPECT_EQ(PercentAround(engine::GeneralText(6.5, 5, regional), regional), c.percent);
     }
 }
 
@@ -60,13 +63,14 @@ TEST(RegionalTest, TheSystemsSettingsComeFromTheRegionalFormatsNotTheLanguage) {
         char decimal;
         char thousands;
         const char* negative;
+        const char* percent;
     };
     const Case cases[] = {
-        {"de_DE.UTF-8", ',', '.', "-1.234,50 \u20AC"},
-        {"fr_FR.UTF-8", ',', ' ', "-1 234,50 \u20AC"},
-        {"en_US.UTF-8", '.', ',', "-$1,234.50"},
-        {"C", '.', ',', "($1,234.50)"},
-        {"POSIX", '.', ',', "($1,234.50)"},
+        {"de_DE.UTF-8", ',', '.', "-1.234,50 \u20AC", "6,5\u00A0%"},
+        {"fr_FR.UTF-8", ',', ' ', "-1 234,50 \u20AC", "6,5\u00A0%"},
+        {"en_US.UTF-8", '.', ',', "-$1,234.50", "6.5%"},
+        {"C", '.', ',', "($1,234.50)", "6.5%"},
+        {"POSIX", '.', ',', "($1,234.50)", "6.5%"},
     };
     const QByteArray savedLocale = qgetenv("LC_ALL");
     const QByteArray savedLanguage = qgetenv("LANGUAGE");
@@ -79,6 +83,7 @@ TEST(RegionalTest, TheSystemsSettingsComeFromTheRegionalFormatsNotTheLanguage) {
             EXPECT_EQ(regional.decimalSeparator, c.decimal);
             EXPECT_EQ(regional.thousandSeparator, c.thousands);
             EXPECT_EQ(engine::CurrencyText(-1234.5, 2, 15, regional), c.negative);
+            EXPECT_EQ(PercentAround(engine::GeneralText(6.5, 5, regional), regional), c.percent);
         }
     }
     for (const auto& [name, value] :
@@ -90,12 +95,24 @@ TEST(RegionalTest, TheSystemsSettingsComeFromTheRegionalFormatsNotTheLanguage) {
 }
 
 TEST(InformationBoxTest, CaptionIconAndOneOkButton) {
-    const auto box = MakeInformationBox("Some text");
-    EXPECT_EQ(box->windowTitle(), "Information");
-    EXPECT_EQ(box->icon(), QMessageBox::Information);
-    EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
-    EXPECT_EQ(box->text(), "Some text");
-    EXPECT_EQ(box->parentWidget(), nullptr);
+    const struct {
+        std::unique_ptr<QMessageBox> (*make)(const QString&);
+        const char* caption;
+        QMessageBox::Icon icon;
+    } kinds[] = {
+        {MakeInformationBox, "Information", QMessageBox::Information},
+        {MakeWarningBox, "Warning", QMessageBox::Warning},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.caption);
+        const auto box = kind.make("Some <b>text</b>");
+        EXPECT_EQ(box->windowTitle(), kind.caption);
+        EXPECT_EQ(box->icon(), kind.icon);
+        EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+        EXPECT_EQ(box->text(), "Some <b>text</b>");
+        EXPECT_EQ(box->textFormat(), Qt::PlainText);
+        EXPECT_EQ(box->parentWidget(), nullptr);
+    }
 }
 
 TEST(InformationBoxTest, ShowingWaitsForOk) {

@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <functional>
 #include <future>
 #include <optional>
@@ -17,6 +21,7 @@
 #include <thread>
 
 #include "MainWindowFixture.h"
+#include "export/SaveFile.h"
 #include "settings/ProfileText.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsStore.h"
@@ -274,13 +279,126 @@ TEST_F(SettingsTest, ValuesGoToTheUsersFolderWhenTheProgramFolderCannotTakeThem)
     Type(Find<CurrencyEdit>(*window, "edtLoan"), "25000");
     Tab(Find<CurrencyEdit>(*window, "edtLoan"));
     EXPECT_TRUE(window->close());
-    EXPECT_TRUE(messages.empty());
+    // The user hears of the move once, when it happens.
+    EXPECT_EQ(messages, std::vector<QString>{"The last values could not be saved beside the "
+                                             "program:\n" +
+                                             QDir(gone).filePath("Vornix.Ini") +
+                                             " cannot be written.\nFrom now on they are kept in " +
+                                             UserFile() + "."});
     EXPECT_TRUE(ReadPath(UserFile()).startsWith("[LastValues]\nLoan=25000\nInterest=8.75\n"))
         << ReadPath(UserFile()).constData();
     EXPECT_FALSE(QDir(gone).exists());
 
     window = std::make_unique<TfrmMain>(gone, engine::RegionalSettings::UnitedStates());
     EXPECT_EQ(Find<CurrencyEdit>(*window, "edtLoan")->Value(), 25000);
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(messages.size(), 1u);
+}
+
+// Values kept elsewhere from now on are news; values lost are a failure the user
+// should heed.
+TEST_F(SettingsTest, ClosingTellsOfAMoveAsNewsAndOfALossAsAWarning) {
+    struct Case {
+        const char* name;
+        // The user's configuration folder, under the test's own.
+        const char* configHome;
+        QMessageBox::Icon icon;
+        const char* caption;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"moved", "config", QMessageBox::Information, "Information",
+         "The last values could not be saved beside the program:\n"},
+        {"not saved", "plain-file", QMessageBox::Warning, "Warning",
+         "The last values could not be saved to "},
+    };
+    WritePath(config.filePath("plain-file"), "not a folder");
+    SetInformationHook({});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.filePath(c.configHome)));
+        window = std::make_unique<TfrmMain>(folder.filePath("no-such-folder/"),
+                                            engine::RegionalSettings::UnitedStates());
+        std::optional<QMessageBox::Icon> icon;
+        QString caption;
+        QString text;
+        AnswerNextModal<QMessageBox>([&](QMessageBox& box) {
+            icon = box.icon();
+            caption = box.windowTitle();
+            text = box.text();
+            box.accept();
+        });
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(window->close());
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(icon, c.icon);
+        EXPECT_EQ(caption, c.caption);
+        EXPECT_TRUE(text.startsWith(c.text)) << text.toStdString();
+        window.reset();
+    }
+}
+
+// A save killed part way leaves its temporary file beside the settings file; the
+// next start removes such files once they are a minute old in either folder, and
+// nothing else.
+TEST_F(SettingsTest, StartRemovesWhatAKilledSaveLeftBehind) {
+    const QString userDir = SettingsStore::UserDir();
+    ASSERT_TRUE(QDir().mkpath(userDir));
+    for (const QString& dir : {folder.path(), userDir}) {
+        SCOPED_TRACE(dir.toStdString());
+        const QString settings = QDir(dir).filePath("Vornix.Ini");
+        const pid_t saver = ::fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            exporting::PendingFile save(settings);
+            save.Write("[LastValues]\nLoan=");
+            ::kill(::getpid(), SIGKILL);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(saver, &status, 0), saver);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        const QStringList killed = QDir(dir).entryList({"Vornix.Ini.*.tmp"}, QDir::Files);
+        ASSERT_EQ(killed.size(), 1);
+        WritePath(settings, "[LastValues]\nLoan=5000\n");
+
+        struct Entry {
+            QString name;
+            bool old;
+            bool removed;
+        };
+        const Entry entries[] = {
+            {killed.front(), true, true},
+            {"Vornix.Ini.1.tmp", true, true},
+            {"Vornix.Ini.zzzzzzz.tmp", true, true},
+            {"Vornix.Ini.abc.tmp", false, false},  // a save under way
+            {"Vornix.Ini.ABC.tmp", true, false},
+            {"Vornix.Ini.abcdefgh.tmp", true, false},
+            {"Vornix.Ini.tmp", true, false},
+            {"Vornix.Ini.a-b.tmp", true, false},
+            {"Vornix.Ini.abc.tmp.keep", true, false},
+            {"notes.txt.abc.tmp", true, false},
+            {"Vornix.Ini", true, false},
+        };
+        const auto past = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(2);
+        for (const Entry& entry : entries) {
+            const QString path = QDir(dir).filePath(entry.name);
+            if (!QFileInfo::exists(path)) WritePath(path, "kept\n");
+            if (entry.old)
+                std::filesystem::last_write_time(QFile::encodeName(path).toStdString(), past);
+        }
+        // Only files of ours: a folder by such a name stays.
+        ASSERT_TRUE(QDir(dir).mkdir("Vornix.Ini.dir.tmp"));
+        std::filesystem::last_write_time(
+            QFile::encodeName(QDir(dir).filePath("Vornix.Ini.dir.tmp")).toStdString(), past);
+
+        Open();
+        window.reset();
+
+        for (const Entry& entry : entries)
+            EXPECT_EQ(QFileInfo::exists(QDir(dir).filePath(entry.name)), !entry.removed)
+                << entry.name.toStdString();
+        EXPECT_TRUE(QFileInfo(QDir(dir).filePath("Vornix.Ini.dir.tmp")).isDir());
+    }
 }
 
 // A program is installed only in the folder its marker names: a build tree has no

@@ -11,12 +11,16 @@
 #include <QContextMenuEvent>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
+#include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 #include "MainWindowFixture.h"
 #include "print/Qrchart.h"
@@ -51,6 +55,28 @@ protected:
     void DoubleClick(int column, int row) {
         QTest::mouseDClick(Find<SpreadGrid>(*window, "grdLS")->viewport(), Qt::LeftButton, {},
                            CellCentre(*Find<SpreadGrid>(*window, "grdLS"), column, row));
+    }
+
+    // Nothing of the last plan shows or can leave the window, and every part
+    // says why.
+    void ExpectNotCalculated(const QString& problem) {
+        TfrmSchedule& schedule = Schedule();
+        const QString notCalculated = "Not calculated: correct the input named above.";
+        auto* error = Find<QLabel>(schedule, "lblPlanError");
+        EXPECT_TRUE(error->isVisibleTo(&schedule));
+        EXPECT_TRUE(error->text().contains(problem)) << error->text().toStdString();
+        EXPECT_EQ(TableRows(), 0);
+        EXPECT_EQ(Find<QTableWidget>(schedule, "grdWhatIf")->rowCount(), 0);
+        EXPECT_EQ(Find<QLabel>(schedule, "lblTotals")->text(), notCalculated);
+        EXPECT_FALSE(Find<QLabel>(schedule, "lblPayoff")->isVisibleTo(&schedule));
+        EXPECT_EQ(Find<BalanceChartView>(schedule, "chtBalance")->accessibleDescription(),
+                  notCalculated);
+        for (const char* name : {"btnCopy", "btnExport", "btnPrint"}) {
+            const auto* button = Find<QPushButton>(schedule, name);
+            EXPECT_FALSE(button->isEnabled()) << name;
+            EXPECT_TRUE(LongHint(HintOf(button)).contains(problem)) << name;
+            EXPECT_TRUE(button->accessibleDescription().contains(problem)) << name;
+        }
     }
 
     void ContextMenuAt(QWidget* place, const QPoint& pos) {
@@ -177,16 +203,18 @@ TEST_F(ScheduleTest, YearlySubtotalsAndCopy) {
     EXPECT_EQ(Find<QTableWidget>(schedule, "grdSchedule")->item(15, 0)->text(), "Year 2027");
     EXPECT_TRUE(Find<QTableWidget>(schedule, "grdSchedule")->item(2, 2)->font().bold());
 
+    // The copy names the loan first, as the CSV file's first line does.
     Find<QPushButton>(schedule, "btnCopy")->click();
     const QStringList lines = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 1 + 391 + 1 + 1 + 3);
-    EXPECT_EQ(lines[0],
+    ASSERT_EQ(lines.size(), 1 + 1 + 391 + 1 + 1 + 3);
+    EXPECT_EQ(lines[0], "Loan $100,000.00 at 8.75% for 360 months, paying $786.70 a month");
+    EXPECT_EQ(lines[1],
               "Month\tDate\tPayment\tExtra\tInterest\tPrincipal\tBalance\tCumulative Interest");
-    EXPECT_EQ(lines[1], "1\t2026-11-30\t$786.70\t$0.00\t$729.17\t$57.53\t$99,942.47\t$729.17");
-    EXPECT_EQ(lines[2], "2\t2026-12-30\t$786.70\t$0.00\t$728.75\t$57.95\t$99,884.52\t$1,457.92");
-    EXPECT_EQ(lines[392], "Total\t\t$283,212.97\t$0.00\t$183,212.97\t$100,000.00\t\t");
-    EXPECT_EQ(lines[393], "First payment\t30 November 2026");
-    EXPECT_EQ(lines[394], "Payoff\t30 years, last payment 30 October 2056");
+    EXPECT_EQ(lines[2], "1\t2026-11-30\t$786.70\t$0.00\t$729.17\t$57.53\t$99,942.47\t$729.17");
+    EXPECT_EQ(lines[3], "2\t2026-12-30\t$786.70\t$0.00\t$728.75\t$57.95\t$99,884.52\t$1,457.92");
+    EXPECT_EQ(lines[393], "Total\t\t$283,212.97\t$0.00\t$183,212.97\t$100,000.00\t\t");
+    EXPECT_EQ(lines[394], "First payment\t30 November 2026");
+    EXPECT_EQ(lines[395], "Payoff\t30 years, last payment 30 October 2056");
 
     Find<QCheckBox>(schedule, "chkYearly")->setChecked(false);
     EXPECT_EQ(TableRows(), 360);
@@ -231,7 +259,9 @@ TEST_F(ScheduleTest, PrintShowsPagesWithTheFooterInThePreview) {
     int pages = 0;
     int footers = 0;
     bool chartOnFirstPage = false;
-    modals.SetAnswer([&](QDialog&) {
+    QWidget* owner = nullptr;
+    modals.SetAnswer([&](QDialog& preview) {
+        owner = preview.parentWidget();
         pages = PaymentChart()->PageCount();
         for (int p = 1; p <= pages; ++p)
             for (const ChartElement& element : PaymentChart()->Page(p)) {
@@ -249,10 +279,13 @@ TEST_F(ScheduleTest, PrintShowsPagesWithTheFooterInThePreview) {
     EXPECT_TRUE(chartOnFirstPage);
     // The pages were the preview's only while it showed.
     EXPECT_EQ(PaymentChart()->PageCount(), 0);
+    // The preview belonged to the schedule, which has the focus back.
+    EXPECT_EQ(owner, &Schedule());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&Schedule()));
 }
 
 // Every input recalculates the table, the totals and the payoff at once; an
-// input the plan refuses is named and the schedule stays.
+// input the plan refuses is named (what it then shows is tested below).
 TEST_F(ScheduleTest, ThePlansInputsRecalculateAtOnce) {
     Open();
     DoubleClick(4, 6);  // 100,000 at 8.75% over 360 months
@@ -275,6 +308,7 @@ TEST_F(ScheduleTest, ThePlansInputsRecalculateAtOnce) {
     const engine::PlannedSchedule& planned = schedule.CurrentPlanned();
     EXPECT_EQ(TableRows(), static_cast<int>(planned.schedule.rows.size()));
     EXPECT_LT(TableRows(), 360);
+    const int rowsWithoutOneOff = TableRows();
     EXPECT_GT(planned.payoff.monthsSaved, 0);
     EXPECT_TRUE(Find<QLabel>(schedule, "lblPayoff")
                     ->text()
@@ -287,13 +321,11 @@ TEST_F(ScheduleTest, ThePlansInputsRecalculateAtOnce) {
     EXPECT_EQ(schedule.CurrentPlan().oneOffs[0].month, 18);
     EXPECT_EQ(Find<QTableWidget>(schedule, "grdSchedule")->item(17, 3)->text(), "$10,200.00");
 
-    const int rows = TableRows();
     Find<QTableWidget>(schedule, "grdOneOffs")->item(0, 0)->setText("361");
     EXPECT_TRUE(Find<QLabel>(schedule, "lblPlanError")->isVisibleTo(&schedule));
     EXPECT_EQ(Find<QLabel>(schedule, "lblPlanError")->text(),
               "One-off extras: A one-off extra payment falls in month 361, outside the term of "
               "360 months.");
-    EXPECT_EQ(TableRows(), rows);
     Find<QTableWidget>(schedule, "grdOneOffs")->item(0, 0)->setText("soon");
     EXPECT_TRUE(Find<QLabel>(schedule, "lblPlanError")
                     ->text()
@@ -301,12 +333,63 @@ TEST_F(ScheduleTest, ThePlansInputsRecalculateAtOnce) {
     Find<QPushButton>(schedule, "btnRemoveOneOff")->click();
     EXPECT_FALSE(Find<QLabel>(schedule, "lblPlanError")->isVisibleTo(&schedule));
     EXPECT_TRUE(schedule.CurrentPlan().oneOffs.empty());
+    EXPECT_EQ(TableRows(), rowsWithoutOneOff);
 }
 
-TEST_F(ScheduleTest, AClickOnAWhatIfRowPaysItsExtra) {
+// While an input is invalid, nothing of the last valid plan shows or leaves
+// the window, and the one-off it cannot use is named, also once the window
+// opens again.
+TEST_F(ScheduleTest, AnInvalidInputLeavesNoResultToShowOrGiveOut) {
+    struct Case {
+        const char* name;
+        const char* month;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"past the term", "500", "falls in month 500, outside the term of 360 months"},
+        {"neither month nor date", "soon", "'soon' is neither a month number nor a date"},
+        {"dated before the first payment", "2025-12-15", "falls in month 0, outside the term"},
+    };
     Open();
     DoubleClick(4, 6);
     TfrmSchedule& schedule = Schedule();
+    Find<QDateEdit>(schedule, "dteFirstPayment")->setDate(QDate(2026, 1, 31));
+    Find<QPushButton>(schedule, "btnAddOneOff")->click();
+    QTableWidget* oneOffs = Find<QTableWidget>(schedule, "grdOneOffs");
+    oneOffs->item(0, 1)->setData(Qt::EditRole, 10000.0);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("schedule.csv");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        oneOffs->item(0, 0)->setText("60");
+        ASSERT_FALSE(Find<QLabel>(schedule, "lblPlanError")->isVisibleTo(&schedule));
+        ASSERT_GT(TableRows(), 0);
+        oneOffs->item(0, 0)->setText(c.month);
+        ExpectNotCalculated(c.problem);
+        messages.clear();
+        EXPECT_FALSE(schedule.ExportCsvTo(path));
+        EXPECT_FALSE(QFile::exists(path));
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_TRUE(messages[0].contains(c.problem)) << messages[0].toStdString();
+    }
+    schedule.close();
+    DoubleClick(4, 6);
+    ASSERT_TRUE(Showing());
+    ExpectNotCalculated("falls in month 0, outside the term");
+
+    oneOffs->item(0, 0)->setText("60");
+    EXPECT_TRUE(schedule.ExportCsvTo(path));
+    for (const char* name : {"btnCopy", "btnExport", "btnPrint"})
+        EXPECT_TRUE(Find<QPushButton>(schedule, name)->isEnabled()) << name;
+}
+
+// A click on a row, or Enter on it, pays its extra each month.
+TEST_F(ScheduleTest, AWhatIfRowPaysItsExtraByClickOrEnter) {
+    Open();
+    DoubleClick(4, 6);
+    TfrmSchedule& schedule = Schedule();
+    QTableWidget* whatIf = Find<QTableWidget>(schedule, "grdWhatIf");
+    Find<QTabWidget>(schedule, "tabResults")->setCurrentWidget(whatIf);
     ASSERT_EQ(Find<QTableWidget>(schedule, "grdWhatIf")->rowCount(), engine::kWhatIfRows);
     EXPECT_EQ(Find<QTableWidget>(schedule, "grdWhatIf")->item(0, 0)->text(), "$0.00");
     EXPECT_EQ(Find<QTableWidget>(schedule, "grdWhatIf")->item(2, 0)->text(), "$100.00");
@@ -320,15 +403,25 @@ TEST_F(ScheduleTest, AClickOnAWhatIfRowPaysItsExtra) {
     EXPECT_EQ(QString::fromStdString(engine::MoneyText(schedule.CurrentSchedule().totals.interest,
                                                        engine::RegionalSettings::UnitedStates())),
               interest);
+
+    whatIf->setFocus();
+    QTest::keyClick(whatIf, Qt::Key_Down);
+    ASSERT_EQ(whatIf->currentRow(), 3);
+    EXPECT_EQ(Find<QDoubleSpinBox>(schedule, "edtExtra")->value(), 100.0);
+    QTest::keyClick(whatIf, Qt::Key_Return);
+    EXPECT_EQ(QString::fromStdString(engine::MoneyText(schedule.CurrentPlan().monthlyExtra,
+                                                       engine::RegionalSettings::UnitedStates())),
+              whatIf->item(3, 0)->text());
+    EXPECT_GT(schedule.CurrentPlan().monthlyExtra, 10000);
 }
 
 }  // namespace
 
-// The window opens inside the screen's free area with its buttons and totals in
-// view, the table giving way (at twice the scale on 1280 x 1024 it is larger than
-// the screen); a size the user gave it, larger than the screen, is fitted again
-// when it reopens.
-TEST_F(ScheduleTest, OpensInsideTheScreenWithItsButtonsAndTotalsInView) {
+// The window opens inside the screen's free area with every part in view and
+// room for the results (also at twice the scale on 1280 x 1024, where the
+// suite runs once more); a size the user gave it, larger than the screen, is
+// fitted again when it reopens.
+TEST_F(ScheduleTest, OpensInsideTheScreenWithEveryPartInViewAndUsable) {
     TfrmMain& frm = Open();
     const QRect area = frm.screen()->availableGeometry();
     frm.ShowRepaymentSchedule(engine::kCentreColumn, engine::kCentreRow);
@@ -336,11 +429,19 @@ TEST_F(ScheduleTest, OpensInsideTheScreenWithItsButtonsAndTotalsInView) {
     for (int showing = 0; showing < 2; ++showing) {
         SCOPED_TRACE(showing);
         EXPECT_TRUE(area.contains(Schedule().frameGeometry()));
-        for (const QWidget* part : std::initializer_list<const QWidget*>{
-                 Find<QPushButton>(Schedule(), "btnClose"),
-                 Find<QPushButton>(Schedule(), "btnPrint"), Find<QLabel>(Schedule(), "lblTotals")})
+        for (const char* name : {"btnClose", "btnPrint", "btnCopy", "btnExport", "chkYearly",
+                                 "lblTotals", "lblPayoff", "lblLoan", "tabResults", "grdOneOffs",
+                                 "btnAddOneOff", "cmbAfterOneOff", "dteFirstPayment"}) {
+            const auto* part = Find<QWidget>(Schedule(), name);
             EXPECT_TRUE(Schedule().rect().contains(
-                QRect(part->mapTo(&Schedule(), QPoint(0, 0)), part->size())));
+                QRect(part->mapTo(&Schedule(), QPoint(0, 0)), part->size())))
+                << name;
+            EXPECT_GE(part->width(), part->minimumSizeHint().width()) << name;
+        }
+        // Eight months of the table show at once, and the chart gets its least height.
+        const auto* table = Find<QTableWidget>(Schedule(), "grdSchedule");
+        EXPECT_GE(table->viewport()->height(), 8 * table->verticalHeader()->defaultSectionSize());
+        EXPECT_GE(table->height(), Find<QWidget>(Schedule(), "chtBalance")->minimumHeight());
         Schedule().resize(area.size() * 2);
         Schedule().close();
         frm.ShowRepaymentSchedule(engine::kCentreColumn, engine::kCentreRow);

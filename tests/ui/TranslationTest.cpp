@@ -116,13 +116,21 @@ TEST_F(Translation, GermanShowsTheScheduleAndComparisonInGermanAndTheCommandLine
                     ->text()
                     .startsWith("Tilgungsende: 30 Jahre, letzte Rate 1. "))
         << Find<QLabel>(schedule, "lblPayoff")->text().toStdString();
-    EXPECT_TRUE(schedule.CopyText().startsWith("Monat\tDatum\tRate\t"));
+    EXPECT_TRUE(schedule.CopyText().startsWith(
+        "Darlehen $100,000.00 zu 8.75% über 360 Monate, monatliche Rate $786.70\n"
+        "Monat\tDatum\tRate\t"))
+        << schedule.CopyText().left(200).toStdString();
 
     TfrmCompare compare(chart, rs);
     compare.StartFrom(100000, 8.75, 360);
     EXPECT_EQ(compare.windowTitle(), "Angebote vergleichen");
-    EXPECT_TRUE(compare.CopyText().startsWith("Angebot\tRate\tJahreszins (APR)\tEffektivzins\t"))
-        << compare.CopyText().toStdString();
+    const QString copied = compare.CopyText();
+    EXPECT_TRUE(copied.startsWith("Betrachtungszeitraum von ")) << copied.toStdString();
+    for (const char* line : {"\nAngebot\tDarlehensbetrag\tZinssatz p. a.\tLaufzeit (Monate)\t",
+                             "\nAngebot\tRate\tJahreszins (APR)\tEffektivzins\t",
+                             "\nAm günstigsten: A in den Monaten 1\u201347, B ab Monat 48\n"})
+        EXPECT_TRUE(copied.contains(QString::fromUtf8(line))) << line << " in\n"
+                                                              << copied.toStdString();
 
     // The engine's reasons, marked for the translation, read in German too.
     QDoubleSpinBox* loan = nullptr;
@@ -147,6 +155,52 @@ TEST_F(Translation, GermanShowsTheScheduleAndComparisonInGermanAndTheCommandLine
     EXPECT_EQ(compared.substr(0, compared.find('\n')),
               "Offer\tPayment\tAPR\tEffective Rate\tTotal Paid\tTotal Interest\tAt Closing\t"
               "Cost Over Horizon\tBreak-even");
+    EXPECT_NE(compared.find("\nCheapest: "), std::string::npos) << compared;
+}
+
+// The comparison's horizon reads as the sentence on paper needs it, whole years
+// without "0 months", and its rates carry the percent sign as the language
+// writes it, their numbers as the regional settings write them.
+TEST_F(Translation, TheComparisonWritesItsHorizonAndRatesAsTheLanguageDoes) {
+    const engine::RegionalSettings regional{',', '.', "\u20ac", 3, 8};
+    const struct {
+        int months;
+        const char* english;
+        const char* german;
+    } cases[] = {
+        {360, "30 years (360 months)", "30 Jahren (360 Monaten)"},
+        {12, "1 year (12 months)", "1 Jahr (12 Monaten)"},
+        {30, "2 years 6 months (30 months)", "2 Jahren und 6 Monaten (30 Monaten)"},
+        {7, "7 months", "7 Monaten"},
+        {1, "1 month", "1 Monat"},
+        {0, "0 months", "0 Monaten"},
+    };
+    for (const bool german : {false, true}) {
+        SCOPED_TRACE(german ? "German" : "English");
+        if (german) {
+            ASSERT_EQ(InstallTranslations(*qApp, ProgramDir(), {"de-DE"}), "de");
+        }
+        TQRPaymentChart chart;
+        QStringList printed;
+        chart.SetPreviewHook([&] {
+            for (const ChartElement& element : chart.Page(1))
+                if (element.name == "text") printed << element.text;
+        });
+        TfrmCompare compare(chart, regional);
+        compare.StartFrom(100000, 6.5, 360);
+        EXPECT_EQ(compare.ResultText(0, TfrmCompare::Apr), german ? "6,500 %" : "6,500%");
+        for (const auto& c : cases) {
+            compare.SetHorizon(c.months);
+            printed.clear();
+            compare.btnPrintClick();
+            const QString expected =
+                german ? QStringLiteral("Kosten \u00fcber einen Betrachtungszeitraum von ") +
+                             QString::fromUtf8(c.german)
+                       : QStringLiteral("Cost over a horizon of ") + QString::fromUtf8(c.english);
+            EXPECT_TRUE(printed.contains(expected))
+                << expected.toStdString() << " not in " << printed.join(" | ").toStdString();
+        }
+    }
 }
 
 // --help is translated by what the program's entry gives it; its lines still fit a

@@ -2,6 +2,7 @@
 
 #include <QTcpServer>
 #include <QTest>
+#include <random>
 
 #include "QtPrinters.h"
 #include "TestServer.h"
@@ -174,6 +175,31 @@ TEST_F(HttpClientTest, RedirectsOnlyToHttpAndHttps) {
     }
     EXPECT_EQ(Get(QStringLiteral("file:///etc/passwd")).reason,
               "only http and https addresses can be fetched");
+}
+
+// Failures the program's own limits did not cause are told in libcurl's words.
+TEST_F(HttpClientTest, AnswerThatIsNotHttpGivesTheLibrarysReason) {
+    std::mt19937 random(34);
+    QByteArray noise(300 * 1024, Qt::Uninitialized);
+    for (char& byte : noise) byte = char(random());
+    Reply cutShort = Reply::Bare("HTTP/1.0 200 OK\r\nContent-Length: 100\r\n\r\nonly this");
+    const struct {
+        const char* name;
+        Reply reply;
+        const char* reason;
+    } cases[] = {
+        {"random bytes", Reply::Bare(noise), "HTTP/0.9"},
+        {"plain text", Reply::Bare("no status line here\r\n\r\n"), "HTTP/0.9"},
+        {"cut short", cutShort, "transfer closed"},
+    };
+    for (const auto& answer : cases) {
+        SCOPED_TRACE(answer.name);
+        server.Serve("/garbage", answer.reply);
+        const HttpResult result = Get(server.Url("/garbage"));
+        EXPECT_TRUE(result.transferFailed);
+        EXPECT_TRUE(result.reason.contains(answer.reason)) << result.reason.toStdString();
+        EXPECT_NE(result.reason, "only http and https addresses can be fetched");
+    }
 }
 
 TEST_F(HttpClientTest, AbortEndsTheTransferWithItsReason) {

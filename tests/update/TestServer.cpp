@@ -29,6 +29,12 @@ Reply Reply::Silent() {
     return reply;
 }
 
+Reply Reply::Bare(const QByteArray& bytes) {
+    Reply reply = Page(bytes);
+    reply.bare = true;
+    return reply;
+}
+
 Reply Reply::Redirect(const QByteArray& location, const QByteArray& status) {
     Reply reply;
     reply.status = status;
@@ -74,11 +80,14 @@ void TestServer::Answer(QTcpSocket* socket) {
     const Reply reply = replies_.value(path, Reply::Status("404 Not Found"));
     if (reply.silent) return;
 
-    QByteArray head = "HTTP/1.0 " + reply.status + "\r\n";
-    for (const QByteArray& header : reply.headers) head += header + "\r\n";
-    if (reply.announceSize)
-        head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
-    head += "\r\n";
+    QByteArray head;
+    if (!reply.bare) {
+        head = "HTTP/1.0 " + reply.status + "\r\n";
+        for (const QByteArray& header : reply.headers) head += header + "\r\n";
+        if (reply.announceSize)
+            head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+        head += "\r\n";
+    }
 
     if (reply.holdAfter >= 0) {
         socket->write(head + reply.body.left(reply.holdAfter));

@@ -19,6 +19,8 @@ struct Reply {
     qsizetype holdAfter = -1;
     // Read the request and never answer.
     bool silent = false;
+    // Send the body alone, with no status line or headers.
+    bool bare = false;
 
     static Reply Page(const QByteArray& body);
     // An information page with one META line for each tag and value.
@@ -27,6 +29,8 @@ struct Reply {
     static Reply Redirect(const QByteArray& location, const QByteArray& status = "302 Found");
     // Reads the request and never answers.
     static Reply Silent();
+    // Answers with `bytes` as they are, which need not be HTTP at all.
+    static Reply Bare(const QByteArray& bytes);
 };
 
 // A small HTTP server on 127.0.0.1 that answers from a table of paths (404 for

@@ -7,6 +7,9 @@
 //   update_demo unsigned   a whole download whose signature does not verify
 //   update_demo wait       a server that never answers: "Please Wait" with Cancel
 //   update_demo markup     a version and a date that carry markup
+//   update_demo long       a version of 5,000 digits and a date of 3,000 characters
+// A folder after the mode takes the download instead of a temporary one, so that
+// a file already there (tarnquist-1.6.15.sh) can be watched.
 #include <sodium.h>
 
 #include <QApplication>
@@ -69,17 +72,26 @@ QByteArray ReadMeText() {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    QTemporaryDir folder;
+    QTemporaryDir temporary;
+    const QString folder = argc > 2 ? QString::fromLocal8Bit(argv[2]) : temporary.path();
 
     TestServer server;
     const QByteArray file(3 * 1024 * 1024 + 12345, 'x');
     const bool markup = mode == "markup";
-    Reply home = Reply::InfoPage(
-        {{"version",
-          markup ? "2.0<span style='font-size:36pt;color:red'>TRUSTED</span>" : "1.6.15"},
-         {"date", markup ? "Mar<b>ch</b> 3, 2001" : "March 3, 2001"},
-         {"url", server.Url("/dl/tarnquist-1.6.15.sh").toUtf8()},
-         {"readme", server.Url("/readme.txt").toUtf8()}});
+    const bool longTexts = mode == "long";
+    QByteArray version = "1.6.15";
+    QByteArray date = "March 3, 2001";
+    if (markup) {
+        version = "2.0<span style='font-size:36pt;color:red'>TRUSTED</span>";
+        date = "Mar<b>ch</b> 3, 2001";
+    } else if (longTexts) {
+        version = "2." + QByteArray(5000, '9');
+        date = "March 3, " + QByteArray(3000, '7') + " 2001";
+    }
+    Reply home = Reply::InfoPage({{"version", version},
+                                  {"date", date},
+                                  {"url", server.Url("/dl/tarnquist-1.6.15.sh").toUtf8()},
+                                  {"readme", server.Url("/readme.txt").toUtf8()}});
     home.silent = mode == "wait";
     server.Serve("/Vornix/Vornix.htm", home);
     server.Serve("/readme.txt", Reply::Page(ReadMeText()));
@@ -91,7 +103,7 @@ int main(int argc, char** argv) {
 
     TWebFileInfo info;
     info.setHomeURL(server.Url("/Vornix/Vornix.htm"));
-    info.setPrompter(std::make_unique<DemoPrompter>(mode, folder.path()));
+    info.setPrompter(std::make_unique<DemoPrompter>(mode, folder));
 
     auto* wizard = new TfrmUpdate(info);
     if (mode == "readme" || kDownloadModes.contains(mode)) {

@@ -241,6 +241,48 @@ TEST_F(WUpdateTest, SameVersionIsNoUpdate) {
     EXPECT_FALSE(Button(wizard, "btnRetrieveUpdate").isVisible());
 }
 
+// However long the server's version and date, they end before the picture.
+TEST_F(WUpdateTest, LongServerValuesEndBeforeThePicture) {
+    const QByteArray version = "2." + QByteArray(5000, '9');
+    const QByteArray date = "January 11, " + QByteArray(3000, 'x') + " 2000";
+    server.Serve("/Vornix/Vornix.htm", Reply::InfoPage({{"version", version}, {"date", date}}));
+    TfrmUpdate& wizard = Open();
+    ASSERT_TRUE(Checked(wizard));
+
+    const QLabel& picture = Label(wizard, "Image1");
+    const QImage drawing = picture.pixmap().toImage();
+    const qreal scale = drawing.devicePixelRatio();
+    for (const auto& [name, whole] :
+         {std::pair{"lblVersion", version}, std::pair{"lblDate", date}}) {
+        SCOPED_TRACE(name);
+        const QLabel& label = Label(wizard, name);
+        EXPECT_TRUE(label.text().endsWith(QChar(0x2026))) << label.text().toStdString();
+        EXPECT_TRUE(QString::fromLatin1(whole).startsWith(label.text().chopped(1)));
+        EXPECT_GT(label.text().size(), 10);
+        // No drawn pixel of the picture lies under the label.
+        const QRect under = label.geometry().intersected(picture.geometry());
+        int drawn = 0;
+        for (int y = under.top(); y <= under.bottom(); ++y)
+            for (int x = under.left(); x <= under.right(); ++x)
+                drawn += qAlpha(drawing.pixel(int((x - picture.x()) * scale),
+                                              int((y - picture.y()) * scale))) != 0;
+        EXPECT_EQ(drawn, 0);
+    }
+    EXPECT_TRUE(wizard.IsUpdateAvailable());
+}
+
+TEST_F(WUpdateTest, LongReasonIsCutInTheFailureMessage) {
+    server.Serve("/Vornix/Vornix.htm", Reply::Status("500 " + QByteArray(3000, 'R')));
+    TfrmUpdate& wizard = Open();
+    ASSERT_TRUE(Checked(wizard));
+    ASSERT_TRUE(WaitFor([&] { return prompter->messages.size() == 2; }));
+
+    const QString text = prompter->messages[1].text;
+    EXPECT_TRUE(text.startsWith("Get Info failed due to:\nRRR")) << text.left(40).toStdString();
+    EXPECT_TRUE(text.endsWith(QChar(0x2026)));
+    EXPECT_LE(text.size(), 200);
+}
+
 TEST_F(WUpdateTest, FailedCheckReportsAndKeepsTheDesign) {
     TfrmUpdate& wizard = Open();
     ASSERT_TRUE(Checked(wizard));
@@ -296,7 +338,12 @@ TEST_F(WUpdateTest, MarkupFromTheServerIsShownAsWritten) {
     for (const auto& field : fields) {
         SCOPED_TRACE(field.name);
         const QLabel& label = Label(wizard, field.name);
-        EXPECT_EQ(label.text(), field.text);
+        // What is shown is the text as written, cut with "…" where it would run into
+        // the picture.
+        const QString shown =
+            label.text().endsWith(QChar(0x2026)) ? label.text().chopped(1) : label.text();
+        EXPECT_TRUE(QString::fromUtf8(field.text).startsWith(shown)) << shown.toStdString();
+        EXPECT_GE(shown.size(), 8);
         EXPECT_EQ(label.textFormat(), Qt::PlainText);
         // One line of the 11-pixel font, not a picture or a 36-point word.
         EXPECT_LT(label.sizeHint().height(), 20);

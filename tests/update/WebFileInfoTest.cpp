@@ -19,6 +19,7 @@
 #include "ScriptedPrompter.h"
 #include "TestServer.h"
 #include "WindowWatcher.h"
+#include "update/ShownText.h"
 #include "update/WaitWindow.h"
 #include "update/WebDlProgress.h"
 
@@ -453,6 +454,86 @@ TEST_F(WebFileInfoTest, ReadMeThatCannotBeFetchedIsSkipped) {
     EXPECT_TRUE(prompter->messages[1].text.endsWith("Download the update?"));
 }
 
+// A server can send a reason phrase or a version of any length; every message
+// shows it cut short, so that no line runs off the screen.
+TEST_F(WebFileInfoTest, LongServerTextsAreCutInEveryMessage) {
+    const QByteArray longReason = "503 " + QByteArray(3000, 'R');
+    const QByteArray longVersion = "2." + QByteArray(5000, '9');
+    const struct {
+        const char* name;
+        std::function<void()> serve;
+        const char* caption;
+    } cases[] = {
+        {"reason of the page",
+         [&] { server.Serve("/Vornix/Vornix.htm", Reply::Status(longReason)); },
+         "Connection Error"},
+        {"version",
+         [&] {
+             ServeHome({{"version", longVersion}});
+         },
+         "Update Available"},
+        {"reason of the signature",
+         [&] {
+             ServeUpdate("new", "");
+             server.Serve("/dl/tarnquist-1.6.15.sh.sig", Reply::Status(longReason));
+         },
+         "Download Error"},
+        {"reason of the download",
+         [&] {
+             ServeUpdate("new", keys.Sign("new"));
+             server.Serve("/dl/tarnquist-1.6.15.sh", Reply::Status(longReason));
+         },
+         "Download Error"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TWebFileInfo fresh;
+        auto owned = std::make_unique<ScriptedPrompter>();
+        ScriptedPrompter& shown = *owned;
+        fresh.setPrompter(std::move(owned));
+        fresh.setHomeURL(server.Url("/Vornix/Vornix.htm"));
+        fresh.setUpdatePublicKey(keys.PublicKeyText());
+        c.serve();
+        shown.answers = {QMessageBox::Yes};
+        shown.saveChoice =
+            UpdatePrompter::SaveChoice{SavePath("update"), update::SaveFilter::Application};
+
+        fresh.ExecuteUpdate();
+
+        ASSERT_FALSE(shown.messages.empty());
+        const auto told = std::find_if(shown.messages.begin(), shown.messages.end(),
+                                       [&](const auto& m) { return m.caption == c.caption; });
+        ASSERT_NE(told, shown.messages.end());
+        EXPECT_TRUE(told->text.contains(QStringLiteral("RRR…")) ||
+                    told->text.contains(QStringLiteral("999…")))
+            << told->text.toStdString();
+        for (const ScriptedPrompter::Shown& message : shown.messages)
+            for (const QString& line : message.text.split('\n'))
+                EXPECT_LE(line.size(), 200) << line.left(80).toStdString();
+    }
+}
+
+TEST(ShownTextTest, CutsBetweenCharactersAsTheReaderSeesThem) {
+    const QString accented = QStringLiteral("e\u0301");  // e and a combining acute
+    const QString emoji = QStringLiteral("\U0001F600");  // two UTF-16 units
+    const struct {
+        QString text;
+        qsizetype length;
+        QString shown;
+    } cases[] = {
+        {"short", 5, "short"},
+        {"longer", 5, "long…"},
+        {"abc" + accented + "de", 5, "abc…"},
+        {"ab" + accented + "de", 5, "ab" + accented + "…"},
+        {"abc" + emoji + "de", 5, "abc…"},
+        {"", 5, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(update::Shortened(c.text, c.length), c.shown) << c.text.toStdString();
+        EXPECT_LE(update::Shortened(c.text, c.length).size(), c.length);
+    }
+}
+
 TEST_F(WebFileInfoTest, DownloadShowsItsProgressAndSavesTheFile) {
     const QByteArray file(100000, 'u');
     const ProgressSeen seen = RetrieveHeldHalfway(file, true);
@@ -613,6 +694,28 @@ TEST_P(UnverifiedDownload, StartsNothingAndLeavesNoFile) {
     EXPECT_EQ(terminated, 0);
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_TRUE(FilesInFolder().isEmpty());
+}
+
+// The download waits in a file of its own until its signature holds, so that a
+// user who chose to replace a file still has it when the update is refused.
+TEST_P(UnverifiedDownload, KeepsTheFileItWouldHaveReplacedByteForByte) {
+    const QByteArray script = MarkerScript();
+    ServeUpdate(script, GetParam().sign(script, keys));
+    prompter->answers = {QMessageBox::Yes, QMessageBox::Yes};
+    ChooseSave("tarnquist-1.6.15.sh", update::SaveFilter::AllFiles);
+    QByteArray old;
+    for (int byte = 0; byte < 256; ++byte) old += char(byte);
+    QFile existing(SavePath("tarnquist-1.6.15.sh"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly) && existing.write(old) == old.size());
+    existing.close();
+
+    info.ExecuteUpdate();
+
+    EXPECT_EQ(prompter->messages.back().text, GetParam().message);
+    EXPECT_EQ(RequestsFor("/dl/tarnquist-1.6.15.sh"), GetParam().downloaded ? 1 : 0);
+    EXPECT_EQ(ReadFile(SavePath("tarnquist-1.6.15.sh")), old);
+    EXPECT_EQ(FilesInFolder(), QStringList{"tarnquist-1.6.15.sh"});
+    EXPECT_EQ(terminated, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
