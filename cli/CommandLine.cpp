@@ -1,5 +1,6 @@
 #include "cli/CommandLine.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <ostream>
@@ -193,14 +194,26 @@ std::string VersionText() {
            "\nLicense: GNU General Public License, version 3 or later (GPL-3.0-or-later)\n";
 }
 
+// The commands that take the option `name` (given without its dashes).
+std::vector<std::string> CommandsTaking(const QString& name) {
+    std::vector<std::string> commands;
+    for (const CliCommand& command : Commands())
+        if (std::any_of(command.options.begin(), command.options.end(),
+                        [&name](const QCommandLineOption& option) {
+                            return option.names().contains(name);
+                        }))
+            commands.push_back("--" + command.name.toStdString());
+    return commands;
+}
+
 // Why no command runs, for a first argument of our own that chooses none.
 std::string Unchosen(const QString& first) {
-    for (const CliCommand& command : Commands())
-        for (const QCommandLineOption& option : command.options)
-            if (first.section(QLatin1Char('='), 0, 0) ==
-                QStringLiteral("--") + option.names().constFirst())
-                return "'" + Shown(first) + "' needs a command such as --" +
-                       command.name.toStdString();
+    const QString name = first.section(QLatin1Char('='), 0, 0);
+    if (name.startsWith(QStringLiteral("--"))) {
+        const std::vector<std::string> commands = CommandsTaking(name.mid(2));
+        if (!commands.empty())
+            return "'" + Shown(first) + "' needs a command such as " + commands.front();
+    }
     if (!first.startsWith(QLatin1Char('-'))) return "unexpected argument '" + Shown(first) + "'";
     for (const ToolkitOption& option : kToolkitOptions)
         if (WithoutDashes(first) == QLatin1String(option.name))
@@ -226,10 +239,15 @@ std::string RunCommand(const QStringList& arguments) {
     parser.addOption(QCommandLineOption(command.name));
     parser.addOptions(command.options);
     if (!parser.parse(arguments)) {
-        if (!parser.unknownOptionNames().isEmpty())
-            throw UsageError("Unknown option '" + Shown(parser.unknownOptionNames().constFirst()) +
-                             "'.");
-        throw UsageError(Printable(parser.errorText()));
+        if (parser.unknownOptionNames().isEmpty())
+            throw UsageError(parser.errorText().toStdString());
+        const QString unknown = parser.unknownOptionNames().constFirst();
+        const std::vector<std::string> commands = CommandsTaking(unknown);
+        if (commands.empty()) throw UsageError("Unknown option '" + Shown(unknown) + "'.");
+        std::string owners = commands.front();
+        for (std::size_t i = 1; i < commands.size(); ++i) owners += " and " + commands[i];
+        throw UsageError("--" + unknown.toStdString() + " is an option of " + owners +
+                         ", not of --" + command.name.toStdString());
     }
     if (!parser.positionalArguments().isEmpty())
         throw UsageError("unexpected argument '" +
@@ -277,7 +295,7 @@ int RunArguments(const QStringList& arguments, std::ostream& out, std::ostream& 
     try {
         return Write(out, RunCommand(arguments), err);
     } catch (const UsageError& error) {
-        err << kProgram << ": " << error.what() << '\n'
+        err << kProgram << ": " << Printable(QString::fromStdString(error.what())) << '\n'
             << UsageLine() << "Try '" << kProgram << " --help' for more information.\n";
         return kUsage;
     } catch (const engine::MathError&) {
@@ -289,7 +307,7 @@ int RunArguments(const QStringList& arguments, std::ostream& out, std::ostream& 
             << '\n';
         return kNotRepaid;
     } catch (const std::exception& error) {
-        err << kProgram << ": " << error.what() << '\n';
+        err << kProgram << ": " << Printable(QString::fromStdString(error.what())) << '\n';
         return kSoftware;
     }
 }

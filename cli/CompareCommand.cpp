@@ -6,6 +6,7 @@
 #include "engine/numtext.h"
 #include "engine/offers.h"
 #include "export/ErrorTexts.h"
+#include "export/OfferName.h"
 #include "export/OfferTable.h"
 #include "export/PlainNumbers.h"
 #include "export/Regional.h"
@@ -33,6 +34,10 @@ double OfferNumber(const QString& text, const QString& key, const QString& value
 // Sets the field that `key` names; false for a key no offer has.
 bool SetField(engine::Offer& offer, const QString& text, const QString& key, const QString& value) {
     if (key == QLatin1String("name")) {
+        if (!exporting::OfferNamePattern().match(value).hasMatch())
+            RefuseOffer(text, "has name='" + Shown(value) +
+                                  "', which holds a control character: a name is one line of "
+                                  "plain text");
         offer.name = value.toStdString();
         return true;
     }
@@ -65,7 +70,7 @@ engine::Offer ReadOffer(const QString& text, std::size_t index) {
         const QString key = pair.section(QLatin1Char('='), 0, 0).trimmed();
         if (!pair.contains(QLatin1Char('=')))
             RefuseOffer(text, "has '" + Shown(pair) + "', not key=value");
-        if (keys.contains(key)) RefuseOffer(text, "gives " + key.toStdString() + " twice");
+        if (keys.contains(key)) RefuseOffer(text, "gives " + Shown(key) + " twice");
         if (!SetField(offer, text, key, pair.section(QLatin1Char('='), 1)))
             RefuseOffer(text, "has the unknown key '" + Shown(key) + "'");
         keys << key;

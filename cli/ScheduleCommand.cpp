@@ -54,7 +54,11 @@ engine::Cents Amount(const QString& option, const QString& text) {
         RefuseValue(option, text, "is not an amount");
     }
     if (amount < 0) RefuseValue(option, text, "is negative");
-    return engine::AmountInCents(amount);
+    try {
+        return engine::AmountInCents(amount);
+    } catch (const engine::NotRepaidError&) {
+        RefuseValue(option, text, "is too large for a repayment schedule");
+    }
 }
 
 engine::Date DateOption(const QCommandLineParser& parser, const QString& option) {
@@ -174,8 +178,9 @@ CliCommand ScheduleCommand(const HelpTranslator& say) {
                 QStringLiteral("AMOUNT")),
             QCommandLineOption(kExtraFrom,
                                say(QT_TRANSLATE_NOOP("CommandLine",
-                                                     "The month the extra each month starts from "
-                                                     "(default 1).")),
+                                                     "The month the extra each month starts from, "
+                                                     "1 to the last month of the term (default "
+                                                     "1).")),
                                QStringLiteral("MONTH")),
             QCommandLineOption(kLump,
                                say(QT_TRANSLATE_NOOP("CommandLine",

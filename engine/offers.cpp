@@ -204,6 +204,8 @@ OfferResult EvaluateOffer(const Offer& offer, std::size_t index, int32_t lastMon
     CheckAmounts(offer, index);
     OfferResult result;
     result.loan = ToCents(offer.loan);
+    // Below half a cent the loan is 0.00, and nothing is lent.
+    Require(result.loan > 0, OfferField::Loan, index, OfferProblem::NoLoan);
     result.points = ToCents(static_cast<long double>(offer.loan) * offer.pointsPercent / 100);
     result.closingFees = ToCents(offer.closingFees);
     result.financedFees = ToCents(offer.financedFees);

@@ -101,6 +101,9 @@ void CheckPlan(const ScheduleLoan& loan, const ExtraPlan& plan) {
                   Problem::NoFirstPaymentDate);
     CheckExtraAmount(plan.monthlyExtra, Input::MonthlyExtra);
     RequireInPlan(plan.monthlyExtraFrom >= 1, Input::MonthlyExtraFrom, Problem::ExtraBeforeMonth1);
+    if (plan.monthlyExtraFrom > loan.months)
+        throw PlanError(Input::MonthlyExtraFrom, Problem::ExtraAfterTerm, plan.monthlyExtraFrom,
+                        loan.months);
     for (const OneOffExtra& oneOff : plan.oneOffs) {
         CheckExtraAmount(oneOff.amount, Input::OneOff);
         if (oneOff.month < 1 || oneOff.month > loan.months)

@@ -90,6 +90,7 @@ public:
         NegativeExtra,
         ExtraTooLarge,
         ExtraBeforeMonth1,
+        ExtraAfterTerm,     // the monthly extra starts in `month`, after the term of `term` months
         OneOffOutsideTerm,  // in `month`, outside the term of `term` months
     };
     PlanError(Input input, Problem problem, int32_t month = 0, int32_t term = 0)
@@ -174,7 +175,8 @@ inline constexpr int32_t kMaxScheduleMonths = 1200;
 // the first month's interest, a term below one month or above kMaxScheduleMonths,
 // and for payments adding up to ten trillion or more. PlanError for a first
 // payment date IsFirstPaymentDate refuses, a negative or too large amount, a
-// monthly extra starting before month 1, and a one-off extra outside the term.
+// monthly extra starting before month 1 or after the term, and a one-off extra
+// outside the term.
 Schedule MakeSchedule(const ScheduleLoan& loan, const ExtraPlan& plan = {});
 
 // One subtotal per calendar year (`year` is e.g. 2031) when the rows have

@@ -52,6 +52,10 @@ const char* PlanSource(engine::PlanError::Problem problem) {
                                      "An extra payment is too large for a repayment schedule.");
         case Problem::ExtraBeforeMonth1:
             return QT_TRANSLATE_NOOP("ErrorTexts", "The extra each month starts before month 1.");
+        case Problem::ExtraAfterTerm:
+            return QT_TRANSLATE_NOOP(
+                "ErrorTexts",
+                "The extra each month starts in month %1, after the term of %2 months.");
         case Problem::OneOffOutsideTerm:
             break;
     }
@@ -113,8 +117,10 @@ QString NotRepaidText(engine::NotRepaidReason reason, Wording wording) {
 }
 
 QString PlanErrorText(const engine::PlanError& error, Wording wording) {
+    using Problem = engine::PlanError::Problem;
     const QString text = Worded(wording, kContext, PlanSource(error.problem));
-    if (error.problem != engine::PlanError::Problem::OneOffOutsideTerm) return text;
+    if (error.problem != Problem::OneOffOutsideTerm && error.problem != Problem::ExtraAfterTerm)
+        return text;
     return text.arg(error.month).arg(error.term);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <limits>
 
 #include "export/Csv.h"
 #include "export/PlainNumbers.h"
@@ -17,8 +18,12 @@ std::string PlainMoney(engine::Cents amount) {
     return engine::FixedText(static_cast<double>(amount) / 100, kPrecision, 2, PlainNumbers());
 }
 
+// Every digit before the point, however many: a file's numbers are never written
+// with an exponent, which spreadsheets and scripts read as text or not at all. Fees
+// that leave a cent financed give an effective rate of some 10^49 %.
 std::string PlainRate(double percent) {
-    return engine::FixedText(percent, kPrecision, kRateDecimals, PlainNumbers());
+    constexpr int kAnyDigits = std::numeric_limits<double>::max_exponent10 + 1 + kRateDecimals;
+    return engine::FixedText(percent, kAnyDigits, kRateDecimals, PlainNumbers());
 }
 
 constexpr std::size_t kFileColumns = kOfferColumns.size() + kOfferInputColumns.size();

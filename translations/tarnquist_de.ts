@@ -125,8 +125,8 @@ Rückgabewert 64 abgelehnt.
         <translation>Monatliche Sondertilgung.</translation>
     </message>
     <message>
-        <source>The month the extra each month starts from (default 1).</source>
-        <translation>Der Monat, ab dem die monatliche Sondertilgung gezahlt wird (Vorgabe 1).</translation>
+        <source>The month the extra each month starts from, 1 to the last month of the term (default 1).</source>
+        <translation>Der Monat, ab dem die monatliche Sondertilgung gezahlt wird, von 1 bis zum letzten Monat der Laufzeit (Vorgabe 1).</translation>
     </message>
     <message>
         <source>A one-off extra payment with the payment of MONTH; may be given more than once.</source>
@@ -286,6 +286,10 @@ Rückgabewert 64 abgelehnt.
     <message>
         <source>The loan takes more than 1200 months to repay. No schedule is shown for it.</source>
         <translation>Die Tilgung des Darlehens dauert mehr als 1200 Monate. Dafür wird kein Tilgungsplan angezeigt.</translation>
+    </message>
+    <message>
+        <source>The extra each month starts in month %1, after the term of %2 months.</source>
+        <translation>Die monatliche Sondertilgung beginnt in Monat %1, nach dem Ende der Laufzeit von %2 Monaten.</translation>
     </message>
     <message>
         <source>A one-off extra payment falls in month %1, outside the term of %2 months.</source>

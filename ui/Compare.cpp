@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -21,6 +22,7 @@
 
 #include "Fonts.h"
 #include "export/ErrorTexts.h"
+#include "export/OfferName.h"
 #include "export/OfferTable.h"
 #include "print/OfferPage.h"
 #include "print/Preview.h"
@@ -294,6 +296,8 @@ void TfrmCompare::AddColumn(const engine::Offer& offer) {
     Column column;
     column.heading = RowLabel(QString(), FInputs);
     column.name = new QLineEdit(FInputs);
+    column.name->setValidator(
+        new QRegularExpressionValidator(exporting::OfferNamePattern(), column.name));
     SetHint(column.name, tr("The offer's name|A name for this offer, such as the lender's"));
     connect(column.name, &QLineEdit::textChanged, this,
             widgets::Guarded([this] { InputChanged(); }));

@@ -328,6 +328,15 @@ const RefusedCase kRefused[] = {
      OfferField::Rate,
      1},
     {"no_months", {kGood, With([](Offer& o) { o.months = 0; })}, 360, OfferField::Months, 1},
+    {"loan_below_half_a_cent",
+     {kGood, With([](Offer& o) {
+          o.loan = 0.004;
+          o.pointsPercent = 0;
+          o.closingFees = 0;
+      })},
+     360,
+     OfferField::Loan,
+     1},
     {"1000_months", {kGood, With([](Offer& o) { o.months = 1000; })}, 360, OfferField::Months, 1},
     {"negative_points",
      {kGood, With([](Offer& o) { o.pointsPercent = -0.5; })},

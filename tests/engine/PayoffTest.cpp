@@ -387,6 +387,14 @@ TEST(ExtraPayments, PlansThatCannotApplySayWhichInputAndWhy) {
          {.monthlyExtraFrom = 0},
          Input::MonthlyExtraFrom,
          Problem::ExtraBeforeMonth1},
+        {"from the month after the term",
+         {.monthlyExtra = 100, .monthlyExtraFrom = 361},
+         Input::MonthlyExtraFrom,
+         Problem::ExtraAfterTerm},
+        {"from past the term without an extra",
+         {.monthlyExtraFrom = 1200},
+         Input::MonthlyExtraFrom,
+         Problem::ExtraAfterTerm},
         {"month past the term",
          {.oneOffs = {{1, 100}, {361, 100}}},
          Input::OneOff,
@@ -405,6 +413,10 @@ TEST(ExtraPayments, PlansThatCannotApplySayWhichInputAndWhy) {
             EXPECT_EQ(error.problem, c.problem);
             if (c.problem == Problem::OneOffOutsideTerm) {
                 EXPECT_EQ(error.month, c.plan.oneOffs.back().month);
+                EXPECT_EQ(error.term, 360);
+            }
+            if (c.problem == Problem::ExtraAfterTerm) {
+                EXPECT_EQ(error.month, c.plan.monthlyExtraFrom);
                 EXPECT_EQ(error.term, 360);
             }
         }

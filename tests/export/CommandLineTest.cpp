@@ -4,11 +4,14 @@
 #include <locale.h>
 
 #include <QFile>
+#include <QRegularExpression>
 #include <algorithm>
 #include <sstream>
 #include <vector>
 
+#include "CliRun.h"
 #include "ProgramRun.h"
+#include "cli/CliOptions.h"
 #include "cli/CommandLine.h"
 #include "export/MathErrorText.h"
 #include "tarnquist_config.h"
@@ -22,20 +25,6 @@ constexpr char kVersionText[] =
     "tarnquist 1.6.14\n"
     "Copyright (C) 2000 Pellmarrow Software\n"
     "License: GNU General Public License, version 3 or later (GPL-3.0-or-later)\n";
-
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Outcome RunLine(QStringList arguments) {
-    arguments.prepend(QStringLiteral("tarnquist"));
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = RunArguments(arguments, out, err);
-    return {status, out.str(), err.str()};
-}
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -134,7 +123,13 @@ TEST(CommandLine, ABadOptionPrintsAUsageLineAndNothingElse) {
         {{"--schedule", "--loan", "1000", "--rate", "8", "--months", "12", "--payment", "ten"},
          "--payment: 'ten' is not a number"},
         {{"--schedule", "--loan", "1000", "--rate", "8", "--months", "12", "--mode", "term"},
-         "Unknown option 'mode'"},
+         "--mode is an option of --spread, not of --schedule"},
+        {{"--schedule", "--loan", "1000", "--rate", "8", "--months", "12", "--horizon", "12"},
+         "--horizon is an option of --compare, not of --schedule"},
+        {{"--spread", "--extra-from=3"},
+         "--extra-from is an option of --schedule, not of --spread"},
+        {{"--compare", "--loan", "5"},
+         "--loan is an option of --spread and --schedule, not of --compare"},
         {{"--schedule", "--spread"}, "choose only one of the commands"},
         {{"--schedule", "--loan", "1000", "--rate", "8", "--months", "12", "--lump", "13:100"},
          "--lump: A one-off extra payment falls in month 13, outside the term of 12 months."},
@@ -146,6 +141,16 @@ TEST(CommandLine, ABadOptionPrintsAUsageLineAndNothingElse) {
          "--extra: '-0.01' is negative"},
         {{"--schedule", "--loan", "1000", "--rate", "8", "--months", "12", "--extra-from", "0"},
          "--extra-from: '0' is not a whole number of months from 1 to 1200"},
+        {{"--schedule", "--loan", "100000", "--rate", "8", "--months", "360", "--extra", "100",
+          "--extra-from", "361"},
+         "--extra-from: The extra each month starts in month 361, after the term of 360 months."},
+        {{"--schedule", "--loan", "100000", "--rate", "8", "--months", "360", "--extra-from",
+          "400"},
+         "--extra-from: The extra each month starts in month 400, after the term of 360 months."},
+        {{"--schedule", "--loan", "1000", "--rate", "8", "--months", "12", "--extra", "1e13"},
+         "--extra: '1e13' is too large for a repayment schedule"},
+        {{"--schedule", "--loan", "1000", "--rate", "8", "--months", "12", "--lump", "3:1e13"},
+         "--lump: '1e13' is too large for a repayment schedule"},
         {{"--schedule", "--loan", "1000", "--rate", "8", "--months", "12", "--first-payment",
           "2026-02-30"},
          "--first-payment: '2026-02-30' is not a date written YYYY-MM-DD"},
@@ -166,7 +171,7 @@ TEST(CommandLine, ABadOptionPrintsAUsageLineAndNothingElse) {
          "unexpected argument 'a\\x07b'"},
     };
     for (const BadOption& c : cases) {
-        const Outcome outcome = RunLine(c.arguments);
+        const CliOutcome outcome = RunLine(c.arguments);
         const std::string what = c.arguments.join(' ').toStdString();
         EXPECT_EQ(outcome.status, 64) << what;
         EXPECT_EQ(outcome.out, "") << what;
@@ -175,7 +180,83 @@ TEST(CommandLine, ABadOptionPrintsAUsageLineAndNothingElse) {
         EXPECT_THAT(outcome.err, HasSubstr("\nUsage: tarnquist [--help | --version | --spread"))
             << what;
         EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 3) << what;
-        EXPECT_EQ(outcome.err.find_first_of("\x1b\x07\r\t"), std::string::npos) << what;
+        EXPECT_EQ(ControlByteIn(outcome.err), "") << what;
+    }
+}
+
+// The last month of the term and the last amount below ten trillion are the
+// plan's own; one month or one cent more is refused (above).
+TEST(CommandLine, ExtrasUpToTheTermsLastMonthAndBelowTenTrillionAreTaken) {
+    const QStringList loan = {"--schedule", "--loan", "1000", "--rate", "12", "--months", "3"};
+    const struct {
+        QStringList options;
+        std::string lastRow;
+    } cases[] = {
+        {{"--extra", "100", "--extra-from", "3"}, "3\t$340.03\t$0.00\t$3.37\t$336.66\t$0.00\t"},
+        {{"--extra", "100", "--extra-from", "2"}, "3\t$239.03\t$0.00\t$2.37\t$236.66\t$0.00\t"},
+        {{"--lump", "3:1"}, "3\t$340.03\t$0.00\t$3.37\t$336.66\t$0.00\t"},
+        {{"--extra", "9999999999999.99"}, "1\t$340.02\t$669.98\t$10.00\t$330.02\t$0.00\t"},
+        {{"--lump", "1:9999999999999.99"}, "1\t$340.02\t$669.98\t$10.00\t$330.02\t$0.00\t"},
+    };
+    for (const auto& c : cases) {
+        const std::string what = c.options.join(' ').toStdString();
+        const CliOutcome outcome = RunLine(loan + c.options);
+        ASSERT_EQ(outcome.status, 0) << what << outcome.err;
+        EXPECT_THAT(outcome.out, HasSubstr("\n" + c.lastRow)) << what;
+    }
+}
+
+// Wherever a refusal quotes what was typed, the value is cut to 40 characters
+// and its control characters escaped; and no refusal, of any kind, puts a
+// control character but its line breaks on standard error.
+TEST(CommandLine, EveryRefusalQuotesValuesCutAndEscapedAndWritesNoControlCharacter) {
+    // 4 characters that would re-title a terminal, then 46 more.
+    const QString hostile = QStringLiteral("\x1b]0;") + QString(46, QLatin1Char('x'));
+    const std::string shown = "\\x1b]0;" + std::string(36, 'x') + "...";
+    const QStringList loan = {"--schedule", "--loan", "1000", "--rate", "8", "--months", "12"};
+    const QString offer = QStringLiteral("loan=1000,rate=5,months=12");
+    const struct {
+        QStringList arguments;
+        std::string says;
+    } cases[] = {
+        {{hostile}, "unexpected argument '" + shown + "'"},
+        {{"-" + hostile}, "unknown option '-" + shown.substr(0, shown.size() - 4) + "...'"},
+        {{"--loan=" + hostile},
+         "'--loan=\\x1b]0;" + std::string(29, 'x') + "...' needs a command such as --spread"},
+        {{"--spread", "--" + hostile}, "Unknown option '" + shown + "'."},
+        {{"--spread", hostile}, "unexpected argument '" + shown + "'"},
+        {{"--spread", "--loan", hostile}, "--loan: '" + shown + "' is not a number"},
+        {{"--spread", "--mode", hostile}, "--mode: '" + shown + "' is not one of"},
+        {{"--spread", "--rate-step", hostile}, "--rate-step: '" + shown + "' is not one of"},
+        {loan + QStringList{"--first-payment", hostile},
+         "--first-payment: '" + shown + "' is not a date"},
+        {loan + QStringList{"--extra", hostile}, "--extra: '" + shown + "' is not an amount"},
+        {loan + QStringList{"--extra-from", hostile},
+         "--extra-from: '" + shown + "' is not a number"},
+        {loan + QStringList{"--lump", hostile}, "--lump: '" + shown + "' is not MONTH:AMOUNT"},
+        {loan + QStringList{"--lump", "3:" + hostile}, "--lump: '" + shown + "' is not an amount"},
+        {{"--compare", "--offer", hostile, "--offer", offer}, "--offer: '" + shown + "' has '"},
+        {{"--compare", "--offer", offer + ",loan" + hostile + "=1", "--offer", offer},
+         "has the unknown key 'loan" + shown.substr(0, shown.size() - 7) + "...'"},
+        {{"--compare", "--offer", "rate=5,months=12,loan=" + hostile, "--offer", offer},
+         "has loan='" + shown + "', not a number"},
+        {{"--compare", "--offer", "loan=1,rate=5,months=" + hostile, "--offer", offer},
+         "has months='" + shown + "', not a number"},
+        {{"--compare", "--offer", "name=" + hostile + "," + offer, "--offer", offer},
+         "has name='" + shown + "', which holds a control character"},
+        {{"--compare", "--offer", offer, "--offer", offer, "--horizon", hostile},
+         "--horizon: '" + shown + "' is not a number"},
+        // The engine's refusals quote the offer, here with a name that reverses the text.
+        {{"--compare", "--offer", "name=\u202e" + hostile.mid(4) + ",loan=0,rate=5,months=12",
+          "--offer", offer},
+         "--offer: 'name=\\u202e" + std::string(34, 'x') + "...' The loan amount is not above"},
+    };
+    for (const auto& c : cases) {
+        const std::string what = Printable(c.arguments.join(' '));
+        const CliOutcome outcome = RunLine(c.arguments);
+        EXPECT_EQ(outcome.status, 64) << what;
+        EXPECT_THAT(outcome.err, HasSubstr(c.says)) << what;
+        EXPECT_EQ(ControlByteIn(outcome.err), "") << what;
     }
 }
 
@@ -188,11 +269,12 @@ TEST(CommandLine, InputsWithoutAValidResultGiveTheMathErrorAndStatusThree) {
         {"--schedule", "--loan", "100000", "--rate", "1e308", "--months", "12"},
     };
     for (const QStringList& arguments : cases) {
-        const Outcome outcome = RunLine(arguments);
+        const CliOutcome outcome = RunLine(arguments);
         const std::string what = arguments.join(' ').toStdString();
         EXPECT_EQ(outcome.status, 3) << what;
         EXPECT_EQ(outcome.out, "") << what;
         EXPECT_EQ(outcome.err, std::string(kMathErrorText) + "\n") << what;
+        EXPECT_EQ(ControlByteIn(outcome.err), "") << what;
     }
 }
 
@@ -215,16 +297,17 @@ TEST(CommandLine, ALoanThatIsNeverRepaidSaysWhyWithStatusSixtyFive) {
          "The rate is too large for a repayment schedule."},
     };
     for (const auto& c : cases) {
-        const Outcome outcome = RunLine(QStringList{"--schedule"} + c.arguments);
+        const CliOutcome outcome = RunLine(QStringList{"--schedule"} + c.arguments);
         const std::string what = c.arguments.join(' ').toStdString();
         EXPECT_EQ(outcome.status, 65) << what;
         EXPECT_EQ(outcome.out, "") << what;
         EXPECT_EQ(outcome.err, "tarnquist: " + c.says + "\n") << what;
+        EXPECT_EQ(ControlByteIn(outcome.err), "") << what;
     }
 }
 
 TEST(CommandLine, AScheduleIsItsRowsABlankLineAndItsTotals) {
-    const Outcome outcome =
+    const CliOutcome outcome =
         RunLine({"--schedule", "--loan", "1000", "--rate", "12", "--months", "3"});
     ASSERT_EQ(outcome.status, 0) << outcome.err;
     // 1000 at 1% a month pays 340.02; the third month pays what is left.
@@ -245,7 +328,7 @@ TEST(CommandLine, AScheduleIsItsRowsABlankLineAndItsTotals) {
 // Dates clamp to short months; the extras go to the balance after the payment,
 // and the last month pays only what is owed.
 TEST(CommandLine, AScheduleWithDatesAndExtrasSaysWhatTheySave) {
-    const Outcome outcome =
+    const CliOutcome outcome =
         RunLine({"--schedule", "--loan", "1000", "--rate", "12", "--months", "3", "--first-payment",
                  "2027-01-31", "--extra", "100", "--extra-from", "2", "--lump", "1:200"});
     ASSERT_EQ(outcome.status, 0) << outcome.err;
@@ -262,7 +345,7 @@ TEST(CommandLine, AScheduleWithDatesAndExtrasSaysWhatTheySave) {
               "Payoff\t3 months, last payment 31 March 2027\n"
               "Months saved\t0\n"
               "Interest saved\t$5.02\n");
-    const Outcome csv =
+    const CliOutcome csv =
         RunLine({"--schedule", "--loan", "1000", "--rate", "12", "--months", "3", "--first-payment",
                  "2027-01-31", "--lump", "1:200", "--lump", "2:50", "--recast", "--csv"});
     ASSERT_EQ(csv.status, 0) << csv.err;
@@ -273,12 +356,12 @@ TEST(CommandLine, AScheduleWithDatesAndExtrasSaysWhatTheySave) {
 }
 
 TEST(CommandLine, HelpAndVersion) {
-    const Outcome version = RunLine({"--version"});
+    const CliOutcome version = RunLine({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, kVersionText);
 
     for (const char* help : {"--help", "-h"}) {
-        const Outcome outcome = RunLine({help});
+        const CliOutcome outcome = RunLine({help});
         EXPECT_EQ(outcome.status, 0);
         EXPECT_EQ(outcome.err, "");
         for (const char* option : {"--spread", "--mode MODE", "--loan X", "--rate R", "--months N",
@@ -300,8 +383,60 @@ TEST(CommandLine, HelpAndVersion) {
     EXPECT_EQ(RunLine({"--spread", "--bogus", "--help"}).status, 0);
 }
 
+// The manual page is written by hand; every option --help lists must be in its
+// command's part of it, with the same value name, and in its synopsis.
+TEST(CommandLine, TheManualPageHasEveryOptionOfHelpUnderItsCommand) {
+    QFile file(QStringLiteral(TARNQUIST_MANUAL_PAGE));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString manual = QString::fromUtf8(file.readAll());
+    const auto roff = [](QString text) { return text.replace('-', QStringLiteral("\\-")); };
+    // The manual's part from `start` to the next heading after it.
+    const auto part = [&manual](const QString& start) {
+        const qsizetype from = manual.indexOf(start);
+        if (from < 0) return QString();
+        const QRegularExpression heading(QStringLiteral("\n\\.S[HS] "));
+        const qsizetype to = manual.indexOf(heading, from + start.size());
+        return manual.mid(from, to < 0 ? -1 : to - from);
+    };
+    const QString synopsis = part(QStringLiteral(".SH SYNOPSIS\n"));
+
+    const QStringList help = QString::fromStdString(RunLine({"--help"}).out).split('\n');
+    const QRegularExpression commandLine(QStringLiteral("^  --([a-z]+)( |$)"));
+    const QRegularExpression optionLine(QStringLiteral("^    --([a-z-]+)(?: (\\S+))?(  |$)"));
+    QString command;
+    int options = 0;
+    for (qsizetype i = 0; i < help.size(); ++i) {
+        const QRegularExpressionMatch startsCommand = commandLine.match(help[i]);
+        if (startsCommand.hasMatch() && i > 0 && help[i - 1].isEmpty()) {
+            command = startsCommand.captured(1);
+            continue;
+        }
+        const QRegularExpressionMatch option = optionLine.match(help[i]);
+        if (!option.hasMatch()) continue;
+        ASSERT_FALSE(command.isEmpty()) << help[i].toStdString();
+        ++options;
+        const QString name = roff(QStringLiteral("--") + option.captured(1));
+        const QString value = option.captured(2);
+        const QString item = value.isEmpty()
+                                 ? QStringLiteral(".TP\n.B %1\n").arg(name)
+                                 : QStringLiteral(".TP\n.BI %1 \" %2\"\n").arg(name, value);
+        const QString section = part(QStringLiteral(".TP\n.B %1\n").arg(roff("--" + command)));
+        EXPECT_TRUE(section.contains(item))
+            << "--" << command.toStdString() << ": " << item.toStdString();
+        const qsizetype at =
+            synopsis.indexOf(QStringLiteral(".B tarnquist ") + roff("--" + command));
+        const QString usage = synopsis.mid(at, synopsis.indexOf(QStringLiteral("\n.br"), at) - at);
+        EXPECT_TRUE(usage.contains(
+            QRegularExpression(QRegularExpression::escape(name) + QStringLiteral("(\\s|$)"))))
+            << "synopsis of --" << command.toStdString() << ": " << name.toStdString();
+    }
+    EXPECT_EQ(options, 22);
+    EXPECT_THAT(manual.toStdString(),
+                HasSubstr(".BR \\-\\-spread ,\n.B \\-\\-schedule\nor\n.BR \\-\\-compare ,\n"));
+}
+
 TEST(CommandLine, DefaultsAreTheWindowsFirstValuesNotTheSettingsFile) {
-    const Outcome outcome = RunLine({"--spread"});
+    const CliOutcome outcome = RunLine({"--spread"});
     ASSERT_EQ(outcome.status, 0) << outcome.err;
     const std::vector<std::string> lines = Lines(outcome.out);
     ASSERT_EQ(lines.size(), 16u);

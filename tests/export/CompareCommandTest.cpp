@@ -6,25 +6,15 @@
 
 #include <sstream>
 
-#include "cli/CommandLine.h"
+#include "CliRun.h"
 
 using testing::HasSubstr;
 
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Outcome Compare(QStringList options) {
+CliOutcome Compare(QStringList options) {
     options.prepend(QStringLiteral("--compare"));
-    options.prepend(QStringLiteral("tarnquist"));
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = RunArguments(options, out, err);
-    return {status, out.str(), err.str()};
+    return RunLine(options);
 }
 
 const QString kPlain = QStringLiteral("loan=300000,rate=6.5,months=360");
@@ -33,7 +23,7 @@ const QString kPoints = QStringLiteral("loan=300000,rate=6.25,months=360,points=
 }  // namespace
 
 TEST(CompareCommand, PrintsTheColumnNamesThenAnOfferALineThenTheCheapest) {
-    const Outcome outcome =
+    const CliOutcome outcome =
         Compare({"--offer", kPlain, "--offer", kPoints + ",name=Lender B", "--horizon", "84"});
     ASSERT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_EQ(outcome.out,
@@ -76,7 +66,7 @@ TEST(CompareCommand, TheCheapestLineFollowsTheLeadToTheHorizon) {
          "Cheapest: A, B and Bank & Co for months 1\u2013360"},
     };
     for (const auto& [options, says] : cases) {
-        const Outcome outcome = Compare(options);
+        const CliOutcome outcome = Compare(options);
         const std::string what = options.join(' ').toStdString();
         ASSERT_EQ(outcome.status, 0) << what << outcome.err;
         EXPECT_THAT(outcome.out, testing::EndsWith("\n" + says + "\n")) << what;
@@ -92,8 +82,9 @@ TEST(CompareCommand, TheCheapestLineFollowsTheLeadToTheHorizon) {
 // when; the offers' inputs follow their results. Offer A's break-even, against
 // itself, is empty like a never.
 TEST(CompareCommand, TheCsvFileNamesTheHorizonTheCheapestAndTheInputs) {
-    const Outcome outcome = Compare({"--offer", kPlain, "--offer", kPoints, "--offer",
-                                     "loan=300000,rate=6.5,months=360,fees=10,name=C 1", "--csv"});
+    const CliOutcome outcome =
+        Compare({"--offer", kPlain, "--offer", kPoints, "--offer",
+                 "loan=300000,rate=6.5,months=360,fees=10,name=C 1", "--csv"});
     ASSERT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_EQ(outcome.out,
               "horizon=360,cheapest=A:1-71,cheapest=B:72-360,,,,,,,,,,,,\r\n"
@@ -118,14 +109,14 @@ TEST(CompareCommand, TheCsvFileNamesTheHorizonTheCheapestAndTheInputs) {
 
 // B is cheaper through A's 15 years and dearer after them, when A is repaid.
 TEST(CompareCommand, BreakEvenIsSearchedThroughTheShorterTerm) {
-    const Outcome outcome = Compare({"--offer", "loan=200000,rate=7,months=180", "--offer",
-                                     "loan=200000,rate=4,months=360", "--horizon", "180"});
+    const CliOutcome outcome = Compare({"--offer", "loan=200000,rate=7,months=180", "--offer",
+                                        "loan=200000,rate=4,months=360", "--horizon", "180"});
     ASSERT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_THAT(outcome.out, testing::ContainsRegex("\nB\t[^\n]*\t1\n"));
 }
 
 TEST(CompareCommand, TheCsvFileKeepsANameFromStartingAFormula) {
-    const Outcome outcome =
+    const CliOutcome outcome =
         Compare({"--offer", kPlain + ",name=@SUM(1+1)*cmd|' /C calc'!A0", "--offer",
                  kPlain + ",name=-5", "--offer", kPlain + ",name==1+2", "--csv"});
     ASSERT_EQ(outcome.status, 0) << outcome.err;
@@ -155,6 +146,11 @@ TEST(CompareCommand, ABadOfferIsRefusedWithTheOptionNamed) {
         {{"--offer", kPlain + ",points=100", "--offer", kPlain}, "points"},
         {{"--offer", "loan=1000,rate=5,months=12,fees=1000", "--offer", kPlain},
          "leave no amount financed"},
+        // Below half a cent the loan is 0.00: no fee is to blame.
+        {{"--offer", "loan=0.004,rate=5,months=12", "--offer", kPlain},
+         "--offer: 'loan=0.004,rate=5,months=12' The loan amount is not above 0.00.\n"},
+        {{"--offer", "loan=0.005,rate=0,months=1,fees=0.01", "--offer", kPlain},
+         "leave no amount financed"},
         {{"--offer", kPlain + ",colour=red", "--offer", kPlain}, "unknown key 'colour'"},
         {{"--offer", kPlain + ",rate=6", "--offer", kPlain}, "gives rate twice"},
         {{"--offer", kPlain + ",points", "--offer", kPlain}, "'points', not key=value"},
@@ -165,11 +161,63 @@ TEST(CompareCommand, ABadOfferIsRefusedWithTheOptionNamed) {
         {{"--offer", kPlain, "--offer", kPlain, "--horizon", "-1"}, "--horizon: '-1'"},
     };
     for (const auto& [options, says] : cases) {
-        const Outcome outcome = Compare(options);
+        const CliOutcome outcome = Compare(options);
         const std::string what = options.join(' ').toStdString();
         EXPECT_EQ(outcome.status, 64) << what;
         EXPECT_EQ(outcome.out, "") << what;
         EXPECT_THAT(outcome.err, HasSubstr("tarnquist: ")) << what;
         EXPECT_THAT(outcome.err, HasSubstr(says)) << what;
+        EXPECT_EQ(ControlByteIn(outcome.err), "") << what;
+    }
+}
+
+// A name is one line of plain text in the table, the CSV and the terminal, so
+// a control character in it is refused; letters of any script, and the joiners
+// and marks some scripts write with, are kept as they are.
+TEST(CompareCommand, ANameWithAControlCharacterIsRefusedAndOthersAreKept) {
+    const std::pair<QString, std::string> refused[] = {
+        {"Bank\nof Hay", "Bank\\nof Hay"},
+        {"Bank\tB", "Bank\\tB"},
+        {"\x1b]0;pwned\aX", "\\x1b]0;pwned\\x07X"},
+        {"Lender\r", "Lender\\r"},
+        {"A\x7f", "A\\x7f"},
+        {"A\u0085B", "A\\x85B"},
+    };
+    for (const auto& [name, shown] : refused) {
+        const CliOutcome outcome =
+            Compare({"--offer", kPlain + ",name=" + name, "--offer", kPlain});
+        EXPECT_EQ(outcome.status, 64) << shown;
+        EXPECT_EQ(outcome.out, "") << shown;
+        EXPECT_THAT(outcome.err, HasSubstr("--offer: '"));
+        EXPECT_THAT(outcome.err,
+                    HasSubstr("has name='" + shown + "', which holds a control character"));
+        EXPECT_EQ(ControlByteIn(outcome.err), "") << shown;
+    }
+    for (const QString name : {"Crédit Mutuel", "Ηπειρος", "\u0915\u094d\u200d\u0937", "A B"}) {
+        const CliOutcome outcome =
+            Compare({"--offer", kPlain + ",name=" + name, "--offer", kPlain});
+        EXPECT_EQ(outcome.status, 0) << outcome.err;
+        EXPECT_THAT(outcome.out, HasSubstr("\n" + name.toStdString() + "\t$1,896.20\t"));
+    }
+}
+
+// Fees that leave a cent financed make an effective rate of some 10^49 %; the
+// file still writes it, as every number, as a plain decimal.
+TEST(CompareCommand, TheCsvWritesEveryNumberAsAPlainDecimal) {
+    const CliOutcome outcome = Compare({"--offer", "loan=1000,rate=5,months=12,fees=999.99",
+                                        "--offer", "loan=1000,rate=5,months=12", "--csv"});
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_THAT(outcome.out, HasSubstr("\r\nA,85.61,10273200.000,15520391853557889800" +
+                                       std::string(30, '0') + ".000,1027.30,"));
+    std::istringstream lines(outcome.out);
+    std::string line;
+    std::getline(lines, line);
+    std::getline(lines, line);
+    while (std::getline(lines, line)) {
+        std::istringstream fields(line.substr(0, line.find('\r')));
+        std::string field;
+        std::getline(fields, field, ',');  // the name; break-even may be empty
+        while (std::getline(fields, field, ','))
+            EXPECT_THAT(field, testing::MatchesRegex("([0-9]+(\\.[0-9]+)?)?")) << line;
     }
 }

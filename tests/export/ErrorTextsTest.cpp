@@ -66,6 +66,8 @@ const std::vector<Worded>& AllReasons() {
              "An extra payment is too large for a repayment schedule."),
         Plan(PlanError(I::MonthlyExtraFrom, P::ExtraBeforeMonth1),
              "The extra each month starts before month 1."),
+        Plan(PlanError(I::MonthlyExtraFrom, P::ExtraAfterTerm, 361, 360),
+             "The extra each month starts in month 361, after the term of 360 months."),
         Plan(PlanError(I::OneOff, P::OneOffOutsideTerm, 1361, 360),
              "A one-off extra payment falls in month 1361, outside the term of 360 months."),
         Offer(OfferError(OfferField::Count, std::nullopt, OfferProblem::OfferCount),
@@ -122,11 +124,15 @@ TEST(ErrorTexts, EveryReasonHasAGermanTextAndTheCommandLineStaysEnglish) {
             << translated.toStdString();
         EXPECT_EQ(reason.text(Wording::Original).toStdString(), reason.english);
     }
-    const QString outside = exporting::PlanErrorText(
-        PlanError(PlanError::Input::OneOff, PlanError::Problem::OneOffOutsideTerm, 1361, 360),
-        Wording::Translated);
-    EXPECT_TRUE(outside.contains(QStringLiteral("1361")) && outside.contains(QStringLiteral("360")))
-        << outside.toStdString();
+    for (const PlanError& error :
+         {PlanError(PlanError::Input::OneOff, PlanError::Problem::OneOffOutsideTerm, 1361, 360),
+          PlanError(PlanError::Input::MonthlyExtraFrom, PlanError::Problem::ExtraAfterTerm, 1361,
+                    360)}) {
+        const QString outside = exporting::PlanErrorText(error, Wording::Translated);
+        EXPECT_TRUE(outside.contains(QStringLiteral("1361")) &&
+                    outside.contains(QStringLiteral("360")))
+            << outside.toStdString();
+    }
     QCoreApplication::removeTranslator(&german);
 }
 

@@ -303,6 +303,24 @@ TEST_F(CompareTest, AnOfferWithoutAResultSaysWhyAndLeavesNothingToExport) {
     EXPECT_TRUE(compare.btnCopy->isEnabled());
 }
 
+// As the command line refuses it, the name field cannot hold a control
+// character: typing or pasting one leaves the name as it was.
+TEST_F(CompareTest, TheNameFieldTakesNoControlCharacter) {
+    Open();
+    TfrmCompare& compare = OpenCompare();
+    QLineEdit* name = InputOf<QLineEdit>(compare, "B", "Name");
+    ASSERT_NE(name, nullptr);
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Bank"));
+    for (const char* pasted : {"\n2", "\t2", "\x1b]0;pwned\x07", "\r", "\x7f", "\u0085"}) {
+        name->insert(QString::fromUtf8(pasted));
+        EXPECT_EQ(name->text(), QStringLiteral("Bank")) << pasted;
+    }
+    name->insert(QStringLiteral(" Crédit \u0915\u094d\u200d\u0937"));
+    EXPECT_EQ(compare.Offers().at(1).name, "Bank Crédit \u0915\u094d\u200d\u0937");
+}
+
 // The page holds what Copy holds: the inputs' and the results' tables cell
 // by cell, and the horizon and which offer is cheapest when among its texts.
 TEST_F(CompareTest, PrintShowsOnePageWithTheInputsTheTableTheCheapestAndTheChart) {
