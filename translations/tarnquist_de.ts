@@ -324,6 +324,77 @@ Rückgabewert 64 abgelehnt.
     </message>
 </context>
 <context>
+    <name>LoanFile</name>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1 ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>%1 is not a number from %2 to %3</source>
+        <translation>%1 ist keine Zahl von %2 bis %3</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number from %2 to %3</source>
+        <translation>%1 ist keine ganze Zahl von %2 bis %3</translation>
+    </message>
+    <message>
+        <source>%1 is not text</source>
+        <translation>%1 ist kein Text</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <translation>%1 ist länger als %2 Zeichen</translation>
+    </message>
+    <message>
+        <source>%1 is not one of %2</source>
+        <translation>%1 ist keiner der Werte %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a date written YYYY-MM-DD from the year 1 to 9899</source>
+        <translation>%1 ist kein Datum der Form JJJJ-MM-TT aus den Jahren 1 bis 9899</translation>
+    </message>
+    <message>
+        <source>%1 is not a JSON object</source>
+        <translation>%1 ist kein JSON-Objekt</translation>
+    </message>
+    <message>
+        <source>%1 is not a JSON array</source>
+        <translation>%1 ist kein JSON-Array</translation>
+    </message>
+    <message>
+        <source>%1 has %2 entries, not %3 to %4</source>
+        <translation>%1 hat %2 Einträge statt %3 bis %4</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 fehlt</translation>
+    </message>
+    <message>
+        <source>it is not a Tarnquist loan file</source>
+        <translation>sie ist keine Darlehensdatei von Tarnquist</translation>
+    </message>
+    <message>
+        <source>%1 is not a format number such as %2</source>
+        <translation>%1 ist keine Formatnummer wie %2</translation>
+    </message>
+    <message>
+        <source>it is written in format %1 by a newer Tarnquist; this version reads format %2.x</source>
+        <translation>sie wurde von einer neueren Version von Tarnquist im Format %1 geschrieben; diese Version liest das Format %2.x</translation>
+    </message>
+    <message>
+        <source>it is not JSON (%1 at byte %2)</source>
+        <translation>sie ist kein JSON (%1 bei Byte %2)</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>sie ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>it is larger than 1 MiB</source>
+        <translation>sie ist größer als 1 MiB</translation>
+    </message>
+</context>
+<context>
     <name>MathErrorText</name>
     <message>
         <source>Valid results cannot be calculated using
