@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "engine/increments.h"
 #include "export/SaveFile.h"
@@ -190,14 +191,29 @@ QStringList StepNamesOf(engine::Group group) {
     return names;
 }
 
+// The three inputs within what their fields hold; the field the mode
+// calculates is worked out again on opening, so any finite value of it reads.
 engine::SpreadInputs ReadCalculator(const Members& members) {
     engine::SpreadInputs inputs;
     inputs.mode = engine::kModes.at(static_cast<std::size_t>(members.Choice(kMode, ModeNames())));
-    inputs.values.loan = members.Number(kLoan, -kLargestInput, kLargestInput);
-    inputs.values.rate = members.Number(kRate, 0, kLargestInput);
-    inputs.values.months = members.Number(kMonths, 1, engine::kMaxOfferMonths);
-    inputs.values.payment = members.Number(kPayment, -kLargestInput, kLargestInput);
     const engine::ModeDescription& mode = engine::Describe(inputs.mode);
+    const struct {
+        engine::Edit edit;
+        double lowest;
+        double highest;
+    } fields[] = {
+        {engine::Edit::Loan, -kLargestInput, kLargestInput},
+        {engine::Edit::Interest, 0, kLargestInput},
+        {engine::Edit::Term, 1, engine::kMaxOfferMonths},
+        {engine::Edit::Payment, -kLargestInput, kLargestInput},
+    };
+    for (const auto& [edit, lowest, highest] : fields) {
+        const QString key = QString::fromLatin1(InputName(edit));
+        engine::InputValue(inputs.values, edit) =
+            edit == mode.calculated ? members.Number(key, std::numeric_limits<double>::lowest(),
+                                                     std::numeric_limits<double>::max())
+                                    : members.Number(key, lowest, highest);
+    }
     inputs.rowStep = members.Choice(kRowStep, StepNamesOf(mode.rows.step));
     inputs.columnStep = members.Choice(kColumnStep, StepNamesOf(mode.columns.step));
     return inputs;

@@ -233,6 +233,20 @@ TEST_F(LoanFileTest, AFileWithOnlyItsFormatGivesTheProgramsStart) {
     EXPECT_EQ(Described(file), Described(LoanFile{}));
 }
 
+// The field the mode calculates is worked out again on opening: a term of
+// 10^9 months is refused as an input, yet read where the term mode calculated it.
+TEST_F(LoanFileTest, TheCalculatedFieldReadsWhateverFiniteValueItHolds) {
+    QJsonObject file = Calculator("months", 1e9);
+    QJsonObject calculator = file["calculator"].toObject();
+    calculator["mode"] = "term";
+    calculator["rowStep"] = "1000";
+    calculator["columnStep"] = "75";
+    file["calculator"] = calculator;
+    const LoanFile read = exporting::ParseLoanFile(Json(file), QStringLiteral("term.tarnquist"));
+    EXPECT_EQ(read.calculator.mode, engine::Mode::Term);
+    EXPECT_EQ(read.calculator.values.months, 1e9);
+}
+
 // Each content the reader meets in a hostile or broken file, the member it
 // names and why.
 TEST_F(LoanFileTest, ContentThatIsNoLoanFileIsRefusedWithTheMemberAndTheReason) {
