@@ -82,6 +82,7 @@ std::vector<engine::Offer> ReadOffers(const QCommandLineParser& parser,
                                       const exporting::OfferSet* saved) {
     if (saved != nullptr && !parser.isSet(kOffer)) return saved->offers;
     const QStringList texts = parser.values(kOffer);
+    if (texts.isEmpty()) RefuseWithoutPart(parser, "comparison", "--compare needs --offer");
     if (texts.size() < static_cast<qsizetype>(engine::kMinOffers) ||
         texts.size() > static_cast<qsizetype>(engine::kMaxOffers))
         throw UsageError("--compare needs two to four --offer, not " +

@@ -1,5 +1,7 @@
 #include "cli/LoanFileOption.h"
 
+#include "cli/CliOptions.h"
+
 namespace {
 
 const QString kFile = QStringLiteral("file");
@@ -13,6 +15,12 @@ QCommandLineOption LoanFileOption(const QString& description) {
 std::optional<exporting::LoanFile> LoanFileOf(const QCommandLineParser& parser) {
     if (!parser.isSet(kFile)) return std::nullopt;
     return exporting::ReadLoanFile(parser.value(kFile));
+}
+
+void RefuseWithoutPart(const QCommandLineParser& parser, const std::string& part,
+                       const std::string& needed) {
+    if (!parser.isSet(kFile)) throw UsageError(needed);
+    throw UsageError("'" + Printable(parser.value(kFile)) + "' has no " + part + ", so " + needed);
 }
 
 void RefuseFileValue(const QCommandLineParser& parser, const QString& place, const QString& why) {

@@ -17,6 +17,11 @@ QCommandLineOption LoanFileOption(const QString& description);
 // cannot be read or is no loan file.
 std::optional<exporting::LoanFile> LoanFileOf(const QCommandLineParser& parser);
 
+// UsageError that `needed` ("--schedule needs --loan"), saying first that the
+// file of --file, when there is one, has no `part` ("schedule") to give it.
+[[noreturn]] void RefuseWithoutPart(const QCommandLineParser& parser, const std::string& part,
+                                    const std::string& needed);
+
 // A value the file gives that the engine refuses, as the file's error: `place`
 // names the member ("comparison.offers[1]"), `why` is the engine's reason.
 [[noreturn]] void RefuseFileValue(const QCommandLineParser& parser, const QString& place,

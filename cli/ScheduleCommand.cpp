@@ -29,7 +29,7 @@ double RequiredNumber(const QCommandLineParser& parser, Edit edit, std::optional
     const QString option = Option(edit);
     if (parser.isSet(option)) return NumberOption(parser, option);
     if (saved) return *saved;
-    throw UsageError("--schedule needs --" + option.toStdString());
+    RefuseWithoutPart(parser, "schedule", "--schedule needs --" + option.toStdString());
 }
 
 // Each value from its option, else from the file's schedule. Without a payment,

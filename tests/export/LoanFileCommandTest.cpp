@@ -113,6 +113,8 @@ TEST_F(LoanFileCommand, AFileThatCannotBeUsedEndsWithItsStatusAndALineNamingIt) 
     const QString folder = FDir.filePath(QStringLiteral("folder.tarnquist"));
     const QString text = Written("notes.tarnquist", "Loan 100000\n");
     const QString newer = Written("newer.tarnquist", R"({"format": "2.0"})");
+    const QString plan = Written("plan.tarnquist", kSchedule);
+    const QString offers = Written("offers.tarnquist", kComparison);
     const QString oneOffAfterTerm = Written(
         "late.tarnquist", R"({"format": "1.0", "schedule": {"loan": 1000, "rate": 5, "months": 12,
                               "oneOffs": [{"month": 13, "amount": 10}]}})");
@@ -135,14 +137,20 @@ TEST_F(LoanFileCommand, AFileThatCannotBeUsedEndsWithItsStatusAndALineNamingIt) 
          65,
          ": schedule: A one-off extra payment falls in month 13, outside the term of 12 months."},
         {{"--compare", "--file", noAmountFinanced}, 65, ": comparison.offers[1]: "},
+        {{"--compare", "--file", plan}, 64, "' has no comparison, so --compare needs --offer"},
+        {{"--schedule", "--file", offers}, 64, "' has no schedule, so --schedule needs --loan"},
     };
     for (const auto& [arguments, status, message] : cases) {
         const Outcome outcome = RunLine(arguments);
         EXPECT_EQ(outcome.status, status) << outcome.err;
         EXPECT_EQ(outcome.out, "");
-        EXPECT_THAT(outcome.err,
-                    testing::StartsWith("tarnquist: " + arguments.at(2).toStdString() + message));
-        EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1) << outcome.err;
+        // A usage error quotes the file and adds the usage lines; the others are one line.
+        const bool usage = status == 64;
+        EXPECT_THAT(outcome.err, testing::StartsWith((usage ? "tarnquist: '" : "tarnquist: ") +
+                                                     arguments.at(2).toStdString() + message));
+        if (!usage) {
+            EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1) << outcome.err;
+        }
     }
 }
 
