@@ -14,6 +14,7 @@
 #include "engine/errors.h"
 #include "engine/schedule.h"
 #include "export/ErrorTexts.h"
+#include "export/LoanFile.h"
 #include "export/MathErrorText.h"
 #include "export/ProductPage.h"
 #include "tarnquist_config.h"
@@ -23,7 +24,8 @@ namespace {
 constexpr int kDone = 0;
 constexpr int kNoValidResult = 3;
 constexpr int kUsage = 64;       // EX_USAGE
-constexpr int kNotRepaid = 65;   // EX_DATAERR
+constexpr int kDataError = 65;   // EX_DATAERR
+constexpr int kNoInput = 66;     // EX_NOINPUT
 constexpr int kSoftware = 70;    // EX_SOFTWARE
 constexpr int kWriteError = 74;  // EX_IOERR
 
@@ -174,8 +176,10 @@ std::string HelpText(const HelpTranslator& say) {
                                   "Exit status: 0 when the output is written, 3 when the inputs "
                                   "give no valid\n"
                                   "result, 64 for a bad option, 65 when the loan of --schedule is "
-                                  "never repaid,\n"
-                                  "74 when the output cannot be written.\n\n"
+                                  "never repaid\n"
+                                  "or the file of --file is no loan file, 66 when that file does "
+                                  "not exist or\n"
+                                  "cannot be read, 74 when the output cannot be written.\n\n"
                                   "Without a command, the options of Qt's application (-platform, "
                                   "-style,\n"
                                   "-geometry, -display, -reverse and the like) go to the window; "
@@ -298,6 +302,9 @@ int RunArguments(const QStringList& arguments, std::ostream& out, std::ostream& 
         err << kProgram << ": " << Printable(QString::fromStdString(error.what())) << '\n'
             << UsageLine() << "Try '" << kProgram << " --help' for more information.\n";
         return kUsage;
+    } catch (const exporting::LoanFileError& error) {
+        err << kProgram << ": " << Printable(error.Text(exporting::Wording::Original)) << '\n';
+        return error.kind() == exporting::LoanFileError::Kind::Unreadable ? kNoInput : kDataError;
     } catch (const engine::MathError&) {
         err << kMathErrorText << '\n';
         return kNoValidResult;
@@ -305,7 +312,7 @@ int RunArguments(const QStringList& arguments, std::ostream& out, std::ostream& 
         err << kProgram << ": "
             << exporting::NotRepaidText(error.reason(), exporting::Wording::Original).toStdString()
             << '\n';
-        return kNotRepaid;
+        return kDataError;
     } catch (const std::exception& error) {
         err << kProgram << ": " << Printable(QString::fromStdString(error.what())) << '\n';
         return kSoftware;

@@ -14,9 +14,10 @@
 //
 // Exit statuses: 0 done, 3 the inputs give no valid result (the window's
 // math-error text goes to standard error), 64 a bad option (a usage line goes to
-// standard error), 65 a loan without a repayment schedule (why goes to standard
-// error), 74 standard output could not be written. Output is written
-// only once it is complete. `translate` puts --help in the user's language; the
+// standard error), 65 a loan without a repayment schedule or a file of --file
+// that is no loan file (why goes to standard error), 66 the file of --file does
+// not exist or cannot be read, 74 standard output could not be written. Output
+// is written only once it is complete. `translate` puts --help in the user's language; the
 // other texts, read by scripts too, stay English.
 std::optional<int> RunCommandLine(int argc, char** argv, const HelpTranslator& translate);
 

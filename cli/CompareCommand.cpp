@@ -3,6 +3,7 @@
 #include <array>
 
 #include "cli/CliOptions.h"
+#include "cli/LoanFileOption.h"
 #include "engine/numtext.h"
 #include "engine/offers.h"
 #include "export/ErrorTexts.h"
@@ -81,8 +82,12 @@ engine::Offer ReadOffer(const QString& text, std::size_t index) {
     return offer;
 }
 
-std::vector<engine::Offer> ReadOffers(const QCommandLineParser& parser) {
+// The options' offers, else the file's.
+std::vector<engine::Offer> ReadOffers(const QCommandLineParser& parser,
+                                      const exporting::OfferSet* saved) {
+    if (saved != nullptr && !parser.isSet(kOffer)) return saved->offers;
     const QStringList texts = parser.values(kOffer);
+    if (texts.isEmpty()) RefuseWithoutPart(parser, "comparison", "--compare needs --offer");
     if (texts.size() < static_cast<qsizetype>(engine::kMinOffers) ||
         texts.size() > static_cast<qsizetype>(engine::kMaxOffers))
         throw UsageError("--compare needs two to four --offer, not " +
@@ -92,7 +97,10 @@ std::vector<engine::Offer> ReadOffers(const QCommandLineParser& parser) {
     return offers;
 }
 
-int32_t ReadHorizon(const QCommandLineParser& parser, const std::vector<engine::Offer>& offers) {
+int32_t ReadHorizon(const QCommandLineParser& parser, const std::vector<engine::Offer>& offers,
+                    const exporting::OfferSet* saved) {
+    if (!parser.isSet(kHorizon) && saved != nullptr && saved->horizonMonths)
+        return *saved->horizonMonths;
     if (!parser.isSet(kHorizon)) return engine::LongestTerm(offers);
     const double months = NumberOption(parser, kHorizon);
     if (months != static_cast<int32_t>(months) || months < 0 || months > engine::kMaxHorizonMonths)
@@ -102,17 +110,22 @@ int32_t ReadHorizon(const QCommandLineParser& parser, const std::vector<engine::
     return static_cast<int32_t>(months);
 }
 
-// The engine's refusal, naming the option and the offer it is about.
+// The engine's refusal, naming the option and the offer it is about, or the
+// file's offer.
 engine::OfferComparison Compare(const QCommandLineParser& parser,
-                                const std::vector<engine::Offer>& offers) {
-    const int32_t horizon = ReadHorizon(parser, offers);
+                                const std::vector<engine::Offer>& offers,
+                                const exporting::OfferSet* saved) {
+    const int32_t horizon = ReadHorizon(parser, offers, saved);
     try {
         return engine::CompareOffers(offers, horizon);
     } catch (const engine::OfferError& error) {
-        const std::string why =
-            exporting::OfferErrorText(error, exporting::Wording::Original).toStdString();
-        if (!error.offer()) throw UsageError("--" + kHorizon.toStdString() + ": " + why);
-        RefuseOffer(parser.values(kOffer).at(static_cast<qsizetype>(*error.offer())), why);
+        const QString why = exporting::OfferErrorText(error, exporting::Wording::Original);
+        if (!error.offer())
+            throw UsageError("--" + kHorizon.toStdString() + ": " + why.toStdString());
+        const auto index = static_cast<qsizetype>(*error.offer());
+        if (!parser.isSet(kOffer))
+            RefuseFileValue(parser, QStringLiteral("comparison.offers[%1]").arg(index), why);
+        RefuseOffer(parser.values(kOffer).at(index), why.toStdString());
     }
 }
 
@@ -121,14 +134,18 @@ engine::OfferComparison Compare(const QCommandLineParser& parser,
 CliCommand CompareCommand(const HelpTranslator& say) {
     return {
         QStringLiteral("compare"),
-        QStringLiteral("--offer loan=L,rate=R,months=N[,points=P][,fees=F][,financed-fees=G]"
-                       "[,name=TEXT] --offer ... [--horizon MONTHS] [--csv]"),
+        QStringLiteral("[--file FILE] --offer loan=L,rate=R,months=N[,points=P][,fees=F]"
+                       "[,financed-fees=G][,name=TEXT] --offer ... [--horizon MONTHS] [--csv]"),
         say(QT_TRANSLATE_NOOP(
             "CommandLine",
             "Compares two to four loan offers as File > Compare Offers does, without "
             "opening a window: a line of column names, then a line per offer, "
             "tab-separated, then a line that says which offer is cheapest when.")),
         {
+            LoanFileOption(say(QT_TRANSLATE_NOOP(
+                "CommandLine",
+                "A loan file saved by Tarnquist: its offers and horizon are compared; --offer "
+                "given with it replaces all its offers, --horizon its horizon."))),
             QCommandLineOption(
                 kOffer,
                 say(QT_TRANSLATE_NOOP(
@@ -150,8 +167,11 @@ CliCommand CompareCommand(const HelpTranslator& say) {
                                                      "window's Export CSV writes."))),
         },
         [](const QCommandLineParser& parser) {
-            const std::vector<engine::Offer> offers = ReadOffers(parser);
-            const engine::OfferComparison comparison = Compare(parser, offers);
+            const std::optional<exporting::LoanFile> file = LoanFileOf(parser);
+            const exporting::OfferSet* saved =
+                file && file->comparison ? &*file->comparison : nullptr;
+            const std::vector<engine::Offer> offers = ReadOffers(parser, saved);
+            const engine::OfferComparison comparison = Compare(parser, offers, saved);
             if (parser.isSet(QStringLiteral("csv"))) return exporting::OfferCsv(comparison, offers);
             return exporting::OfferText(comparison, offers, RegionalFromSystem(),
                                         exporting::Wording::Original);

@@ -2,8 +2,11 @@
 
 #include <QDate>
 #include <QLocale>
+#include <cmath>
+#include <optional>
 
 #include "cli/CliOptions.h"
+#include "cli/LoanFileOption.h"
 #include "engine/errors.h"
 #include "engine/payoff.h"
 #include "export/ErrorTexts.h"
@@ -21,23 +24,35 @@ QString Option(Edit edit) {
     return QString::fromLatin1(exporting::InputName(edit));
 }
 
-double RequiredNumber(const QCommandLineParser& parser, Edit edit) {
+// The option's number, else the file's, else UsageError.
+double RequiredNumber(const QCommandLineParser& parser, Edit edit, std::optional<double> saved) {
     const QString option = Option(edit);
-    if (!parser.isSet(option)) throw UsageError("--schedule needs --" + option.toStdString());
-    return NumberOption(parser, option);
+    if (parser.isSet(option)) return NumberOption(parser, option);
+    if (saved) return *saved;
+    RefuseWithoutPart(parser, "schedule", "--schedule needs --" + option.toStdString());
 }
 
-// Without a payment, the one the window gives the loan of the fields: the
-// payment grid's, which the schedule rounds to cents.
-engine::SpreadLoan ReadLoan(const QCommandLineParser& parser) {
-    const double loan = RequiredNumber(parser, Edit::Loan);
-    const double rate = RequiredNumber(parser, Edit::Interest);
-    const double months = RequiredNumber(parser, Edit::Term);
-    CheckNotNegative(parser, Option(Edit::Interest), rate);
-    CheckWholeMonths(parser, Option(Edit::Term), months, engine::kMaxScheduleMonths);
-    if (!parser.isSet(Option(Edit::Payment)))
-        return engine::PaymentLoan(loan, rate, static_cast<int32_t>(months));
-    return {loan, rate, months, NumberOption(parser, Option(Edit::Payment))};
+// Each value from its option, else from the file's schedule. Without a payment,
+// the one the window gives the loan of the fields: the payment grid's, which
+// the schedule rounds to cents.
+engine::SpreadLoan ReadLoan(const QCommandLineParser& parser,
+                            const exporting::SchedulePlan* saved) {
+    const auto savedValue = [saved](double engine::SpreadLoan::*field) {
+        return saved != nullptr ? std::optional(saved->loan.*field) : std::nullopt;
+    };
+    const double loan = RequiredNumber(parser, Edit::Loan, savedValue(&engine::SpreadLoan::loan));
+    const double rate =
+        RequiredNumber(parser, Edit::Interest, savedValue(&engine::SpreadLoan::annualRatePercent));
+    const double months =
+        RequiredNumber(parser, Edit::Term, savedValue(&engine::SpreadLoan::months));
+    if (parser.isSet(Option(Edit::Interest)))
+        CheckNotNegative(parser, Option(Edit::Interest), rate);
+    if (parser.isSet(Option(Edit::Term)))
+        CheckWholeMonths(parser, Option(Edit::Term), months, engine::kMaxScheduleMonths);
+    if (parser.isSet(Option(Edit::Payment)))
+        return {loan, rate, months, NumberOption(parser, Option(Edit::Payment))};
+    if (saved != nullptr && saved->payment) return {loan, rate, months, *saved->payment};
+    return engine::PaymentLoan(loan, rate, static_cast<int32_t>(std::ceil(months)));
 }
 
 const QString kFirstPayment = QStringLiteral("first-payment");
@@ -82,8 +97,9 @@ std::vector<engine::OneOffExtra> Lumps(const QCommandLineParser& parser) {
     return lumps;
 }
 
-engine::ExtraPlan ReadPlan(const QCommandLineParser& parser) {
-    engine::ExtraPlan plan;
+// The file's plan, or the empty one, with what the options change.
+engine::ExtraPlan ReadPlan(const QCommandLineParser& parser, const exporting::SchedulePlan* saved) {
+    engine::ExtraPlan plan = saved != nullptr ? saved->plan : engine::ExtraPlan{};
     if (parser.isSet(kFirstPayment)) plan.firstPayment = DateOption(parser, kFirstPayment);
     if (parser.isSet(kExtra)) plan.monthlyExtra = Amount(kExtra, parser.value(kExtra));
     if (parser.isSet(kExtraFrom)) {
@@ -91,7 +107,7 @@ engine::ExtraPlan ReadPlan(const QCommandLineParser& parser) {
         CheckWholeMonths(parser, kExtraFrom, from, engine::kMaxScheduleMonths);
         plan.monthlyExtraFrom = static_cast<int32_t>(from);
     }
-    plan.oneOffs = Lumps(parser);
+    if (parser.isSet(kLump)) plan.oneOffs = Lumps(parser);
     if (parser.isSet(kRecast)) plan.afterOneOff = engine::AfterOneOff::KeepTerm;
     return plan;
 }
@@ -114,13 +130,16 @@ QString OptionOf(engine::PlanError::Input input) {
     return kLump;
 }
 
-engine::PlannedSchedule Planned(const QCommandLineParser& parser, const engine::ExtraPlan& plan) {
-    const engine::ScheduleLoan loan = engine::RoundedLoan(ReadLoan(parser));
+// A plan the engine refuses names the option that gave the input, or the file.
+engine::PlannedSchedule Planned(const QCommandLineParser& parser, const engine::SpreadLoan& loan,
+                                const engine::ExtraPlan& plan) {
     try {
-        return engine::MakePlannedSchedule(loan, plan);
+        return engine::MakePlannedSchedule(engine::RoundedLoan(loan), plan);
     } catch (const engine::PlanError& error) {
-        throw UsageError("--" + OptionOf(error.input).toStdString() + ": " +
-                         exporting::PlanErrorText(error, kWording).toStdString());
+        const QString option = OptionOf(error.input);
+        const QString why = exporting::PlanErrorText(error, kWording);
+        if (!parser.isSet(option)) RefuseFileValue(parser, QStringLiteral("schedule"), why);
+        throw UsageError("--" + option.toStdString() + ": " + why.toStdString());
     }
 }
 
@@ -142,15 +161,20 @@ CliCommand ScheduleCommand(const HelpTranslator& say) {
     };
     return {
         QStringLiteral("schedule"),
-        QStringLiteral("--loan X --rate R --months N [--payment P] [--first-payment YYYY-MM-DD] "
-                       "[--extra AMOUNT [--extra-from MONTH]] [--lump MONTH:AMOUNT]... "
-                       "[--recast] [--csv]"),
+        QStringLiteral("[--file FILE] --loan X --rate R --months N [--payment P] "
+                       "[--first-payment YYYY-MM-DD] [--extra AMOUNT [--extra-from MONTH]] "
+                       "[--lump MONTH:AMOUNT]... [--recast] [--csv]"),
         say(QT_TRANSLATE_NOOP("CommandLine",
                               "Prints the repayment schedule of a loan without opening a window: a "
                               "line of column names and one line per month, tab-separated as the "
                               "schedule window shows them, a blank line, then the totals, the "
                               "payoff and what the extra payments save.")),
         {
+            LoanFileOption(say(QT_TRANSLATE_NOOP(
+                "CommandLine",
+                "A loan file saved by Tarnquist: the schedule's loan and plan come from it, and "
+                "the options given with it change them (--lump replaces its one-off "
+                "payments)."))),
             valued(Edit::Loan, say(QT_TRANSLATE_NOOP("CommandLine", "Loan amount.")),
                    QStringLiteral("X")),
             valued(Edit::Interest,
@@ -199,8 +223,11 @@ CliCommand ScheduleCommand(const HelpTranslator& say) {
                                       "Export CSV writes."))),
         },
         [](const QCommandLineParser& parser) {
-            const engine::ExtraPlan plan = ReadPlan(parser);
-            const engine::PlannedSchedule planned = Planned(parser, plan);
+            const std::optional<exporting::LoanFile> file = LoanFileOf(parser);
+            const exporting::SchedulePlan* saved =
+                file && file->schedule ? &*file->schedule : nullptr;
+            const engine::ExtraPlan plan = ReadPlan(parser, saved);
+            const engine::PlannedSchedule planned = Planned(parser, ReadLoan(parser, saved), plan);
             return parser.isSet(QStringLiteral("csv"))
                        ? exporting::ScheduleCsv(planned.schedule, plan)
                        : ShownSchedule(planned);

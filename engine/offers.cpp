@@ -7,9 +7,6 @@
 namespace engine {
 namespace {
 
-// Amounts from this up lose their cents in a double; the schedule refuses them.
-constexpr double kLargestAmount = 1e13;
-
 void Require(bool condition, OfferField field, std::size_t index, OfferProblem problem) {
     if (!condition) throw OfferError(field, index, problem);
 }

@@ -12,9 +12,6 @@
 namespace engine {
 namespace {
 
-// Ten trillion: a loan or a payment below it keeps its cents in a double, and
-// payments adding up to less keep every total exact in a double and its text.
-constexpr double kLargestAmount = 1e13;
 constexpr Cents kLargestTotal = 1'000'000'000'000'000;
 // Rates from this many percent up would make a month's interest overflow.
 constexpr double kLargestRate = 1e7;

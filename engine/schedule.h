@@ -18,6 +18,10 @@ namespace engine {
 
 using Cents = int64_t;
 
+// Ten trillion: a loan or a payment below it keeps its cents in a double, and
+// payments adding up to less keep every total exact in a double and its text.
+inline constexpr double kLargestAmount = 1e13;
+
 // A loan as the spread knows it: the unrounded values of one grid cell.
 struct SpreadLoan {
     double loan = 0;

@@ -53,34 +53,6 @@
         <translation>Zeigt die Version und beendet das Programm.</translation>
     </message>
     <message>
-        <source>Numbers are written with a full stop as the decimal mark. Options that the mode
-does not use are ignored.
-
-Exit status: 0 when the output is written, 3 when the inputs give no valid
-result, 64 for a bad option, 65 when the loan of --schedule is never repaid,
-74 when the output cannot be written.
-
-Without a command, the options of Qt&apos;s application (-platform, -style,
--geometry, -display, -reverse and the like) go to the window; any other
-argument is refused with status 64.
-
-</source>
-        <extracomment>Lines of at most 79 characters, as a terminal shows them.</extracomment>
-        <translation>Zahlen werden mit einem Punkt als Dezimalzeichen geschrieben. Optionen, die der
-Modus nicht verwendet, werden ignoriert.
-
-Rückgabewert: 0, wenn die Ausgabe geschrieben ist, 3, wenn die Eingaben kein
-gültiges Ergebnis ergeben, 64 bei einer falschen Option, 65, wenn das Darlehen
-von --schedule nie getilgt wird, 74, wenn die Ausgabe nicht geschrieben werden
-kann.
-
-Ohne Befehl gehen die Optionen der Qt-Anwendung (-platform, -style, -geometry,
--display, -reverse und ähnliche) an das Fenster; jedes andere Argument wird mit
-Rückgabewert 64 abgelehnt.
-
-</translation>
-    </message>
-    <message>
         <source>Home page: %1</source>
         <translation>Homepage: %1</translation>
     </message>
@@ -183,6 +155,44 @@ Rückgabewert 64 abgelehnt.
     <message>
         <source>Compares two to four loan offers as File &gt; Compare Offers does, without opening a window: a line of column names, then a line per offer, tab-separated, then a line that says which offer is cheapest when.</source>
         <translation>Vergleicht zwei bis vier Darlehensangebote wie Datei &gt; Angebote vergleichen, ohne ein Fenster zu öffnen: eine Zeile mit den Spaltennamen, dann eine Zeile je Angebot, durch Tabulatoren getrennt, dann eine Zeile, die sagt, welches Angebot wann am günstigsten ist.</translation>
+    </message>
+    <message>
+        <source>Numbers are written with a full stop as the decimal mark. Options that the mode
+does not use are ignored.
+
+Exit status: 0 when the output is written, 3 when the inputs give no valid
+result, 64 for a bad option, 65 when the loan of --schedule is never repaid
+or the file of --file is no loan file, 66 when that file does not exist or
+cannot be read, 74 when the output cannot be written.
+
+Without a command, the options of Qt&apos;s application (-platform, -style,
+-geometry, -display, -reverse and the like) go to the window; any other
+argument is refused with status 64.
+
+</source>
+        <extracomment>Lines of at most 79 characters, as a terminal shows them.</extracomment>
+        <translation>Zahlen werden mit einem Punkt als Dezimalzeichen geschrieben. Optionen, die der
+Modus nicht verwendet, werden ignoriert.
+
+Rückgabewert: 0, wenn die Ausgabe geschrieben ist, 3, wenn die Eingaben kein
+gültiges Ergebnis ergeben, 64 bei einer falschen Option, 65, wenn das Darlehen
+von --schedule nie getilgt wird oder die Datei von --file keine Darlehensdatei
+ist, 66, wenn diese Datei nicht existiert oder nicht gelesen werden kann, 74,
+wenn die Ausgabe nicht geschrieben werden kann.
+
+Ohne Befehl gehen die Optionen der Qt-Anwendung (-platform, -style, -geometry,
+-display, -reverse und ähnliche) an das Fenster; jedes andere Argument wird mit
+Rückgabewert 64 abgelehnt.
+
+</translation>
+    </message>
+    <message>
+        <source>A loan file saved by Tarnquist: its offers and horizon are compared; --offer given with it replaces all its offers, --horizon its horizon.</source>
+        <translation>Eine von Tarnquist gespeicherte Darlehensdatei: Ihre Angebote und ihr Zeitraum werden verglichen; --offer ersetzt alle ihre Angebote, --horizon ihren Zeitraum.</translation>
+    </message>
+    <message>
+        <source>A loan file saved by Tarnquist: the schedule&apos;s loan and plan come from it, and the options given with it change them (--lump replaces its one-off payments).</source>
+        <translation>Eine von Tarnquist gespeicherte Darlehensdatei: Darlehen und Plan des Tilgungsplans kommen aus ihr, die übrigen angegebenen Optionen ändern sie (--lump ersetzt ihre Sondertilgungen).</translation>
     </message>
 </context>
 <context>
@@ -325,6 +335,77 @@ Rückgabewert 64 abgelehnt.
     <message>
         <source>Warning</source>
         <translation>Warnung</translation>
+    </message>
+</context>
+<context>
+    <name>LoanFile</name>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1 ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>%1 is not a number from %2 to %3</source>
+        <translation>%1 ist keine Zahl von %2 bis %3</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number from %2 to %3</source>
+        <translation>%1 ist keine ganze Zahl von %2 bis %3</translation>
+    </message>
+    <message>
+        <source>%1 is not text</source>
+        <translation>%1 ist kein Text</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <translation>%1 ist länger als %2 Zeichen</translation>
+    </message>
+    <message>
+        <source>%1 is not one of %2</source>
+        <translation>%1 ist keiner der Werte %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a date written YYYY-MM-DD from the year 1 to 9899</source>
+        <translation>%1 ist kein Datum der Form JJJJ-MM-TT aus den Jahren 1 bis 9899</translation>
+    </message>
+    <message>
+        <source>%1 is not a JSON object</source>
+        <translation>%1 ist kein JSON-Objekt</translation>
+    </message>
+    <message>
+        <source>%1 is not a JSON array</source>
+        <translation>%1 ist kein JSON-Array</translation>
+    </message>
+    <message>
+        <source>%1 has %2 entries, not %3 to %4</source>
+        <translation>%1 hat %2 Einträge statt %3 bis %4</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 fehlt</translation>
+    </message>
+    <message>
+        <source>it is not a Tarnquist loan file</source>
+        <translation>sie ist keine Darlehensdatei von Tarnquist</translation>
+    </message>
+    <message>
+        <source>%1 is not a format number such as %2</source>
+        <translation>%1 ist keine Formatnummer wie %2</translation>
+    </message>
+    <message>
+        <source>it is written in format %1 by a newer Tarnquist; this version reads format %2.x</source>
+        <translation>sie wurde von einer neueren Version von Tarnquist im Format %1 geschrieben; diese Version liest das Format %2.x</translation>
+    </message>
+    <message>
+        <source>it is not JSON (%1 at byte %2)</source>
+        <translation>sie ist kein JSON (%1 bei Byte %2)</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>sie ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>it is larger than 1 MiB</source>
+        <translation>sie ist größer als 1 MiB</translation>
     </message>
 </context>
 <context>

@@ -371,10 +371,13 @@ TEST(CommandLine, HelpAndVersion) {
         EXPECT_THAT(
             outcome.out,
             HasSubstr(
-                "\n  --schedule --loan X --rate R --months N [--payment P] [--first-payment\n"
-                "  YYYY-MM-DD] [--extra AMOUNT [--extra-from MONTH]] [--lump MONTH:AMOUNT]...\n"
-                "  [--recast] [--csv]\n"));
-        EXPECT_THAT(outcome.out, HasSubstr("65 when the loan of --schedule is never repaid"));
+                "\n  --schedule [--file FILE] --loan X --rate R --months N [--payment P]\n"
+                "  [--first-payment YYYY-MM-DD] [--extra AMOUNT [--extra-from MONTH]] [--lump\n"
+                "  MONTH:AMOUNT]... [--recast] [--csv]\n"));
+        EXPECT_THAT(outcome.out, HasSubstr("\n  --compare [--file FILE] --offer\n"));
+        EXPECT_THAT(outcome.out, HasSubstr("65 when the loan of --schedule is never repaid\n"
+                                           "or the file of --file is no loan file, 66 when that "
+                                           "file does not exist or\ncannot be read"));
         EXPECT_THAT(outcome.out,
                     testing::EndsWith(std::string("\n\nHome page: ") + tarnquist::config::kSiteUrl +
                                       "/Vornix/Vornix.htm\n"));
