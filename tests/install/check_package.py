@@ -56,6 +56,7 @@ class Package(unittest.TestCase):
         depends = [d.split()[0] for d in field(self.package, "Depends").split(", ")]
         for needed in ("fonts-liberation", "xdg-utils", "libc6", "libqt6widgets6"):
             self.assertIn(needed, depends)
+        self.assertEqual(field(self.package, "Recommends"), "qt6-translations-l10n")
         summary, *extended = field(self.package, "Description").splitlines()
         self.assertTrue(summary)
         self.assertGreater(len(extended), 2)
