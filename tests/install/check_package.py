@@ -6,6 +6,7 @@ from the package unpacked into a scratch folder. The package is never installed.
 
 import glob
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -116,6 +117,9 @@ class Package(unittest.TestCase):
         version = run(program, "--version", env=env)
         self.assertEqual(version.returncode, 0, version.stderr)
         self.assertIn(VERSION, version.stdout)
+        with open(os.path.join(DOC_FOLDER, "copyright"), encoding="utf-8") as copyright_file:
+            years = re.search(r"^Copyright: ([0-9-]+) ", copyright_file.read(), re.M).group(1)
+        self.assertIn(f"\nCopyright (C) {years} ", version.stdout)
         spread = run(program, "--spread", "--csv", env=env)
         self.assertEqual(spread.returncode, 0, spread.stderr)
         self.assertEqual(len(spread.stdout.splitlines()), 13)
