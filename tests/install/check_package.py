@@ -62,6 +62,12 @@ class Package(unittest.TestCase):
         self.assertTrue(summary)
         self.assertGreater(len(extended), 2)
 
+    def test_installed_size_counts_what_is_installed(self):
+        # The link in /usr/bin counts as the link it is, not as a second program.
+        installed = sum(os.lstat(os.path.join(folder, name)).st_size
+                        for folder, _, names in os.walk(UNPACKED) for name in names)
+        self.assertEqual(int(field(self.package, "Installed-Size")), -(-installed // 1024))
+
     def test_has_no_maintainer_scripts(self):
         # The modules are loaded by path: nothing for ldconfig, nothing to run at all.
         control = os.path.join(WORK, "control")
