@@ -193,8 +193,8 @@ std::string HelpText(const HelpTranslator& say) {
 }
 
 std::string VersionText() {
-    return std::string(kProgram) + ' ' + tarnquist::config::kVersion + "\nCopyright (C) 2000 " +
-           tarnquist::config::kMakerName +
+    return std::string(kProgram) + ' ' + tarnquist::config::kVersion + "\nCopyright (C) " +
+           tarnquist::config::kCopyrightYears + ' ' + tarnquist::config::kMakerName +
            "\nLicense: GNU General Public License, version 3 or later (GPL-3.0-or-later)\n";
 }
 

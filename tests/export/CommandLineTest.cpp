@@ -23,7 +23,7 @@ namespace {
 
 constexpr char kVersionText[] =
     "tarnquist 1.6.14\n"
-    "Copyright (C) 2000 Pellmarrow Software\n"
+    "Copyright (C) 2000-2026 Pellmarrow Software\n"
     "License: GNU General Public License, version 3 or later (GPL-3.0-or-later)\n";
 
 std::vector<std::string> Lines(const std::string& text) {

@@ -6,6 +6,7 @@ from the package unpacked into a scratch folder. The package is never installed.
 
 import glob
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -56,9 +57,16 @@ class Package(unittest.TestCase):
         depends = [d.split()[0] for d in field(self.package, "Depends").split(", ")]
         for needed in ("fonts-liberation", "xdg-utils", "libc6", "libqt6widgets6"):
             self.assertIn(needed, depends)
+        self.assertEqual(field(self.package, "Recommends"), "qt6-translations-l10n")
         summary, *extended = field(self.package, "Description").splitlines()
         self.assertTrue(summary)
         self.assertGreater(len(extended), 2)
+
+    def test_installed_size_counts_what_is_installed(self):
+        # The link in /usr/bin counts as the link it is, not as a second program.
+        installed = sum(os.lstat(os.path.join(folder, name)).st_size
+                        for folder, _, names in os.walk(UNPACKED) for name in names)
+        self.assertEqual(int(field(self.package, "Installed-Size")), -(-installed // 1024))
 
     def test_has_no_maintainer_scripts(self):
         # The modules are loaded by path: nothing for ldconfig, nothing to run at all.
@@ -115,6 +123,9 @@ class Package(unittest.TestCase):
         version = run(program, "--version", env=env)
         self.assertEqual(version.returncode, 0, version.stderr)
         self.assertIn(VERSION, version.stdout)
+        with open(os.path.join(DOC_FOLDER, "copyright"), encoding="utf-8") as copyright_file:
+            years = re.search(r"^Copyright: ([0-9-]+) ", copyright_file.read(), re.M).group(1)
+        self.assertIn(f"\nCopyright (C) {years} ", version.stdout)
         spread = run(program, "--spread", "--csv", env=env)
         self.assertEqual(spread.returncode, 0, spread.stderr)
         self.assertEqual(len(spread.stdout.splitlines()), 13)
