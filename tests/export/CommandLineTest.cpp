@@ -433,7 +433,7 @@ TEST(CommandLine, TheManualPageHasEveryOptionOfHelpUnderItsCommand) {
             QRegularExpression(QRegularExpression::escape(name) + QStringLiteral("(\\s|$)"))))
             << "synopsis of --" << command.toStdString() << ": " << name.toStdString();
     }
-    EXPECT_EQ(options, 22);
+    EXPECT_EQ(options, 24);
     EXPECT_THAT(manual.toStdString(),
                 HasSubstr(".BR \\-\\-spread ,\n.B \\-\\-schedule\nor\n.BR \\-\\-compare ,\n"));
 }
