@@ -6,7 +6,8 @@ import subprocess
 
 import pyatspi
 
-from e2e import PROGRAM, TITLE, WORK, application, check, descendant, press, wait_for
+from e2e import (PROGRAM, TITLE, WORK, application, check, descendant, exit_through_menu, press,
+                 wait_for)
 
 ROWS = ("Payment", "Total paid", "Total interest", "At closing", "APR", "Effective rate",
         "Cost over horizon", "Break-even vs. A")
@@ -68,11 +69,7 @@ def main():
               "an offer is still called cheapest")
 
         press(descendant(compare, "Close", (pyatspi.ROLE_PUSH_BUTTON,)), "Press")
-        press(file_menu, "ShowMenu")
-        exit_item = wait_for("File > Exit", lambda: descendant(
-            app, "Exit", (pyatspi.ROLE_MENU_ITEM,)), 5)
-        press(exit_item, "Press")
-        check(process.wait(timeout=15) == 0, "the program did not end cleanly")
+        exit_through_menu(app, file_menu, process)
     finally:
         if process.poll() is None:
             process.kill()

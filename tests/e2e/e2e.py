@@ -62,6 +62,15 @@ def press(acc, action_name):
     raise AssertionError(f"{acc.name!r} has no action {action_name!r}, only {names}")
 
 
+def exit_through_menu(app, file_menu, process):
+    """Ends the program as a user would, with File > Exit, and checks it ended cleanly."""
+    press(file_menu, "ShowMenu")
+    exit_item = wait_for("File > Exit", lambda: descendant(
+        app, "Exit", (pyatspi.ROLE_MENU_ITEM,)), 5)
+    press(exit_item, "Press")
+    check(process.wait(timeout=15) == 0, "the program did not end cleanly")
+
+
 def main():
     # Bring the registry up before the program looks for it.
     pyatspi.Registry.getDesktop(0).childCount
@@ -100,11 +109,7 @@ def main():
 
         file_menu = descendant(window, "File", (pyatspi.ROLE_MENU, pyatspi.ROLE_MENU_ITEM))
         check(file_menu is not None, "no File menu")
-        press(file_menu, "ShowMenu")
-        exit_item = wait_for("File > Exit", lambda: descendant(
-            app, "Exit", (pyatspi.ROLE_MENU_ITEM,)), 5)
-        press(exit_item, "Press")
-        check(process.wait(timeout=15) == 0, "the program did not end cleanly")
+        exit_through_menu(app, file_menu, process)
     finally:
         if process.poll() is None:
             process.kill()
