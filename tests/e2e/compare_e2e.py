@@ -2,12 +2,9 @@
 is heard with its value, the cheapest offer is named in words, and no old value
 is heard while the offers give no result."""
 
-import subprocess
-
 import pyatspi
 
-from e2e import (PROGRAM, TITLE, WORK, application, check, descendant, exit_through_menu, press,
-                 wait_for)
+from e2e import check, descendant, exit_through_menu, press, running_program, wait_for
 
 ROWS = ("Payment", "Total paid", "Total interest", "At closing", "APR", "Effective rate",
         "Cost over horizon", "Break-even vs. A")
@@ -32,12 +29,7 @@ def heard_results(window):
 
 
 def main():
-    pyatspi.Registry.getDesktop(0).childCount
-    process = subprocess.Popen([PROGRAM], cwd=WORK)
-    try:
-        app = wait_for("the program on the accessibility bus", application)
-        window = wait_for("the main window",
-                          lambda: descendant(app, TITLE, (pyatspi.ROLE_FRAME,)))
+    with running_program() as (process, app, window):
         file_menu = descendant(window, "File", (pyatspi.ROLE_MENU, pyatspi.ROLE_MENU_ITEM))
         check(file_menu is not None, "no File menu")
         press(file_menu, "ShowMenu")
@@ -70,9 +62,6 @@ def main():
 
         press(descendant(compare, "Close", (pyatspi.ROLE_PUSH_BUTTON,)), "Press")
         exit_through_menu(app, file_menu, process)
-    finally:
-        if process.poll() is None:
-            process.kill()
     print("comparison end-to-end: ok")
 
 

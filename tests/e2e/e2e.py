@@ -1,6 +1,7 @@
 """Drives the real program through AT-SPI: the names a screen reader sees."""
 
 import configparser
+import contextlib
 import os
 import subprocess
 import sys
@@ -62,6 +63,23 @@ def press(acc, action_name):
     raise AssertionError(f"{acc.name!r} has no action {action_name!r}, only {names}")
 
 
+@contextlib.contextmanager
+def running_program():
+    """Starts the program, waits for its main window on the accessibility bus and
+    yields (process, app, window); a program still running afterwards is killed."""
+    # Bring the registry up before the program looks for it.
+    pyatspi.Registry.getDesktop(0).childCount
+    process = subprocess.Popen([PROGRAM], cwd=WORK)
+    try:
+        app = wait_for("the program on the accessibility bus", application)
+        window = wait_for("the main window",
+                          lambda: descendant(app, TITLE, (pyatspi.ROLE_FRAME,)))
+        yield process, app, window
+    finally:
+        if process.poll() is None:
+            process.kill()
+
+
 def exit_through_menu(app, file_menu, process):
     """Ends the program as a user would, with File > Exit, and checks it ended cleanly."""
     press(file_menu, "ShowMenu")
@@ -72,13 +90,7 @@ def exit_through_menu(app, file_menu, process):
 
 
 def main():
-    # Bring the registry up before the program looks for it.
-    pyatspi.Registry.getDesktop(0).childCount
-    process = subprocess.Popen([PROGRAM], cwd=WORK)
-    try:
-        app = wait_for("the program on the accessibility bus", application)
-        window = wait_for("the main window",
-                          lambda: descendant(app, TITLE, (pyatspi.ROLE_FRAME,)))
+    with running_program() as (process, app, window):
         # Without a window manager the X input focus has to be given explicitly.
         window_id = subprocess.run(["xdotool", "search", "--sync", "--name", f"^{TITLE}$"],
                                    check=True, capture_output=True, text=True).stdout.split()[0]
@@ -110,9 +122,6 @@ def main():
         file_menu = descendant(window, "File", (pyatspi.ROLE_MENU, pyatspi.ROLE_MENU_ITEM))
         check(file_menu is not None, "no File menu")
         exit_through_menu(app, file_menu, process)
-    finally:
-        if process.poll() is None:
-            process.kill()
 
     settings = configparser.ConfigParser()
     settings.optionxform = str
